@@ -1,0 +1,212 @@
+#include "platform/Runtime.h"
+
+#include <algorithm>
+
+#include "platform/SceneManager.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/ui/UiSystem.h"
+
+namespace zorvane {
+namespace {
+constexpr std::size_t kReservedComponents = 4096;
+constexpr std::size_t kReservedObjects = 2048;
+}  // namespace
+
+Runtime::Runtime(PlatformServices services)
+    : services_(services),
+      sequences_(time_),
+      physics_(std::make_unique<PhysicsWorld>(*this)),
+      ui_(std::make_unique<UiSystem>(*this)),
+      scenes_(std::make_unique<SceneManager>(*this)) {
+  components_.reserve(kReservedComponents);
+  objects_.reserve(kReservedObjects);
+  pendingStart_.reserve(kReservedComponents);
+}
+
+Runtime::~Runtime() {
+  // Everything leaves as in a scene change, kept objects included, so that
+  // components unsubscribe before the services go away.
+  for (auto& object : objects_) object->survivesLoads_ = false;
+  ClearScene();
+}
+
+SceneObject& Runtime::CreateObject(std::string name, SceneObject* parent) {
+  objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
+  SceneObject& object = *objects_.back();
+  if (parent != nullptr) object.SetParent(parent, false);
+  return object;
+}
+
+SceneObject& Runtime::Instantiate(const Template& prototype, Vec3 position, SceneObject* parent) {
+  BeginBuild();
+  SceneObject& root = prototype(*this);
+  if (parent != nullptr) root.SetParent(parent, false);
+  root.SetPosition(position);
+  EndBuild();
+  return root;
+}
+
+void Runtime::BeginBuild() { ++buildDepth_; }
+
+void Runtime::EndBuild() {
+  if (--buildDepth_ == 0) FlushBuilt();
+}
+
+void Runtime::FlushBuilt() {
+  std::vector<Component*> batch;
+  batch.swap(built_);
+  for (Component* c : batch) {
+    if (c->destroyed_) continue;
+    c->created_ = true;
+    c->OnCreated();
+  }
+  for (Component* c : batch) RefreshLive(*c);
+}
+
+void Runtime::Register(Component& component) {
+  components_.push_back(&component);
+  if (buildDepth_ > 0) {
+    built_.push_back(&component);
+    return;
+  }
+  component.created_ = true;
+  component.OnCreated();
+  RefreshLive(component);
+}
+
+void Runtime::RefreshLive(SceneObject& object) {
+  for (std::size_t i = 0; i < object.components_.size(); ++i) RefreshLive(*object.components_[i]);
+  for (std::size_t i = 0; i < object.children_.size(); ++i) RefreshLive(*object.children_[i]);
+}
+
+void Runtime::RefreshLive(Component& c) {
+  if (!c.created_) return;
+  const bool objectActive = !c.object_->destroyed_ && c.object_->ActiveInHierarchy();
+  const bool live = !c.destroyed_ && c.enabled_ && objectActive;
+  if (live == c.live_) return;
+  c.live_ = live;
+  if (live) {
+    if (!c.started_ && !c.startQueued_) {
+      c.startQueued_ = true;
+      pendingStart_.push_back(&c);
+    }
+    c.OnEnabled();
+    return;
+  }
+  if (!objectActive || c.destroyed_) sequences_.StopAll(c);
+  c.OnDisabled();
+}
+
+void Runtime::RunPendingStarts() {
+  for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
+    Component* c = pendingStart_[i];
+    c->startQueued_ = false;
+    if (c->destroyed_ || !c->live_ || c->started_) continue;
+    c->started_ = true;
+    c->OnFirstFrame();
+  }
+  pendingStart_.clear();
+}
+
+template <class Hook>
+void Runtime::ForEachLive(Hook hook) {
+  // Components added during the walk wait for their first-frame call.
+  const std::size_t count = components_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (c->live_ && c->started_ && !c->destroyed_) hook(*c);
+  }
+}
+
+void Runtime::SetFocus(bool focused) { focusChange_ = focused ? 1 : 0; }
+void Runtime::SetPaused(bool paused) { pauseChange_ = paused ? 1 : 0; }
+
+void Runtime::DeliverAppEvents() {
+  if (focusChange_ >= 0) {
+    const bool focused = focusChange_ == 1;
+    focusChange_ = -1;
+    ForEachLive([&](Component& c) { c.OnFocusChanged(focused); });
+  }
+  if (pauseChange_ >= 0) {
+    const bool paused = pauseChange_ == 1;
+    pauseChange_ = -1;
+    ForEachLive([&](Component& c) { c.OnPauseChanged(paused); });
+  }
+}
+
+void Runtime::Frame(float realSeconds) {
+  const int steps = time_.BeginFrame(realSeconds);
+  DeliverAppEvents();
+  input_.BeginFrame();
+  ui_->RoutePress(input_);
+  RunPendingStarts();
+  for (int s = 0; s < steps; ++s) {
+    time_.SetInFixedStep(true);
+    ForEachLive([](Component& c) { c.OnPhysicsStep(); });
+    physics_->Step(Time::kFixedStep);
+    time_.SetInFixedStep(false);
+    RunPendingStarts();
+  }
+  ForEachLive([](Component& c) { c.OnFrame(); });
+  sequences_.ResumeDue();
+  RunPendingStarts();
+  ForEachLive([](Component& c) { c.OnLateFrame(); });
+  if (destroyPending_) RemoveDestroyed();
+  scenes_->EndOfFrame();
+}
+
+SceneObject* Runtime::FindWithTag(std::string_view tag) const {
+  for (const auto& o : objects_) {
+    if (!o->destroyed_ && o->tag_ == tag && o->ActiveInHierarchy()) return o.get();
+  }
+  return nullptr;
+}
+
+SceneObject* Runtime::FindByName(std::string_view name) const {
+  for (const auto& o : objects_) {
+    if (!o->destroyed_ && o->name_ == name) return o.get();
+  }
+  return nullptr;
+}
+
+void Runtime::Destroy(SceneObject& object) {
+  if (object.destroyed_) return;
+  MarkDestroyed(object);
+  RefreshLive(object);
+  destroyPending_ = true;
+}
+
+void Runtime::MarkDestroyed(SceneObject& object) {
+  object.destroyed_ = true;
+  for (auto& c : object.components_) c->destroyed_ = true;
+  for (SceneObject* child : object.children_) MarkDestroyed(*child);
+}
+
+void Runtime::RemoveDestroyed() {
+  destroyPending_ = false;
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (c->destroyed_ && c->created_) {
+      c->created_ = false;  // OnDestroyed runs once
+      c->OnDestroyed();
+    }
+  }
+  std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+  std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
+  std::erase_if(built_, [](Component* c) { return c->destroyed_; });
+  for (auto& o : objects_) {
+    if (o->destroyed_ && o->parent_ != nullptr && !o->parent_->destroyed_) o->parent_->Detach(o.get());
+  }
+  std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->destroyed_; });
+}
+
+void Runtime::ClearScene() {
+  // By index: OnDisabled handlers may create objects while this runs.
+  for (std::size_t i = 0; i < objects_.size(); ++i) {
+    SceneObject& o = *objects_[i];
+    if (o.parent_ == nullptr && !o.survivesLoads_) Destroy(o);
+  }
+  RemoveDestroyed();
+}
+
+}  // namespace zorvane

@@ -1,0 +1,133 @@
+#pragma once
+// The runtime owns the scene objects of the running scene (and those kept
+// across scene loads), drives the component lifecycle frame by frame, and
+// holds the per-run services: time, input, physics, UI routing, scenes and
+// the timed sequences. Everything runs on one thread.
+//
+// One frame, in order:
+//   1. time advances; queued focus and pause changes are delivered;
+//   2. input latches this frame's press and the UI may claim it;
+//   3. first-frame calls of newly enabled components;
+//   4. physics steps: OnPhysicsStep, world step, contact and zone callbacks;
+//   5. OnFrame;  6. timed sequences;  7. OnLateFrame;
+//   8. objects destroyed during the frame are removed; scene loads advance,
+//      and a load whose activation is allowed replaces the scene.
+// First-frame calls are also made before steps 4, 5 and 7 for components
+// that were enabled earlier in the same frame.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Input.h"
+#include "platform/PlatformServices.h"
+#include "platform/SceneObject.h"
+#include "platform/SequenceRunner.h"
+#include "platform/Time.h"
+
+namespace zorvane {
+
+class PhysicsWorld;
+class SceneManager;
+class UiSystem;
+
+// A template is a builder: it makes a fresh object tree and returns its
+// root. The runtime calls the lifecycle of the whole tree once the builder
+// returns, so the builder may set fields after adding components.
+using Template = std::function<SceneObject&(Runtime&)>;
+
+class Runtime {
+ public:
+  explicit Runtime(PlatformServices services = {});
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  // A new top-level object (or a child of parent) in the current scene.
+  SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+  // Copies a template at a world position.
+  SceneObject& Instantiate(const Template& prototype, Vec3 position, SceneObject* parent = nullptr);
+  // The object and its children leave at the end of the frame; they are
+  // disabled at once.
+  void Destroy(SceneObject& object);
+
+  // Objects made between BeginBuild and EndBuild get their OnCreated and
+  // OnEnabled calls together at the outermost EndBuild, in creation order.
+  void BeginBuild();
+  void EndBuild();
+
+  // Advances one frame that took realSeconds of wall time.
+  void Frame(float realSeconds);
+  // Queued; delivered at the start of the next frame.
+  void SetFocus(bool focused);
+  void SetPaused(bool paused);
+
+  // The first active and enabled component of type T, in creation order.
+  template <class T>
+  T* FindActive() const {
+    for (Component* c : components_) {
+      if (!c->destroyed_ && c->live_) {
+        if (auto* t = dynamic_cast<T*>(c)) return t;
+      }
+    }
+    return nullptr;
+  }
+  // The first object active in the hierarchy with this tag.
+  SceneObject* FindWithTag(std::string_view tag) const;
+  SceneObject* FindByName(std::string_view name) const;
+  const std::vector<std::unique_ptr<SceneObject>>& Objects() const { return objects_; }
+
+  Time& GetTime() { return time_; }
+  const Time& GetTime() const { return time_; }
+  Input& GetInput() { return input_; }
+  PhysicsWorld& Physics() { return *physics_; }
+  UiSystem& Ui() { return *ui_; }
+  SceneManager& Scenes() { return *scenes_; }
+  SequenceRunner& Sequences() { return sequences_; }
+  PlatformServices& Services() { return services_; }
+
+  // Asked by the game to close (leaving the menu); the app loop ends.
+  void RequestQuit() { quitRequested_ = true; }
+  bool QuitRequested() const { return quitRequested_; }
+
+  // Scene manager only: destroys every object not kept across scene loads,
+  // at once.
+  void ClearScene();
+
+ private:
+  friend class SceneObject;
+  friend class Component;
+
+  void Register(Component& component);
+  void RefreshLive(SceneObject& object);
+  void RefreshLive(Component& component);
+  void RunPendingStarts();
+  template <class Hook>
+  void ForEachLive(Hook hook);
+  void DeliverAppEvents();
+  void MarkDestroyed(SceneObject& object);
+  void RemoveDestroyed();
+  void FlushBuilt();
+
+  PlatformServices services_;
+  Time time_;
+  Input input_;
+  SequenceRunner sequences_;
+  std::unique_ptr<PhysicsWorld> physics_;
+  std::unique_ptr<UiSystem> ui_;
+  std::unique_ptr<SceneManager> scenes_;
+
+  std::vector<std::unique_ptr<SceneObject>> objects_;
+  std::vector<Component*> components_;   // creation order
+  std::vector<Component*> pendingStart_;
+  std::vector<Component*> built_;        // waiting for OnCreated
+  int buildDepth_ = 0;
+  bool destroyPending_ = false;
+
+  int focusChange_ = -1;  // -1 none, else the new value
+  int pauseChange_ = -1;
+  bool quitRequested_ = false;
+};
+
+}  // namespace zorvane
