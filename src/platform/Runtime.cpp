@@ -83,6 +83,8 @@ void Runtime::RefreshLive(Component& c) {
   if (!c.created_) return;
   const bool objectActive = !c.object_->destroyed_ && c.object_->ActiveInHierarchy();
   const bool live = !c.destroyed_ && c.enabled_ && objectActive;
+  // Sequences end with the object even when the component was already disabled.
+  if (!objectActive && !c.live_) sequences_.StopAll(c);
   if (live == c.live_) return;
   c.live_ = live;
   if (live) {
