@@ -21,7 +21,9 @@
 #include <vector>
 
 #include "platform/Input.h"
+#include "platform/Metrics.h"
 #include "platform/PlatformServices.h"
+#include "platform/Random.h"
 #include "platform/SceneObject.h"
 #include "platform/SequenceRunner.h"
 #include "platform/Time.h"
@@ -86,6 +88,11 @@ class Runtime {
   SceneManager& Scenes() { return *scenes_; }
   SequenceRunner& Sequences() { return sequences_; }
   PlatformServices& Services() { return services_; }
+  // Every random draw of the game; the app seeds it before the first scene.
+  Random& GetRandom() { return random_; }
+  // Counters the app writes into its run report.
+  Metrics& GetMetrics() { return metrics_; }
+  const Metrics& GetMetrics() const { return metrics_; }
 
   // Asked by the game to close (leaving the menu); the app loop ends.
   void RequestQuit() { quitRequested_ = true; }
@@ -114,6 +121,8 @@ class Runtime {
   Time time_;
   Input input_;
   SequenceRunner sequences_;
+  Random random_;
+  Metrics metrics_;
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<UiSystem> ui_;
   std::unique_ptr<SceneManager> scenes_;
