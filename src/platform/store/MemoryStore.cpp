@@ -1,18 +1,8 @@
 #include "platform/store/MemoryStore.h"
 
-#include <charconv>
+#include "platform/store/StoredValueText.h"
 
 namespace zorvane {
-namespace {
-
-std::string FloatText(float value) {
-  char buffer[32];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  (void)ec;
-  return std::string(buffer, end);
-}
-
-}  // namespace
 
 template <class T>
 const T* MemoryStore::Find(std::string_view key) const {

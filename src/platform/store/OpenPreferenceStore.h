@@ -1,0 +1,25 @@
+#pragma once
+// Opens the saved progress for a launch. Never fails: a damaged database is
+// moved aside (kept, never deleted) and replaced by a fresh one, and when no
+// database can be kept at all the game runs on an in-memory store. Each of
+// these cases writes one line to diagnostics (stderr in the app).
+#include <chrono>
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+
+#include "platform/store/PreferenceStore.h"
+
+namespace zorvane {
+
+inline constexpr char kPreferenceFileName[] = "prefs.sqlite3";
+
+// The store kept in dir/prefs.sqlite3; dir and its parents are created when
+// missing (an empty dir means none could be found: memory store). A damaged
+// file is renamed to prefs.sqlite3.corrupt-<now as UTC, e.g. 20261222T184500Z>,
+// its -wal and -shm files likewise. diagnostics must outlive the store.
+std::unique_ptr<PreferenceStore> OpenPreferenceStore(
+    const std::filesystem::path& dir, std::ostream& diagnostics,
+    std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
+
+}  // namespace zorvane

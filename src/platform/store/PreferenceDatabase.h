@@ -1,0 +1,21 @@
+#pragma once
+// The layout of the preference database and the checks it passes on open.
+// Table prefs holds one row per key: kind 0 int (an INTEGER within 32 bits),
+// 1 float (a REAL, or NULL for NaN, which SQLite cannot store), 2 text.
+#include <string>
+
+#include "platform/store/SqliteStore.h"
+
+struct sqlite3;
+
+namespace zorvane {
+
+// Runs on a freshly opened connection: checks integrity, switches to a WAL
+// journal synced in full, then creates the table in an empty database or
+// verifies that the one there is exactly ours. On failure, reason says why.
+SqliteStore::OpenStatus SetUpPreferenceDatabase(sqlite3* db, std::string& reason);
+
+// What a failing SQLite result code says about the database file.
+SqliteStore::OpenStatus ClassifyFailure(int code);
+
+}  // namespace zorvane
