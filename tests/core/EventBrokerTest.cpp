@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AllocationCounter.h"
 #include "platform/Runtime.h"
 
 namespace zorvane {
@@ -295,6 +296,34 @@ TEST_F(EventBrokerTest, VirtualOperationsDispatchToTheSubscribersOwnOverride) {
   EXPECT_EQ(d.hits, 10);
   EventBroker::vibrate.Remove(&d, &Base::Hit);
   EXPECT_TRUE(EventBroker::vibrate.Empty());
+}
+
+TEST_F(EventBrokerTest, SteadyRaisesWithTextPayloadsAndNestingDoNotAllocate) {
+  struct Counter {
+    int letters = 0;
+    int levels = 0;
+    void Quest(std::string_view key, int count) { letters += static_cast<int>(key.size()) * count; }
+    void Level(int level) {
+      ++levels;
+      if (level < 2) EventBroker::CallLoadLevel(level + 1);
+    }
+  } first, second;
+  for (Counter* c : {&first, &second}) {
+    EventBroker::quest.Add(c, &Counter::Quest);
+    EventBroker::loadLevel.Add(c, &Counter::Level);
+  }
+  // Each event's snapshot buffer grows once, to the depth it is raised at.
+  EventBroker::CallQuest("Jumps", 0);
+  EventBroker::CallLoadLevel(0);
+
+  const auto before = AllocationCount();
+  for (int i = 0; i < 10; ++i) {
+    EventBroker::CallQuest("PickUpCoins", 2);
+    EventBroker::CallLoadLevel(0);
+  }
+  EXPECT_EQ(AllocationCount(), before);
+  EXPECT_EQ(first.letters, 10 * 22);
+  EXPECT_GT(first.levels, 10);
 }
 
 TEST_F(EventBrokerTest, ResetForTestsEmptiesEventsAndShapeCount) {

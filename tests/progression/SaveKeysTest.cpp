@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/AllocationCounter.h"
 #include "platform/store/MemoryStore.h"
 
 namespace zorvane {
@@ -41,6 +42,18 @@ TEST(SaveKeysTest, AFamilyKeyAddressesTheSameEntryAsItsSpelledName) {
   EXPECT_EQ(store.GetInt("OwnPlayer012"), 1);
   EXPECT_EQ(store.GetInt("PowerUp01Duration"), 4);
   EXPECT_FALSE(store.HasKey("OwnPlayer12"));
+}
+
+TEST(SaveKeysTest, FamilyKeysAndCheckedReadsDoNotAllocate) {
+  MemoryStore store;
+  store.SetInt("PowerUp03Duration", 7);
+  store.SetInt("QuestCounter01", 4);
+  const auto before = AllocationCount();
+  const int level = SaveKeys::ReadPowerUpLevel(store, 3);
+  const int count = store.GetInt(SaveKeys::QuestCounter(1));
+  EXPECT_EQ(AllocationCount(), before);
+  EXPECT_EQ(level, 7);
+  EXPECT_EQ(count, 4);
 }
 
 TEST(SaveKeysTest, StoredIndicesOutsideTheirRangeFallBackToTheKeysDefault) {

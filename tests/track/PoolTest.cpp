@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/AllocationCounter.h"
 #include "platform/Runtime.h"
 
 namespace zorvane {
@@ -219,6 +220,28 @@ TEST_F(PoolTest, GivingTheSameCopyBackTwiceQueuesItOnce) {
   SceneObject* first = pool.SpawnPooledObjectReturnGO(0, Vec3{});
   SceneObject* second = pool.SpawnPooledObjectReturnGO(0, Vec3{});
   EXPECT_NE(first, second) << "one copy must never be out twice";
+}
+
+TEST_F(PoolTest, SpawningAndGivingBackOnceWarmDoNotAllocate) {
+  struct Quiet : Component {};
+  const Template quiet = [](Runtime& r) -> SceneObject& {
+    SceneObject& o = r.CreateObject("quiet");
+    o.AddComponent<Quiet>();
+    return o;
+  };
+  Pool& pool = MakePoolOf({quiet, quiet});
+  SceneObject* held[3] = {};
+  const auto cycle = [&] {
+    for (SceneObject*& o : held) o = pool.SpawnPooledObjectReturnGO(1, Vec3{5.0f, 1.0f});
+    for (SceneObject* o : held) pool.ReturnPooledObjectToQueue(1, o);
+  };
+  cycle();
+  rt.Frame(kFrame);  // first-frame calls of the new copies
+
+  const auto before = AllocationCount();
+  for (int i = 0; i < 20; ++i) cycle();
+  EXPECT_EQ(AllocationCount(), before);
+  EXPECT_EQ(pool.CopiesMade(1), 3);
 }
 
 TEST_F(PoolTest, APoolIdWithoutATemplateReportsOneLineAndMakesNothing) {
