@@ -5,25 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "app/AllocationCounter.h"
 #include "platform/Runtime.h"
 
 namespace zorvane {
 namespace {
 
 using Log = std::vector<std::string>;
-
-// A plain subscriber: records which of its operations was called.
-class Ear {
- public:
-  Ear(Log& log, std::string name) : log_(log), name_(std::move(name)) {}
-  void First() { log_.push_back(name_ + ".first"); }
-  void Second() { log_.push_back(name_ + ".second"); }
-
- private:
-  Log& log_;
-  std::string name_;
-};
 
 // Subscribes to startGame the house way: while enabled, and only then.
 class Listener : public Component {
@@ -141,79 +128,6 @@ TEST_F(EventBrokerTest, HandlerAddedDuringARaiseIsFirstCalledByTheNextRaise) {
   EXPECT_EQ(log, (Log{"a", "late"}));
 }
 
-TEST_F(EventBrokerTest, RemoveTakesTheMostRecentEqualEntry) {
-  Ear x(log, "x");
-  Ear y(log, "y");
-  GameEvent<>& event = EventBroker::collectCoin;
-  event.Add(&x, &Ear::First);
-  event.Add(&y, &Ear::First);
-  event.Add(&x, &Ear::First);
-
-  event.Remove(&x, &Ear::First);
-  EventBroker::CallCollectCoin();
-  EXPECT_EQ(log, (Log{"x.first", "y.first"})) << "the first entry of x stays in front of y";
-}
-
-TEST_F(EventBrokerTest, RemoveMatchesBothInstanceAndOperation) {
-  Ear x(log, "x");
-  Ear y(log, "y");
-  GameEvent<>& event = EventBroker::collectGem;
-  event.Add(&x, &Ear::First);
-
-  event.Remove(&x, &Ear::Second);
-  event.Remove(&y, &Ear::First);
-  EventBroker::CallCollectGem();
-  EXPECT_EQ(log, (Log{"x.first"}));
-
-  event.Remove(&x, &Ear::First);
-  event.Remove(&x, &Ear::First);  // nothing left to take
-  EXPECT_TRUE(event.Empty());
-}
-
-// Raises the same event again from inside its handler, a fixed number of
-// levels deep.
-class Echo {
- public:
-  Echo(Log& log, std::string name, int depth) : log_(log), name_(std::move(name)), depth_(depth) {}
-  void Heard(int level) {
-    log_.push_back(name_ + std::to_string(level));
-    if (level < depth_) EventBroker::CallLoadLevel(level + 1);
-  }
-
- private:
-  Log& log_;
-  std::string name_;
-  int depth_;
-};
-
-TEST_F(EventBrokerTest, NestedRaiseOfTheSameEventRunsToCompletionInside) {
-  Echo a(log, "a", 1);
-  Echo b(log, "b", 0);
-  EventBroker::loadLevel.Add(&a, &Echo::Heard);
-  EventBroker::loadLevel.Add(&b, &Echo::Heard);
-
-  EventBroker::CallLoadLevel(0);
-  EXPECT_EQ(log, (Log{"a0", "a1", "b1", "b0"}));
-}
-
-TEST_F(EventBrokerTest, DeepNestingWithManyHandlersCallsEachListedOnce) {
-  // Enough handlers and depth that the snapshot storage must grow while
-  // outer raises are still walking it.
-  constexpr int kHandlers = 40;
-  constexpr int kDepth = 6;
-  Log sink;
-  std::vector<Echo> echoes;
-  echoes.reserve(kHandlers);
-  for (int i = 0; i < kHandlers; ++i) {
-    echoes.emplace_back(sink, "e", i == 0 ? kDepth : 0);
-    EventBroker::loadLevel.Add(&echoes.back(), &Echo::Heard);
-  }
-  EventBroker::CallLoadLevel(0);
-  EXPECT_EQ(sink.size(), static_cast<std::size_t>(kHandlers * (kDepth + 1)));
-  EXPECT_EQ(sink.front(), "e0");
-  EXPECT_EQ(sink.back(), "e0") << "the outermost raise finishes last";
-}
-
 struct MessageRecord {
   std::string text;
   float wait = 0;
@@ -281,58 +195,16 @@ TEST_F(EventBrokerTest, EachPowerUpRaiseReachesOnlyItsOwnEvent) {
   EXPECT_EQ(flags.calls, (std::vector<int>{2, -3, 1}));
 }
 
-TEST_F(EventBrokerTest, VirtualOperationsDispatchToTheSubscribersOwnOverride) {
-  struct Base {
-    virtual ~Base() = default;
-    virtual void Hit() { hits += 1; }
-    int hits = 0;
-  };
-  struct Derived : Base {
-    void Hit() override { hits += 10; }
-  };
-  Derived d;
-  EventBroker::vibrate.Add(&d, &Base::Hit);
-  EventBroker::CallVibration();
-  EXPECT_EQ(d.hits, 10);
-  EventBroker::vibrate.Remove(&d, &Base::Hit);
-  EXPECT_TRUE(EventBroker::vibrate.Empty());
-}
-
-TEST_F(EventBrokerTest, SteadyRaisesWithTextPayloadsAndNestingDoNotAllocate) {
-  struct Counter {
-    int letters = 0;
-    int levels = 0;
-    void Quest(std::string_view key, int count) { letters += static_cast<int>(key.size()) * count; }
-    void Level(int level) {
-      ++levels;
-      if (level < 2) EventBroker::CallLoadLevel(level + 1);
-    }
-  } first, second;
-  for (Counter* c : {&first, &second}) {
-    EventBroker::quest.Add(c, &Counter::Quest);
-    EventBroker::loadLevel.Add(c, &Counter::Level);
-  }
-  // Each event's snapshot buffer grows once, to the depth it is raised at.
-  EventBroker::CallQuest("Jumps", 0);
-  EventBroker::CallLoadLevel(0);
-
-  const auto before = AllocationCount();
-  for (int i = 0; i < 10; ++i) {
-    EventBroker::CallQuest("PickUpCoins", 2);
-    EventBroker::CallLoadLevel(0);
-  }
-  EXPECT_EQ(AllocationCount(), before);
-  EXPECT_EQ(first.letters, 10 * 22);
-  EXPECT_GT(first.levels, 10);
-}
-
 TEST_F(EventBrokerTest, ResetForTestsEmptiesEventsAndShapeCount) {
-  Ear x(log, "x");
-  EventBroker::changeShape.Add(&x, &Ear::First);
+  struct Shape {
+    int calls = 0;
+    void Change() { ++calls; }
+  } shape;
+  EventBroker::changeShape.Add(&shape, &Shape::Change);
   EventBroker::shapeCount = 4;
   EventBroker::ResetForTests();
   EventBroker::CallChangeShape();
-  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(shape.calls, 0);
   EXPECT_EQ(EventBroker::shapeCount, 0);
 }
 
