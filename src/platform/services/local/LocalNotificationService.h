@@ -1,0 +1,57 @@
+#pragma once
+// Reminders on the desktop, which has no notification centre of ours: the
+// pending reminders are kept in "notifications.txt" in the data folder, so
+// they outlive the process. At start-up the reminders whose time has come
+// are written to stderr and dropped, as a phone would have shown them. The
+// game counts as opened from a reminder only when the app says so (a
+// command-line option): the data given then is what OpenedWithData returns.
+#include <chrono>
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/services/NotificationService.h"
+#include "platform/services/local/ServiceDataFile.h"
+
+namespace zorvane {
+
+class LocalNotificationService final : public NotificationService {
+ public:
+  using TimePoint = std::chrono::system_clock::time_point;
+  using Clock = std::function<TimePoint()>;
+  // The soonest ones are kept beyond this many, as phones do.
+  static constexpr std::size_t kMaxPending = 64;
+  // Longer delays are cut to this (ten years), which keeps due times in range.
+  static constexpr std::chrono::seconds kMaxDelay{std::chrono::hours(24) * 3650};
+
+  struct Reminder {
+    TimePoint due;
+    NotificationRequest request;  // its delay as applied, 0 to kMaxDelay
+  };
+
+  // now defaults to the system clock.
+  explicit LocalNotificationService(std::filesystem::path dataFolder,
+                                    std::optional<std::string> openedWith = std::nullopt, Clock now = {});
+
+  void Initialize(bool cancelPending) override;
+  void Schedule(const NotificationRequest& request) override;
+  std::optional<std::string> OpenedWithData() const override { return openedWith_; }
+
+  // Soonest first.
+  const std::vector<Reminder>& Pending() const { return pending_; }
+
+ private:
+  void Load();
+  bool Save() const;
+  void ReportDue();
+
+  ServiceDataFile file_;
+  std::optional<std::string> openedWith_;
+  Clock now_;
+  std::vector<Reminder> pending_;
+};
+
+}  // namespace zorvane
