@@ -3,10 +3,11 @@
 // looked up on PATH and gets exactly the given argv. The children are not
 // waited for; those that have ended are reaped at each Spawn and when this
 // object goes.
+#include <sys/types.h>
+
+#include <cstddef>
 #include <string>
 #include <vector>
-
-#include <sys/types.h>
 
 namespace zorvane {
 
