@@ -1,0 +1,149 @@
+#include "app/App.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <ostream>
+#include <random>
+
+#include "app/AllocationCounter.h"
+#include "app/FrameTimeStats.h"
+#include "app/HeadlessBackend.h"
+#include "app/PeakMemory.h"
+#include "app/StopSignal.h"
+#include "app/WindowBackendFactory.h"
+#include "platform/Runtime.h"
+#include "platform/SceneManager.h"
+#include "platform/store/DataDirectory.h"
+#include "platform/store/OpenPreferenceStore.h"
+#include "scenes/GameScenes.h"
+
+namespace zorvane {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Frame lengths are floats summed into a double; this keeps 300 frames of
+// 1/60 s from missing 5 seconds by a rounding error.
+constexpr double kSecondsTolerance = 1e-6;
+constexpr double kP99 = 0.99;
+constexpr int kSignalExitBase = 128;
+
+double SecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+}  // namespace
+
+App::App(AppOptions options, std::ostream& out, std::ostream& err, SceneRegistrar registerScenes)
+    : options_(std::move(options)), out_(out), err_(err), registerScenes_(std::move(registerScenes)) {}
+
+App::App(AppOptions options, std::ostream& out, std::ostream& err)
+    : App(std::move(options), out, err, RegisterGameScenes) {}
+
+std::filesystem::path App::DataDir(const AppOptions& options) {
+  return options.dataDir ? std::filesystem::path(*options.dataDir) : DefaultDataDirectory();
+}
+
+void App::ChooseBackend() {
+  if (backend_) return;
+  if (!options_.headless) backend_ = CreateWindowBackend(options_, err_);
+  if (!backend_) backend_ = std::make_unique<HeadlessBackend>();
+}
+
+std::uint64_t App::ChooseSeed() const {
+  if (options_.seed) return *options_.seed;
+  std::random_device device;
+  return (std::uint64_t{device()} << 32) | device();
+}
+
+int App::Run() {
+  std::ofstream reportFile;
+  std::ostream* reportOut = nullptr;
+  if (options_.reportPath && *options_.reportPath == "-") {
+    reportOut = &out_;
+  } else if (options_.reportPath) {
+    // Opened before the run, so a bad path fails at once, not after it.
+    reportFile.open(*options_.reportPath, std::ios::out | std::ios::trunc);
+    if (!reportFile) {
+      err_ << "zorvane: --report: cannot write '" << *options_.reportPath << "': " << std::strerror(errno) << '\n';
+      return 1;
+    }
+    reportOut = &reportFile;
+  }
+
+  const std::filesystem::path dataDir = DataDir(options_);
+  const std::unique_ptr<PreferenceStore> store = OpenPreferenceStore(dataDir, err_);
+  LocalServices local(dataDir);
+  ChooseBackend();
+  PlatformServices services;
+  services.store = store.get();
+  local.Fill(services);
+  backend_->ProvideServices(services, local);
+
+  Runtime runtime(services);
+  summary_ = RunSummary{};
+  summary_.seed = ChooseSeed();
+  runtime.GetRandom().Seed(summary_.seed);
+  registerScenes_(runtime.Scenes());
+  if (!runtime.Scenes().Has(options_.scene)) {
+    err_ << "zorvane: --scene: there is no scene " << options_.scene << " (the game has "
+         << runtime.Scenes().Count() << ")\n";
+    return kUsageExitCode;
+  }
+  runtime.Scenes().LoadNow(options_.scene);
+  backend_->Start(runtime);
+  RunFrames(runtime, local);
+  if (reportOut != nullptr && !WriteReport(runtime, *reportOut)) return 1;
+  // As the shell reports a process the signal ended: a script can tell a
+  // cut-short run from a finished one.
+  if (const int signal = StopSignalled(); signal != 0) return kSignalExitBase + signal;
+  return 0;
+}
+
+bool App::Finished(const Runtime& runtime, const LocalServices& local, double simulatedSeconds) const {
+  if (options_.seconds && simulatedSeconds >= *options_.seconds - kSecondsTolerance) return true;
+  return runtime.QuitRequested() || local.app.QuitRequested() || StopSignalled() != 0;
+}
+
+void App::RunFrames(Runtime& runtime, LocalServices& local) {
+  FrameTimeStats frameTimes;
+  double simulatedSeconds = 0.0;
+  std::uint64_t frames = 0;
+  bool warm = false;
+  std::uint64_t allocationsAtWarmup = 0;
+  const Clock::time_point loopStart = Clock::now();
+  while (!Finished(runtime, local, simulatedSeconds) && backend_->PumpEvents(runtime)) {
+    const float frameSeconds = backend_->FrameSeconds();
+    local.Tick(frameSeconds);
+    const Clock::time_point frameStart = Clock::now();
+    runtime.Frame(frameSeconds);
+    frameTimes.Add(Clock::now() - frameStart);
+    backend_->Present(runtime);
+    simulatedSeconds += frameSeconds;
+    ++frames;
+    if (!warm && simulatedSeconds >= kWarmupSeconds - kSecondsTolerance) {
+      warm = true;
+      allocationsAtWarmup = AllocationCount();
+    }
+  }
+  summary_.heapAllocationsAfterWarmup = warm ? AllocationCount() - allocationsAtWarmup : 0;
+  summary_.wallSeconds = SecondsSince(loopStart);
+  summary_.frames = frames;
+  summary_.frameCpuUsMean = frameTimes.MeanMicros();
+  summary_.frameCpuUsP99 = frameTimes.PercentileMicros(kP99);
+  summary_.gameSeconds = runtime.GetTime().GameTime();
+  summary_.peakRssKb = PeakResidentKilobytes();
+  summary_.scene = runtime.Scenes().ActiveScene();
+}
+
+bool App::WriteReport(const Runtime& runtime, std::ostream& reportOut) {
+  WriteRunReport(summary_, runtime.GetMetrics(), reportOut, err_);
+  reportOut.flush();
+  if (reportOut) return true;
+  err_ << "zorvane: --report: writing the report failed\n";
+  return false;
+}
+
+}  // namespace zorvane

@@ -1,0 +1,68 @@
+#pragma once
+// One launch of the game: opens the saved progress and the desktop device
+// services (both in the data folder), picks the backend,
+// builds the runtime and the scene table, loads the first scene, runs
+// frames until --seconds of simulated time have passed, the game asks to
+// quit, the window closes or a stop signal arrives, and writes the run
+// report.
+//
+// Measuring does not allocate: frame times go into a histogram made before
+// the first frame, so heap_allocations_after_warmup counts the game alone.
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+
+#include "app/Backend.h"
+#include "app/CommandLine.h"
+#include "app/RunReport.h"
+
+namespace zorvane {
+
+class PreferenceStore;
+class Runtime;
+class SceneManager;
+
+using SceneRegistrar = std::function<void(SceneManager&)>;
+
+class App {
+ public:
+  // Simulated seconds before allocations start to count for the report.
+  static constexpr double kWarmupSeconds = 10.0;
+
+  // out takes a report sent to "-"; err takes the diagnostics lines.
+  // registerScenes fills the scene table (the game's scenes by default).
+  App(AppOptions options, std::ostream& out, std::ostream& err, SceneRegistrar registerScenes);
+  App(AppOptions options, std::ostream& out, std::ostream& err);
+
+  // The folder of the saved progress: --data-dir, else the user's data home.
+  static std::filesystem::path DataDir(const AppOptions& options);
+
+  // Replaces the backend the options would choose (tests).
+  void UseBackend(std::unique_ptr<Backend> backend) { backend_ = std::move(backend); }
+
+  // Runs the launch to its end; returns the process exit code: 0, 1 when
+  // the report cannot be written, kUsageExitCode for a missing scene,
+  // 128 + the signal for a run cut short by Ctrl+C or SIGTERM (its report
+  // is still written).
+  int Run();
+
+  // The summary of the last Run().
+  const RunSummary& Summary() const { return summary_; }
+
+ private:
+  void ChooseBackend();
+  std::uint64_t ChooseSeed() const;
+  void RunFrames(Runtime& runtime, LocalServices& local);
+  bool Finished(const Runtime& runtime, const LocalServices& local, double simulatedSeconds) const;
+  bool WriteReport(const Runtime& runtime, std::ostream& reportOut);
+
+  AppOptions options_;
+  std::ostream& out_;
+  std::ostream& err_;
+  SceneRegistrar registerScenes_;
+  std::unique_ptr<Backend> backend_;
+  RunSummary summary_;
+};
+
+}  // namespace zorvane

@@ -1,0 +1,14 @@
+#pragma once
+// Everything main() does, apart from the process itself: parses the command
+// line, then shows the help or the version, dumps the store, or runs the
+// game. Returns the exit code: 0, 1 for a failure at run time,
+// kUsageExitCode for a bad command line (one line on err names the option).
+#include <iosfwd>
+#include <span>
+#include <string_view>
+
+namespace zorvane {
+
+int Launch(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+
+}  // namespace zorvane

@@ -1,0 +1,45 @@
+#include "app/RunReport.h"
+
+#include <algorithm>
+#include <array>
+#include <ostream>
+
+#include "app/JsonWriter.h"
+#include "platform/Metrics.h"
+
+namespace zorvane {
+namespace {
+constexpr std::array<std::string_view, 9> kReserved = {
+    "frames",           "game_seconds",
+    "wall_seconds",     "frame_cpu_us_mean",
+    "frame_cpu_us_p99", "heap_allocations_after_warmup",
+    "peak_rss_kb",      "scene",
+    "seed"};
+}  // namespace
+
+std::span<const std::string_view> ReservedReportFields() { return kReserved; }
+
+void WriteRunReport(const RunSummary& summary, const Metrics& metrics, std::ostream& out,
+                    std::ostream& diagnostics) {
+  JsonWriter json(out);
+  json.BeginObject();
+  json.Field("frames", summary.frames);
+  json.Field("game_seconds", summary.gameSeconds);
+  json.Field("wall_seconds", summary.wallSeconds);
+  json.Field("frame_cpu_us_mean", summary.frameCpuUsMean);
+  json.Field("frame_cpu_us_p99", summary.frameCpuUsP99);
+  json.Field("heap_allocations_after_warmup", summary.heapAllocationsAfterWarmup);
+  json.Field("peak_rss_kb", summary.peakRssKb);
+  json.Field("scene", summary.scene);
+  json.Field("seed", summary.seed);
+  metrics.ForEach([&](const Metric& metric) {
+    if (std::find(kReserved.begin(), kReserved.end(), metric.Name()) != kReserved.end()) {
+      diagnostics << "zorvane: the metric '" << metric.Name() << "' has the name of a report field; left out\n";
+      return;
+    }
+    json.Field(metric.Name(), metric.Value());
+  });
+  json.EndObject();
+}
+
+}  // namespace zorvane

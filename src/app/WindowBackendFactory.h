@@ -1,0 +1,18 @@
+#pragma once
+// Where the window backend plugs into the app: the loop asks this factory
+// for a backend whenever --headless is not given, and runs headless when it
+// gets none.
+#include <iosfwd>
+#include <memory>
+
+#include "app/Backend.h"
+#include "app/CommandLine.h"
+
+namespace zorvane {
+
+// The window backend for these options (screenshots included), or null when
+// this build has none or the window cannot be opened; in the latter case a
+// line on diagnostics says why.
+std::unique_ptr<Backend> CreateWindowBackend(const AppOptions& options, std::ostream& diagnostics);
+
+}  // namespace zorvane
