@@ -1,0 +1,36 @@
+#pragma once
+// The render backend of headless runs and tests: opens no window and draws
+// nothing, but gathers each frame's DrawList like a real backend would, so a
+// test can read what would have been shown, and counts the frames.
+#include <cstdint>
+#include <string>
+
+#include "platform/render/DrawList.h"
+#include "platform/render/RenderBackend.h"
+
+namespace zorvane {
+
+class HeadlessRenderBackend final : public RenderBackend {
+ public:
+  void BeginFrame() override;
+  void Draw(Runtime& runtime) override;
+  void EndFrame() override;
+  // There are no pixels: records the request and reports that nothing was
+  // written.
+  bool Screenshot(const std::string& path) override;
+
+  // Frames begun and ended.
+  std::uint64_t FramesDrawn() const { return framesDrawn_; }
+  const DrawList& LastFrame() const { return drawList_; }
+  int ScreenshotRequests() const { return screenshotRequests_; }
+  const std::string& LastScreenshotPath() const { return lastScreenshotPath_; }
+
+ private:
+  DrawList drawList_;
+  std::uint64_t framesDrawn_ = 0;
+  bool inFrame_ = false;
+  int screenshotRequests_ = 0;
+  std::string lastScreenshotPath_;
+};
+
+}  // namespace zorvane
