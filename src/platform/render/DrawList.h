@@ -7,7 +7,7 @@
 //   ui:    the UI elements of each active canvas, canvases bottom first,
 //          elements in draw order (UiTree), each with its screen rectangle.
 // Collect reuses the lists' storage, so steady frames do not allocate. The
-// pointers stay valid until the scene changes; collect again every frame.
+// pointers are good until the runtime's next frame; collect every frame.
 #include <cstddef>
 #include <cstdint>
 #include <vector>

@@ -5,6 +5,8 @@
 // or the canvas when the nearest such ancestor is an object with a Canvas;
 // an element under no canvas lays out against a default canvas filling the
 // screen. An object without a placement fills the rectangle it is in.
+// An object with a Canvas is laid out as its canvas; a placement on it is
+// not used.
 //
 // Anchors are fractions of the parent rectangle, 0 at its left and bottom
 // edges, 1 at its right and top. With anchorMin == anchorMax (the usual case)
