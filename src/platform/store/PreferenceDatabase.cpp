@@ -45,7 +45,10 @@ Status CheckIntegrity(sqlite3* db, std::string& reason) {
   const int code = check.Step();
   if (code != SQLITE_ROW) return Failure(db, code, reason);
   if (check.Text(0) == "ok") return Status::kOpened;
-  reason = "integrity check failed: " + std::string(check.Text(0));
+  // The verdict spans lines; the diagnostics line it ends up in must not.
+  std::string verdict(check.Text(0));
+  for (char& c : verdict) c = c == '\n' ? ' ' : c;
+  reason = "integrity check failed: " + verdict;
   return Status::kDamaged;
 }
 
@@ -59,7 +62,8 @@ Status UseDurableJournal(sqlite3* db, std::string& reason) {
   return code == SQLITE_OK ? Status::kOpened : Failure(db, code, reason);
 }
 
-Status CheckOrCreateTable(sqlite3* db, std::string& reason) {
+// Read-only: a foreign file must reach the caller unchanged, to be moved aside.
+Status InspectTable(sqlite3* db, bool& empty, std::string& reason) {
   Query schema(db, "SELECT type, name, sql FROM sqlite_schema");
   int objects = 0;
   bool ours = false;
@@ -69,20 +73,23 @@ Status CheckOrCreateTable(sqlite3* db, std::string& reason) {
     ours = schema.Text(0) == "table" && schema.Text(1) == "prefs" && schema.Text(2) == kCreateTable;
   }
   if (code != SQLITE_DONE) return Failure(db, code, reason);
-  if (objects == 1 && ours) return Status::kOpened;
-  if (objects == 0) {
-    code = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr);
-    return code == SQLITE_OK ? Status::kOpened : Failure(db, code, reason);
-  }
-  reason = "it holds tables this game did not make";
+  empty = objects == 0;
+  if (empty || (objects == 1 && ours)) return Status::kOpened;
+  reason = "its tables are not the ones this game makes";
   return Status::kDamaged;
 }
 
-// In one immediate transaction, so two launches at once cannot both create it.
-Status EnsureSchema(sqlite3* db, std::string& reason) {
+// Looks again inside an immediate transaction, as another launch may have
+// created the table since the first look.
+Status CreateTable(sqlite3* db, std::string& reason) {
   int code = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
   if (code != SQLITE_OK) return Failure(db, code, reason);
-  const Status status = CheckOrCreateTable(db, reason);
+  bool empty = false;
+  Status status = InspectTable(db, empty, reason);
+  if (status == Status::kOpened && empty) {
+    code = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) status = Failure(db, code, reason);
+  }
   if (status != Status::kOpened) {
     sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     return status;
@@ -98,11 +105,13 @@ SqliteStore::OpenStatus SetUpPreferenceDatabase(sqlite3* db, std::string& reason
     reason = "the file is read-only";
     return Status::kUnavailable;
   }
-  for (auto* step : {CheckIntegrity, UseDurableJournal, EnsureSchema}) {
-    const Status status = step(db, reason);
-    if (status != Status::kOpened) return status;
-  }
-  return Status::kOpened;
+  Status status = CheckIntegrity(db, reason);
+  bool empty = false;
+  if (status == Status::kOpened) status = InspectTable(db, empty, reason);
+  // Only now may the file change: the journal switch rewrites its header.
+  if (status == Status::kOpened) status = UseDurableJournal(db, reason);
+  if (status == Status::kOpened && empty) status = CreateTable(db, reason);
+  return status;
 }
 
 SqliteStore::OpenStatus ClassifyFailure(int code) {

@@ -147,8 +147,12 @@ SqliteStore::OpenResult SqliteStore::Open(const std::filesystem::path& file, std
     return result;
   }
   sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+  // Closing the last connection normally checkpoints the -wal into the file
+  // and deletes it; a damaged file must be left as found, to be moved aside.
+  sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   result.status = SetUpPreferenceDatabase(db.get(), result.reason);
   if (result.status != OpenStatus::kOpened) return result;
+  sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
   std::unique_ptr<SqliteStore> store(new SqliteStore(std::move(db), diagnostics));
   if (const int prepared = store->PrepareStatements(); prepared != SQLITE_OK) {

@@ -50,4 +50,14 @@ inline void AlterSchemaText(const std::filesystem::path& file) {
   WriteBytes(file, bytes);
 }
 
+// Marks the file as using a rollback journal (header bytes 18 and 19), as a
+// file made by another program usually does.
+inline void UseRollbackJournal(const std::filesystem::path& file) {
+  std::string bytes = ReadBytes(file);
+  ASSERT_GT(bytes.size(), 100u);
+  bytes[18] = 1;
+  bytes[19] = 1;
+  WriteBytes(file, bytes);
+}
+
 }  // namespace zorvane::testing

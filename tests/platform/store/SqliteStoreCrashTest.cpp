@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "platform/store/SqliteStore.h"
+#include "platform/store/TempFolder.h"
+
+namespace zorvane {
+namespace {
+
+constexpr std::int32_t kWrites = 2000;
+constexpr std::int32_t kKillAfter = 150;  // returned writes seen before the kill
+
+std::string BurstKey(std::int32_t index) { return "burst" + std::to_string(index); }
+
+// Each index gets a value of the kind it picks, so all three kinds are tested.
+void WriteBurstValue(PreferenceStore& store, std::int32_t index) {
+  const std::string key = BurstKey(index);
+  switch (index % 3) {
+    case 0: store.SetInt(key, index * 7 + 1); break;
+    case 1: store.SetFloat(key, static_cast<float>(index) + 0.1f); break;
+    default: store.SetText(key, "text " + std::to_string(index)); break;
+  }
+}
+
+::testing::AssertionResult HoldsBurstValue(const PreferenceStore& store, std::int32_t index) {
+  const std::string key = BurstKey(index);
+  bool held = false;
+  switch (index % 3) {
+    case 0: held = store.GetInt(key) == index * 7 + 1; break;
+    case 1: held = store.GetFloat(key) == static_cast<float>(index) + 0.1f; break;
+    default: held = store.GetText(key) == "text " + std::to_string(index); break;
+  }
+  if (held) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "returned write " << index << " is missing or wrong";
+}
+
+[[noreturn]] void WriteBurst(const std::filesystem::path& file, int out) {
+  auto opened = SqliteStore::Open(file, std::cerr);
+  if (!opened.store) _exit(2);
+  for (std::int32_t i = 0; i < kWrites; ++i) {
+    WriteBurstValue(*opened.store, i);
+    opened.store->SetInt("lastReturned", i);
+    if (write(out, &i, sizeof i) != static_cast<ssize_t>(sizeof i)) _exit(3);
+  }
+  _exit(0);
+}
+
+// Reads the indices the child reported, killing it once kKillAfter came in;
+// returns the last one, or -1.
+std::int32_t LastReportedWrite(pid_t child, int in) {
+  std::int32_t last = -1;
+  std::int32_t index = 0;
+  std::size_t filled = 0;
+  for (ssize_t n; (n = read(in, reinterpret_cast<char*>(&index) + filled, sizeof index - filled)) > 0;) {
+    filled += static_cast<std::size_t>(n);
+    if (filled < sizeof index) continue;
+    filled = 0;
+    last = index;
+    if (last + 1 == kKillAfter) kill(child, SIGKILL);
+  }
+  return last;
+}
+
+TEST(SqliteStoreCrashTest, EveryReturnedWriteSurvivesAKillMidBurst) {
+  testing::TempFolder folder;
+  const std::filesystem::path file = folder.Path() / "prefs.sqlite3";
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(fds[0]);
+    WriteBurst(file, fds[1]);
+  }
+  close(fds[1]);
+  const std::int32_t last = LastReportedWrite(child, fds[0]);
+  close(fds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the burst ended before the kill: " << status;
+  ASSERT_GE(last + 1, kKillAfter);
+  ASSERT_LT(last + 1, kWrites);
+
+  std::ostringstream diagnostics;
+  auto reopened = SqliteStore::Open(file, diagnostics);
+  ASSERT_NE(reopened.store, nullptr) << reopened.reason;
+  for (std::int32_t i = 0; i <= last; ++i) ASSERT_TRUE(HoldsBurstValue(*reopened.store, i));
+  EXPECT_GE(reopened.store->GetInt("lastReturned"), last);
+  EXPECT_EQ(diagnostics.str(), "");
+}
+
+}  // namespace
+}  // namespace zorvane

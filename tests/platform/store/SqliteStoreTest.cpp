@@ -1,0 +1,159 @@
+#include "platform/store/SqliteStore.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <sstream>
+#include <vector>
+
+#include "platform/store/DamagedDatabase.h"
+#include "platform/store/TempFolder.h"
+
+namespace zorvane {
+namespace {
+
+using testing::TempFolder;
+using Status = SqliteStore::OpenStatus;
+
+class SqliteStoreTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<SqliteStore> Open() {
+    auto opened = SqliteStore::Open(file, diagnostics);
+    EXPECT_EQ(opened.status, Status::kOpened) << opened.reason;
+    return std::move(opened.store);
+  }
+
+  TempFolder folder;
+  std::filesystem::path file = folder.Path() / "prefs.sqlite3";
+  std::ostringstream diagnostics;
+};
+
+TEST_F(SqliteStoreTest, EveryKindSurvivesCloseAndReopen) {
+  {
+    auto store = Open();
+    ASSERT_NE(store, nullptr);
+    store->SetInt("Coins", 1250);
+    store->SetFloat("UnlockTimer", -0.1f);
+    store->SetFloat("Broken", std::numeric_limits<float>::quiet_NaN());
+    store->SetText("QuitTime", "-8585327189123456789");
+    store->SetText("Gems", "was text");
+    store->SetInt("Gems", 9);
+    EXPECT_TRUE(std::filesystem::exists(file.string() + "-wal")) << "writes go through a write-ahead log";
+  }
+  auto store = Open();
+  ASSERT_NE(store, nullptr);
+  EXPECT_EQ(store->GetInt("Coins"), 1250);
+  EXPECT_EQ(std::bit_cast<std::uint32_t>(store->GetFloat("UnlockTimer")), std::bit_cast<std::uint32_t>(-0.1f));
+  EXPECT_TRUE(std::isnan(store->GetFloat("Broken")));
+  EXPECT_EQ(store->GetText("QuitTime"), "-8585327189123456789");
+  EXPECT_EQ(store->GetInt("Gems"), 9);
+  EXPECT_EQ(store->GetText("Gems"), "");
+  EXPECT_FALSE(store->HasKey("Highscore"));
+  EXPECT_EQ(diagnostics.str(), "");
+}
+
+TEST_F(SqliteStoreTest, WritesReachAnotherConnectionAtOnce) {
+  auto writer = Open();
+  auto reader = Open();
+  ASSERT_TRUE(writer && reader);
+  EXPECT_FALSE(reader->HasKey("Coins"));
+  writer->SetInt("Coins", 5);
+  EXPECT_EQ(reader->GetInt("Coins"), 5) << "reads must come from the file, not from a cache";
+  reader->SetInt("Coins", 6);
+  EXPECT_EQ(writer->GetInt("Coins"), 6);
+}
+
+struct OpenCase {
+  const char* name;
+  std::function<void(const std::filesystem::path& file)> prepare;
+  Status expected;
+};
+
+TEST_F(SqliteStoreTest, OpenTellsADamagedFileFromOneThatCannotBeUsed) {
+  const OpenCase cases[] = {
+      {"missing file", [](const auto&) {}, Status::kOpened},
+      {"empty file", [](const auto& f) { testing::WriteBytes(f, ""); }, Status::kOpened},
+      {"garbage", [](const auto& f) { testing::WriteBytes(f, testing::Garbage(8192, 7)); }, Status::kDamaged},
+      {"damaged table page", testing::DamageTablePage, Status::kDamaged},
+      {"foreign table definition", testing::AlterSchemaText, Status::kDamaged},
+      {"folder in its place", [](const auto& f) { std::filesystem::create_directory(f); }, Status::kUnavailable},
+      {"folder missing", [](const auto& f) { std::filesystem::remove_all(f.parent_path()); }, Status::kUnavailable},
+  };
+  for (const OpenCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder caseFolder;
+    const std::filesystem::path caseFile = caseFolder.Path() / "prefs.sqlite3";
+    c.prepare(caseFile);
+    auto opened = SqliteStore::Open(caseFile, diagnostics);
+    EXPECT_EQ(opened.status, c.expected) << opened.reason;
+    EXPECT_EQ(opened.store != nullptr, c.expected == Status::kOpened);
+    EXPECT_EQ(opened.reason.empty(), c.expected == Status::kOpened) << opened.reason;
+    EXPECT_EQ(opened.reason.find('\n'), std::string::npos) << "the reason goes into one diagnostics line";
+  }
+  EXPECT_EQ(diagnostics.str(), "") << "Open leaves reporting to its caller";
+}
+
+// Runs body in a child process and returns what it wrote to its pipe.
+std::string RunInChild(const std::function<void(int out)>& body) {
+  int fds[2];
+  if (pipe(fds) != 0) return "pipe failed";
+  const pid_t child = fork();
+  if (child == 0) {
+    close(fds[0]);
+    body(fds[1]);
+    _exit(0);
+  }
+  close(fds[1]);
+  std::string output;
+  char buffer[4096];
+  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) output.append(buffer, static_cast<std::size_t>(n));
+  close(fds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+  return output;
+}
+
+TEST_F(SqliteStoreTest, FailedWriteChangesNothingAndIsReportedOncePerStreak) {
+  { ASSERT_NE(Open(), nullptr); }
+  const std::string tooBig(1 << 20, 'x');
+  const std::string report = RunInChild([&](int out) {
+    // Caps every file this process writes, so a large write fails like on a full disk.
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit cap{256 * 1024, 256 * 1024};
+    setrlimit(RLIMIT_FSIZE, &cap);
+    std::ostringstream childDiagnostics;
+    auto opened = SqliteStore::Open(file, childDiagnostics);
+    if (!opened.store) _exit(2);
+    opened.store->SetText("first", tooBig);
+    opened.store->SetText("second", tooBig);
+    opened.store->SetInt("small", 7);
+    opened.store->SetText("third", tooBig);
+    const std::string text = childDiagnostics.str() + (opened.store->HasKey("first") ? "first visible\n" : "");
+    if (write(out, text.data(), text.size()) != static_cast<ssize_t>(text.size())) _exit(3);
+  });
+
+  std::istringstream lines(report);
+  std::vector<std::string> reported;
+  for (std::string line; std::getline(lines, line);) reported.push_back(line);
+  ASSERT_EQ(reported.size(), 2u) << report;
+  EXPECT_NE(reported[0].find("\"first\""), std::string::npos) << reported[0];
+  EXPECT_NE(reported[0].find("not saved"), std::string::npos) << reported[0];
+  EXPECT_NE(reported[1].find("\"third\""), std::string::npos) << reported[1];
+
+  auto store = Open();
+  ASSERT_NE(store, nullptr);
+  EXPECT_FALSE(store->HasKey("first"));
+  EXPECT_FALSE(store->HasKey("third"));
+  EXPECT_EQ(store->GetInt("small"), 7);
+}
+
+}  // namespace
+}  // namespace zorvane
