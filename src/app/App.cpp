@@ -67,7 +67,8 @@ int App::Run() {
     // Opened before the run, so a bad path fails at once, not after it.
     reportFile.open(*options_.reportPath, std::ios::out | std::ios::trunc);
     if (!reportFile) {
-      err_ << "zorvane: --report: cannot write '" << *options_.reportPath << "': " << std::strerror(errno) << '\n';
+      err_ << "zorvane: --report: cannot write '" << *options_.reportPath << "': " << std::strerror(errno)
+           << '\n';
       return 1;
     }
     reportOut = &reportFile;

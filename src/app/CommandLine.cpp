@@ -32,7 +32,8 @@ std::optional<double> ParseSeconds(std::string_view text) {
   return seconds;
 }
 
-std::optional<std::string> SetSeconds(std::optional<double>& target, std::string_view name, std::string_view value) {
+std::optional<std::string> SetSeconds(std::optional<double>& target, std::string_view name,
+                                      std::string_view value) {
   target = ParseSeconds(value);
   if (target) return std::nullopt;
   return std::string(name) + ": " + Quoted(value) + " is not a number of seconds (0 or more)";
@@ -51,7 +52,8 @@ std::optional<std::string> SetSeed(AppOptions& options, std::string_view value) 
   return "--seed: " + Quoted(value) + " is not a whole number from 0 to 18446744073709551615";
 }
 
-std::optional<std::string> SetText(std::optional<std::string>& target, std::string_view name, std::string_view value) {
+std::optional<std::string> SetText(std::optional<std::string>& target, std::string_view name,
+                                   std::string_view value) {
   if (value.empty()) return std::string(name) + " needs a non-empty value";
   target = std::string(value);
   return std::nullopt;
@@ -88,12 +90,16 @@ std::optional<std::string> Action(AppOptions& options, AppAction action) {
 const std::vector<OptionSpec>& Options() {
   static const std::vector<OptionSpec> kOptions = {
       {"--headless", false, [](AppOptions& o, std::string_view) { return Flag(o.headless); }},
-      {"--seconds", true, [](AppOptions& o, std::string_view v) { return SetSeconds(o.seconds, "--seconds", v); }},
+      {"--seconds", true,
+       [](AppOptions& o, std::string_view v) { return SetSeconds(o.seconds, "--seconds", v); }},
       {"--scene", true, SetScene},
       {"--seed", true, SetSeed},
-      {"--data-dir", true, [](AppOptions& o, std::string_view v) { return SetText(o.dataDir, "--data-dir", v); }},
-      {"--report", true, [](AppOptions& o, std::string_view v) { return SetText(o.reportPath, "--report", v); }},
-      {"--dump-store", false, [](AppOptions& o, std::string_view) { return Action(o, AppAction::kDumpStore); }},
+      {"--data-dir", true,
+       [](AppOptions& o, std::string_view v) { return SetText(o.dataDir, "--data-dir", v); }},
+      {"--report", true,
+       [](AppOptions& o, std::string_view v) { return SetText(o.reportPath, "--report", v); }},
+      {"--dump-store", false,
+       [](AppOptions& o, std::string_view) { return Action(o, AppAction::kDumpStore); }},
       {"--autoplay", false, [](AppOptions& o, std::string_view) { return Flag(o.autoplay); }},
       {"--screenshot", true, AddScreenshot},
       {"--at", true, SetScreenshotTime},

@@ -39,14 +39,29 @@ std::size_t Utf8SequenceLength(std::string_view text) {
 
 void WriteEscapedAscii(std::ostream& out, char c) {
   switch (c) {
-    case '"': out << "\\\""; return;
-    case '\\': out << "\\\\"; return;
-    case '\b': out << "\\b"; return;
-    case '\f': out << "\\f"; return;
-    case '\n': out << "\\n"; return;
-    case '\r': out << "\\r"; return;
-    case '\t': out << "\\t"; return;
-    default: break;
+    case '"':
+      out << "\\\"";
+      return;
+    case '\\':
+      out << "\\\\";
+      return;
+    case '\b':
+      out << "\\b";
+      return;
+    case '\f':
+      out << "\\f";
+      return;
+    case '\n':
+      out << "\\n";
+      return;
+    case '\r':
+      out << "\\r";
+      return;
+    case '\t':
+      out << "\\t";
+      return;
+    default:
+      break;
   }
   if (static_cast<unsigned char>(c) < 0x20) {
     constexpr char kHex[] = "0123456789abcdef";

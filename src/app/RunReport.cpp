@@ -9,12 +9,15 @@
 
 namespace zorvane {
 namespace {
-constexpr std::array<std::string_view, 9> kReserved = {
-    "frames",           "game_seconds",
-    "wall_seconds",     "frame_cpu_us_mean",
-    "frame_cpu_us_p99", "heap_allocations_after_warmup",
-    "peak_rss_kb",      "scene",
-    "seed"};
+constexpr std::array<std::string_view, 9> kReserved = {"frames",
+                                                       "game_seconds",
+                                                       "wall_seconds",
+                                                       "frame_cpu_us_mean",
+                                                       "frame_cpu_us_p99",
+                                                       "heap_allocations_after_warmup",
+                                                       "peak_rss_kb",
+                                                       "scene",
+                                                       "seed"};
 }  // namespace
 
 std::span<const std::string_view> ReservedReportFields() { return kReserved; }
@@ -34,7 +37,8 @@ void WriteRunReport(const RunSummary& summary, const Metrics& metrics, std::ostr
   json.Field("seed", summary.seed);
   metrics.ForEach([&](const Metric& metric) {
     if (std::find(kReserved.begin(), kReserved.end(), metric.Name()) != kReserved.end()) {
-      diagnostics << "zorvane: the metric '" << metric.Name() << "' has the name of a report field; left out\n";
+      diagnostics << "zorvane: the metric '" << metric.Name()
+                  << "' has the name of a report field; left out\n";
       return;
     }
     json.Field(metric.Name(), metric.Value());

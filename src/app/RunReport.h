@@ -13,8 +13,8 @@ class Metrics;
 
 struct RunSummary {
   std::uint64_t frames = 0;
-  double gameSeconds = 0.0;   // game time at the end (scaled by the time scale)
-  double wallSeconds = 0.0;   // real time the frame loop took
+  double gameSeconds = 0.0;  // game time at the end (scaled by the time scale)
+  double wallSeconds = 0.0;  // real time the frame loop took
   double frameCpuUsMean = 0.0;
   double frameCpuUsP99 = 0.0;
   // Global heap allocations after the first 10 simulated seconds; 0 for a

@@ -1,11 +1,11 @@
-#include "app/AllocationCounter.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <new>
 #include <string>
 #include <vector>
+
+#include "app/AllocationCounter.h"
 
 namespace zorvane {
 namespace {
@@ -24,22 +24,71 @@ struct Form {
 
 TEST(AllocationCounter, EveryFormOfNewIsCountedOnce) {
   const std::vector<Form> forms = {
-      {"new", [] { int* p = new int(1); Escape(p); delete p; }},
-      {"new[]", [] { int* p = new int[8]; Escape(p); delete[] p; }},
-      {"nothrow new", [] { int* p = new (std::nothrow) int(1); Escape(p); delete p; }},
-      {"nothrow new[]", [] { int* p = new (std::nothrow) int[8]; Escape(p); delete[] p; }},
-      {"aligned new", [] { Wide* p = new Wide(); Escape(p); delete p; }},
-      {"aligned new[]", [] { Wide* p = new Wide[3]; Escape(p); delete[] p; }},
-      {"aligned nothrow new", [] { Wide* p = new (std::nothrow) Wide(); Escape(p); delete p; }},
-      {"aligned nothrow new[]", [] { Wide* p = new (std::nothrow) Wide[3]; Escape(p); delete[] p; }},
+      {"new",
+       [] {
+         int* p = new int(1);
+         Escape(p);
+         delete p;
+       }},
+      {"new[]",
+       [] {
+         int* p = new int[8];
+         Escape(p);
+         delete[] p;
+       }},
+      {"nothrow new",
+       [] {
+         int* p = new (std::nothrow) int(1);
+         Escape(p);
+         delete p;
+       }},
+      {"nothrow new[]",
+       [] {
+         int* p = new (std::nothrow) int[8];
+         Escape(p);
+         delete[] p;
+       }},
+      {"aligned new",
+       [] {
+         Wide* p = new Wide();
+         Escape(p);
+         delete p;
+       }},
+      {"aligned new[]",
+       [] {
+         Wide* p = new Wide[3];
+         Escape(p);
+         delete[] p;
+       }},
+      {"aligned nothrow new",
+       [] {
+         Wide* p = new (std::nothrow) Wide();
+         Escape(p);
+         delete p;
+       }},
+      {"aligned nothrow new[]",
+       [] {
+         Wide* p = new (std::nothrow) Wide[3];
+         Escape(p);
+         delete[] p;
+       }},
       {"operator new sized delete",
-       [] { void* p = ::operator new(40); Escape(p); ::operator delete(p, 40); }},
-      {"operator new zero bytes", [] { void* p = ::operator new(0); Escape(p); ::operator delete(p); }},
+       [] {
+         void* p = ::operator new(40);
+         Escape(p);
+         ::operator delete(p, 40);
+       }},
+      {"operator new zero bytes",
+       [] {
+         void* p = ::operator new(0);
+         Escape(p);
+         ::operator delete(p);
+       }},
       {"aligned operator new sized delete",
        [] {
-         void* p = ::operator new(100, std::align_val_t{256});
+         void* p = ::operator new (100, std::align_val_t{256});
          Escape(p);
-         ::operator delete(p, 100, std::align_val_t{256});
+         ::operator delete (p, 100, std::align_val_t{256});
        }},
   };
   for (const Form& form : forms) {
@@ -52,9 +101,9 @@ TEST(AllocationCounter, EveryFormOfNewIsCountedOnce) {
 TEST(AllocationCounter, AlignedBlocksHonourTheirAlignment) {
   for (std::size_t align : {16u, 64u, 256u, 4096u}) {
     for (std::size_t size : {1u, 100u, 5000u}) {
-      void* p = ::operator new(size, std::align_val_t{align});
+      void* p = ::operator new (size, std::align_val_t{align});
       EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % align, 0u) << align << " " << size;
-      ::operator delete(p, std::align_val_t{align});
+      ::operator delete (p, std::align_val_t{align});
     }
   }
 }

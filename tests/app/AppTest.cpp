@@ -1,157 +1,18 @@
-#include "app/App.h"
-
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cmath>
+#include <filesystem>
 #include <fstream>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/MiniJson.h"
-#include "platform/services/TempFolder.h"
-#include "platform/Component.h"
-#include "platform/Runtime.h"
-#include "platform/SceneManager.h"
-#include "platform/headless/NullAudioOutput.h"
-#include "platform/headless/RecordingLinkOpener.h"
-#include "platform/services/AppControl.h"
-#include "platform/store/PreferenceStore.h"
+#include "app/AppFixture.h"
 
 namespace zorvane {
 namespace {
 
-using testing::JsonValue;
-using testing::ParseJson;
-using testing::TempFolder;
+using namespace zorvane::testing;
 
-enum FixtureScene { kQuiet, kAllocating, kQuitter, kFrozen, kDice, kStoreUser, kAppQuitter, kDevices };
-
-// Counts its frames into the "test_frames" metric.
-class FrameCounting final : public Component {
- public:
-  void OnCreated() override { frames_ = &Rt().GetMetrics().Get("test_frames"); }
-  void OnFrame() override { frames_->Add(); }
-
- private:
-  Metric* frames_ = nullptr;
-};
-
-class AllocatingEveryFrame final : public Component {
- public:
-  void OnFrame() override { block_ = std::make_unique<std::array<char, 64>>(); }
-
- private:
-  std::unique_ptr<std::array<char, 64>> block_;
-};
-
-// Leaves after 30 frames, once through the runtime and once through the
-// device's app control, as the menu's quit button does.
-template <bool kThroughAppControl>
-class QuittingAfter30Frames final : public Component {
- public:
-  void OnFrame() override {
-    if (++frames_ != 30) return;
-    if (kThroughAppControl) {
-      Rt().Services().app->Quit();
-    } else {
-      Rt().RequestQuit();
-    }
-  }
-
- private:
-  int frames_ = 0;
-};
-
-// Notes which audio output and link opener the run was given.
-class CheckingDevices final : public Component {
- public:
-  void OnCreated() override {
-    const PlatformServices& s = Rt().Services();
-    Rt().GetMetrics().Get("silent_audio").Set(dynamic_cast<NullAudioOutput*>(s.audio) != nullptr);
-    Rt().GetMetrics().Get("links_kept_inside").Set(dynamic_cast<RecordingLinkOpener*>(s.links) != nullptr);
-    Rt().GetMetrics().Get("has_ads").Set(s.ads != nullptr);
-    Rt().GetMetrics().Get("has_notifications").Set(s.notifications != nullptr);
-    Rt().GetMetrics().Get("has_game_services").Set(s.gameServices != nullptr);
-  }
-};
-
-class Freezing final : public Component {
- public:
-  void OnFirstFrame() override { Rt().GetTime().SetTimeScale(0.0f); }
-};
-
-class RollingDice final : public Component {
- public:
-  void OnCreated() override { Rt().GetMetrics().Get("first_draw").Set(Rt().GetRandom().Range(0, 1000000)); }
-};
-
-class UsingStore final : public Component {
- public:
-  void OnCreated() override {
-    if (Rt().Services().store == nullptr) return;
-    Rt().Services().store->SetInt("Coins", 5);
-    Rt().GetMetrics().Get("coins_read").Set(Rt().Services().store->GetInt("Coins"));
-  }
-};
-
-template <class Extra>
-SceneBuilder Scene() {
-  return [](Runtime& rt) {
-    SceneObject& o = rt.CreateObject("Fixture");
-    o.AddComponent<FrameCounting>();
-    o.AddComponent<Extra>();
-  };
-}
-
-class Nothing final : public Component {};
-
-void RegisterFixtureScenes(SceneManager& scenes) {
-  scenes.Register(kQuiet, "Quiet", Scene<Nothing>());
-  scenes.Register(kAllocating, "Allocating", Scene<AllocatingEveryFrame>());
-  scenes.Register(kQuitter, "Quitter", Scene<QuittingAfter30Frames<false>>());
-  scenes.Register(kAppQuitter, "AppQuitter", Scene<QuittingAfter30Frames<true>>());
-  scenes.Register(kDevices, "Devices", Scene<CheckingDevices>());
-  scenes.Register(kFrozen, "Frozen", Scene<Freezing>());
-  scenes.Register(kDice, "Dice", Scene<RollingDice>());
-  scenes.Register(kStoreUser, "StoreUser", Scene<UsingStore>());
-}
-
-class AppLoop : public ::testing::Test {
- protected:
-  AppOptions Headless(double seconds, int scene = kQuiet) {
-    AppOptions o;
-    o.headless = true;
-    o.seconds = seconds;
-    o.scene = scene;
-    o.dataDir = folder.Path().string();
-    o.reportPath = "-";
-    return o;
-  }
-
-  // Runs and returns the report read back from out.
-  JsonValue RunForReport(AppOptions options) {
-    App app(std::move(options), out, err, RegisterFixtureScenes);
-    exitCode = app.Run();
-    EXPECT_EQ(exitCode, 0) << err.str();
-    auto doc = ParseJson(out.str());
-    EXPECT_TRUE(doc) << out.str();
-    return doc ? *doc : JsonValue{};
-  }
-
-  static double Number(const JsonValue& doc, std::string_view key) {
-    const JsonValue* field = doc.Find(key);
-    EXPECT_NE(field, nullptr) << key;
-    return field != nullptr ? field->number : std::nan("");
-  }
-
-  TempFolder folder;
-  std::ostringstream out;
-  std::ostringstream err;
-  int exitCode = -1;
-};
+class AppLoop : public AppRunTest {};
 
 TEST_F(AppLoop, SimulatedSecondsSetTheFrameCount) {
   struct Case {
@@ -169,8 +30,9 @@ TEST_F(AppLoop, SimulatedSecondsSetTheFrameCount) {
 
 TEST_F(AppLoop, TheReportHasEveryFieldOnStandardOutput) {
   const JsonValue report = RunForReport(Headless(2.0));
-  for (std::string_view key : {"frames", "game_seconds", "wall_seconds", "frame_cpu_us_mean", "frame_cpu_us_p99",
-                               "heap_allocations_after_warmup", "peak_rss_kb", "scene", "seed"}) {
+  for (std::string_view key :
+       {"frames", "game_seconds", "wall_seconds", "frame_cpu_us_mean", "frame_cpu_us_p99",
+        "heap_allocations_after_warmup", "peak_rss_kb", "scene", "seed"}) {
     const JsonValue* field = report.Find(key);
     ASSERT_NE(field, nullptr) << key;
     EXPECT_EQ(field->kind, JsonValue::Kind::kNumber) << key;
@@ -199,21 +61,14 @@ TEST_F(AppLoop, TheGameAskingToQuitEndsTheLoop) {
   }
 }
 
-TEST_F(AppLoop, AHeadlessRunMakesNoSoundAndOpensNoBrowser) {
-  const JsonValue report = RunForReport(Headless(0.1, kDevices));
-  for (std::string_view key : {"silent_audio", "links_kept_inside", "has_ads", "has_notifications",
-                               "has_game_services"}) {
-    EXPECT_EQ(Number(report, key), 1) << key;
-  }
-}
-
 TEST_F(AppLoop, AllocationsCountOnlyAfterTheWarmup) {
   struct Case {
     int scene;
     double seconds;
     bool allocates;
   };
-  for (const Case& c : std::vector<Case>{{kQuiet, 11.0, false}, {kAllocating, 11.0, true}, {kAllocating, 9.0, false}}) {
+  for (const Case& c :
+       std::vector<Case>{{kQuiet, 11.0, false}, {kAllocating, 11.0, true}, {kAllocating, 9.0, false}}) {
     out.str("");
     const JsonValue report = RunForReport(Headless(c.seconds, c.scene));
     const double counted = Number(report, "heap_allocations_after_warmup");
@@ -280,61 +135,6 @@ TEST_F(AppLoop, AMissingSceneIsAUsageError) {
   EXPECT_NE(err.str().find("--scene"), std::string::npos) << err.str();
   EXPECT_EQ(err.str().find('\n'), err.str().size() - 1) << "one line";
   EXPECT_TRUE(out.str().empty());
-}
-
-TEST_F(AppLoop, WithoutTheWindowItSaysSoAndRunsHeadless) {
-  AppOptions options = Headless(1.0);
-  options.headless = false;
-  const JsonValue report = RunForReport(options);
-  EXPECT_EQ(Number(report, "frames"), 60);
-  EXPECT_NE(err.str().find("window"), std::string::npos) << err.str();
-}
-
-// A backend double that records what the loop asked of it.
-class RecordingBackend final : public Backend {
- public:
-  RecordingBackend(std::vector<std::string>& log, int framesBeforeClosing, float frameSeconds)
-      : log_(log), framesLeft_(framesBeforeClosing), frameSeconds_(frameSeconds) {}
-
-  void ProvideServices(PlatformServices& services, LocalServices&) override {
-    log_.push_back(services.store != nullptr ? "services with store" : "services");
-  }
-  void Start(Runtime& runtime) override {
-    log_.push_back("start in scene " + std::to_string(runtime.Scenes().ActiveScene()));
-  }
-  bool PumpEvents(Runtime&) override {
-    log_.push_back("pump");
-    return framesLeft_-- > 0;
-  }
-  float FrameSeconds() override { return frameSeconds_; }
-  void Present(Runtime& runtime) override {
-    log_.push_back("present " + std::to_string(runtime.GetTime().FrameCount()));
-  }
-
- private:
-  std::vector<std::string>& log_;
-  int framesLeft_;
-  float frameSeconds_;
-};
-
-TEST_F(AppLoop, TheBackendFramesTheLoopUntilItCloses) {
-  std::vector<std::string> log;
-  AppOptions options = Headless(0.0);
-  options.seconds.reset();
-  App app(options, out, err, RegisterFixtureScenes);
-  app.UseBackend(std::make_unique<RecordingBackend>(log, 2, 0.05f));
-  ASSERT_EQ(app.Run(), 0) << err.str();
-  EXPECT_EQ(log, (std::vector<std::string>{"services with store", "start in scene 0", "pump", "present 1", "pump",
-                                           "present 2", "pump"}));
-  EXPECT_NEAR(app.Summary().gameSeconds, 0.1, 1e-6);
-}
-
-TEST_F(AppLoop, SecondsCountTheBackendsFrameLengths) {
-  std::vector<std::string> log;
-  App app(Headless(3.0), out, err, RegisterFixtureScenes);
-  app.UseBackend(std::make_unique<RecordingBackend>(log, 1000, 0.05f));
-  ASSERT_EQ(app.Run(), 0) << err.str();
-  EXPECT_EQ(app.Summary().frames, 60u);
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
-#include "app/CommandLine.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <limits>
 #include <string>
 #include <vector>
+
+#include "app/CommandLine.h"
 
 namespace zorvane {
 namespace {
@@ -26,7 +26,11 @@ struct GoodCase {
 TEST(CommandLine, AcceptsEveryOptionInBothSpellings) {
   const std::vector<GoodCase> cases = {
       {{}, [](AppOptions&) {}},
-      {{"--headless", "--seconds", "5"}, [](AppOptions& o) { o.headless = true; o.seconds = 5.0; }},
+      {{"--headless", "--seconds", "5"},
+       [](AppOptions& o) {
+         o.headless = true;
+         o.seconds = 5.0;
+       }},
       {{"--seconds=2.5"}, [](AppOptions& o) { o.seconds = 2.5; }},
       {{"--seconds", "0"}, [](AppOptions& o) { o.seconds = 0.0; }},
       {{"--scene", "3"}, [](AppOptions& o) { o.scene = 3; }},
@@ -35,14 +39,22 @@ TEST(CommandLine, AcceptsEveryOptionInBothSpellings) {
        [](AppOptions& o) { o.seed = std::numeric_limits<std::uint64_t>::max(); }},
       {{"--seed=0"}, [](AppOptions& o) { o.seed = 0; }},
       {{"--data-dir", "/tmp/z z", "--report", "-"},
-       [](AppOptions& o) { o.dataDir = "/tmp/z z"; o.reportPath = "-"; }},
+       [](AppOptions& o) {
+         o.dataDir = "/tmp/z z";
+         o.reportPath = "-";
+       }},
       {{"--report=out/run.json"}, [](AppOptions& o) { o.reportPath = "out/run.json"; }},
       {{"--autoplay"}, [](AppOptions& o) { o.autoplay = true; }},
       {{"--screenshot", "a.png", "--at", "2", "--screenshot=b.png", "--at=4.5"},
-       [](AppOptions& o) { o.screenshots = {{"a.png", 2.0}, {"b.png", 4.5}}; }},
+       [](AppOptions& o) {
+         o.screenshots = {{"a.png", 2.0}, {"b.png", 4.5}};
+       }},
       {{"--seconds", "1", "--seconds", "7"}, [](AppOptions& o) { o.seconds = 7.0; }},
       {{"--dump-store", "--data-dir", "d"},
-       [](AppOptions& o) { o.action = AppAction::kDumpStore; o.dataDir = "d"; }},
+       [](AppOptions& o) {
+         o.action = AppAction::kDumpStore;
+         o.dataDir = "d";
+       }},
       {{"--help"}, [](AppOptions& o) { o.action = AppAction::kHelp; }},
       {{"--version"}, [](AppOptions& o) { o.action = AppAction::kVersion; }},
       {{"--version", "--help"}, [](AppOptions& o) { o.action = AppAction::kHelp; }},
@@ -103,8 +115,9 @@ TEST(CommandLine, RejectsBadInputWithOneLineNamingTheOption) {
 
 TEST(CommandLine, UsageListsEveryOption) {
   const std::string usage = UsageText();
-  for (std::string_view option : {"--headless", "--seconds", "--scene", "--seed", "--data-dir", "--report",
-                                  "--dump-store", "--autoplay", "--screenshot", "--at", "--help", "--version"}) {
+  for (std::string_view option :
+       {"--headless", "--seconds", "--scene", "--seed", "--data-dir", "--report", "--dump-store",
+        "--autoplay", "--screenshot", "--at", "--help", "--version"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
 }

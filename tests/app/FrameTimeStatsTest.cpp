@@ -1,11 +1,10 @@
-#include "app/FrameTimeStats.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <vector>
 
 #include "app/AllocationCounter.h"
+#include "app/FrameTimeStats.h"
 
 namespace zorvane {
 namespace {
@@ -42,7 +41,8 @@ TEST(FrameTimeStats, P99SeesTheSlowestPercentOnly) {
     FrameTimeStats stats;
     for (int i = 0; i < c.fast; ++i) stats.Add(microseconds(10));
     for (int i = 0; i < c.slow; ++i) stats.Add(microseconds(5000));
-    EXPECT_NEAR(stats.PercentileMicros(0.99), c.p99, c.p99 * 0.001) << c.fast << " fast, " << c.slow << " slow";
+    EXPECT_NEAR(stats.PercentileMicros(0.99), c.p99, c.p99 * 0.001)
+        << c.fast << " fast, " << c.slow << " slow";
   }
 }
 

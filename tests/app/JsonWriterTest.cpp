@@ -1,5 +1,3 @@
-#include "app/JsonWriter.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/JsonWriter.h"
 #include "app/MiniJson.h"
 
 namespace zorvane {

@@ -1,5 +1,3 @@
-#include "app/Launcher.h"
-
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/Launcher.h"
 #include "app/MiniJson.h"
 #include "platform/services/TempFolder.h"
 

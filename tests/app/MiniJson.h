@@ -45,8 +45,8 @@ class MiniJsonReader {
 
  private:
   void SkipSpace() {
-    while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\n' || text_[pos_] == '\t' ||
-                                   text_[pos_] == '\r'))
+    while (pos_ < text_.size() &&
+           (text_[pos_] == ' ' || text_[pos_] == '\n' || text_[pos_] == '\t' || text_[pos_] == '\r'))
       ++pos_;
   }
   bool Eat(char c) {
@@ -124,8 +124,8 @@ class MiniJsonReader {
     }
     out.kind = JsonValue::Kind::kNumber;
     out.numberText = std::string(text_.substr(start, pos_ - start));
-    const auto result = std::from_chars(out.numberText.data(), out.numberText.data() + out.numberText.size(),
-                                        out.number);
+    const auto result =
+        std::from_chars(out.numberText.data(), out.numberText.data() + out.numberText.size(), out.number);
     return result.ec == std::errc();
   }
   bool Digits() {
@@ -149,18 +149,35 @@ class MiniJsonReader {
       if (pos_ >= text_.size()) return false;
       const char e = text_[pos_++];
       switch (e) {
-        case '"': out += '"'; break;
-        case '\\': out += '\\'; break;
-        case '/': out += '/'; break;
-        case 'b': out += '\b'; break;
-        case 'f': out += '\f'; break;
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
-        case 't': out += '\t'; break;
+        case '"':
+          out += '"';
+          break;
+        case '\\':
+          out += '\\';
+          break;
+        case '/':
+          out += '/';
+          break;
+        case 'b':
+          out += '\b';
+          break;
+        case 'f':
+          out += '\f';
+          break;
+        case 'n':
+          out += '\n';
+          break;
+        case 'r':
+          out += '\r';
+          break;
+        case 't':
+          out += '\t';
+          break;
         case 'u':
           if (!Unicode(out)) return false;
           break;
-        default: return false;
+        default:
+          return false;
       }
     }
     return false;

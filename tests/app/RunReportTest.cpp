@@ -1,11 +1,10 @@
-#include "app/RunReport.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 
 #include "app/MiniJson.h"
+#include "app/RunReport.h"
 #include "platform/Metrics.h"
 
 namespace zorvane {
@@ -35,12 +34,15 @@ TEST(RunReport, HoldsEveryFieldAsNumbers) {
   const auto doc = ParseJson(out.str());
   ASSERT_TRUE(doc) << out.str();
   ASSERT_EQ(doc->kind, JsonValue::Kind::kObject);
-  const std::vector<std::pair<std::string, std::string>> expected = {
-      {"frames", "300"},        {"game_seconds", "4.5"},
-      {"wall_seconds", "0.25"}, {"frame_cpu_us_mean", "12.5"},
-      {"frame_cpu_us_p99", "40"}, {"heap_allocations_after_warmup", "3"},
-      {"peak_rss_kb", "20480"}, {"scene", "2"},
-      {"seed", "18446744073709551615"}};
+  const std::vector<std::pair<std::string, std::string>> expected = {{"frames", "300"},
+                                                                     {"game_seconds", "4.5"},
+                                                                     {"wall_seconds", "0.25"},
+                                                                     {"frame_cpu_us_mean", "12.5"},
+                                                                     {"frame_cpu_us_p99", "40"},
+                                                                     {"heap_allocations_after_warmup", "3"},
+                                                                     {"peak_rss_kb", "20480"},
+                                                                     {"scene", "2"},
+                                                                     {"seed", "18446744073709551615"}};
   for (const auto& [key, text] : expected) {
     const JsonValue* field = doc->Find(key);
     ASSERT_NE(field, nullptr) << key;

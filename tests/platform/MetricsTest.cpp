@@ -1,11 +1,10 @@
-#include "platform/Metrics.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "app/AllocationCounter.h"
+#include "platform/Metrics.h"
 #include "platform/Runtime.h"
 
 namespace zorvane {

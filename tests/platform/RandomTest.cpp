@@ -1,5 +1,3 @@
-#include "platform/Random.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -7,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "platform/Random.h"
 #include "platform/Runtime.h"
 
 namespace zorvane {

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds with AddressSanitizer and
+# UndefinedBehaviorSanitizer, checks the headless front door and runs every
+# test. Needs no display: one is made up with Xvfb when there is none.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+scripts/install-deps.sh --tests
+build="build-test"
+jobs="$(nproc)"
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DZORVANE_SANITIZE=ON
+cmake --build "$build" -j"$jobs"
+
+# The command the README promises: five simulated seconds, report on stdout.
+smoke_data="$(mktemp -d)"
+trap 'rm -rf "$smoke_data"' EXIT
+"$build/zorvane" --headless --seconds 5 --report - --data-dir "$smoke_data" >"$build/smoke-report.json"
+if ! grep -q '"frames": 300' "$build/smoke-report.json"; then
+  echo "test.sh: the headless run did not report 300 frames:" >&2
+  cat "$build/smoke-report.json" >&2
+  exit 1
+fi
+
+display=()
+if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
+  display=(xvfb-run -a)
+fi
+"${display[@]}" ctest --test-dir "$build" --output-on-failure -j"$jobs"
