@@ -11,6 +11,7 @@
 #include "app/FrameTimeStats.h"
 #include "app/HeadlessBackend.h"
 #include "app/PeakMemory.h"
+#include "app/ScreenshotSchedule.h"
 #include "app/StopSignal.h"
 #include "app/WindowBackendFactory.h"
 #include "platform/Runtime.h"
@@ -95,12 +96,13 @@ int App::Run() {
   }
   runtime.Scenes().LoadNow(options_.scene);
   backend_->Start(runtime);
-  RunFrames(runtime, local);
+  ScreenshotSchedule screenshots(options_.screenshots);
+  RunFrames(runtime, local, screenshots);
   if (reportOut != nullptr && !WriteReport(runtime, *reportOut)) return 1;
   // As the shell reports a process the signal ended: a script can tell a
   // cut-short run from a finished one.
   if (const int signal = StopSignalled(); signal != 0) return kSignalExitBase + signal;
-  return 0;
+  return screenshots.AllTaken() ? 0 : 1;
 }
 
 bool App::Finished(const Runtime& runtime, const LocalServices& local, double simulatedSeconds) const {
@@ -108,7 +110,8 @@ bool App::Finished(const Runtime& runtime, const LocalServices& local, double si
   return runtime.QuitRequested() || local.app.QuitRequested() || StopSignalled() != 0;
 }
 
-void App::RunFrames(Runtime& runtime, LocalServices& local) {
+void App::RunFrames(Runtime& runtime, LocalServices& local, ScreenshotSchedule& screenshots) {
+  RenderBackend& renderer = backend_->Renderer();
   FrameTimeStats frameTimes;
   double simulatedSeconds = 0.0;
   std::uint64_t frames = 0;
@@ -121,14 +124,18 @@ void App::RunFrames(Runtime& runtime, LocalServices& local) {
     const Clock::time_point frameStart = Clock::now();
     runtime.Frame(frameSeconds);
     frameTimes.Add(Clock::now() - frameStart);
-    backend_->Present(runtime);
+    renderer.BeginFrame();
+    renderer.Draw(runtime);
+    renderer.EndFrame();
     simulatedSeconds += frameSeconds;
+    screenshots.TakeDue(simulatedSeconds, renderer, err_);
     ++frames;
     if (!warm && simulatedSeconds >= kWarmupSeconds - kSecondsTolerance) {
       warm = true;
       allocationsAtWarmup = AllocationCount();
     }
   }
+  screenshots.Finish(simulatedSeconds, err_);
   summary_.heapAllocationsAfterWarmup = warm ? AllocationCount() - allocationsAtWarmup : 0;
   summary_.wallSeconds = SecondsSince(loopStart);
   summary_.frames = frames;

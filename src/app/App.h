@@ -1,10 +1,10 @@
 #pragma once
 // One launch of the game: opens the saved progress and the desktop device
-// services (both in the data folder), picks the backend,
-// builds the runtime and the scene table, loads the first scene, runs
-// frames until --seconds of simulated time have passed, the game asks to
-// quit, the window closes or a stop signal arrives, and writes the run
-// report.
+// services (both in the data folder), picks the backend, builds the runtime
+// and the scene table, loads the first scene, runs and draws frames until
+// --seconds of simulated time have passed, the game asks to quit, the
+// window closes or a stop signal arrives, takes the screenshots asked for
+// on the way, and writes the run report.
 //
 // Measuring does not allocate: frame times go into a histogram made before
 // the first frame, so heap_allocations_after_warmup counts the game alone.
@@ -22,6 +22,7 @@ namespace zorvane {
 class PreferenceStore;
 class Runtime;
 class SceneManager;
+class ScreenshotSchedule;
 
 using SceneRegistrar = std::function<void(SceneManager&)>;
 
@@ -42,7 +43,8 @@ class App {
   void UseBackend(std::unique_ptr<Backend> backend) { backend_ = std::move(backend); }
 
   // Runs the launch to its end; returns the process exit code: 0, 1 when
-  // the report cannot be written, kUsageExitCode for a missing scene,
+  // the report or a screenshot cannot be written (or the run ends before a
+  // screenshot is due), kUsageExitCode for a missing scene,
   // 128 + the signal for a run cut short by Ctrl+C or SIGTERM (its report
   // is still written).
   int Run();
@@ -53,7 +55,7 @@ class App {
  private:
   void ChooseBackend();
   std::uint64_t ChooseSeed() const;
-  void RunFrames(Runtime& runtime, LocalServices& local);
+  void RunFrames(Runtime& runtime, LocalServices& local, ScreenshotSchedule& screenshots);
   bool Finished(const Runtime& runtime, const LocalServices& local, double simulatedSeconds) const;
   bool WriteReport(const Runtime& runtime, std::ostream& reportOut);
 

@@ -4,9 +4,11 @@
 //   ProvideServices  once, before the runtime exists;
 //   Start            once, after the first scene is loaded;
 //   per frame:       PumpEvents, FrameSeconds, (LocalServices::Tick),
-//                    Runtime::Frame, Present.
+//                    Runtime::Frame, then on Renderer(): BeginFrame, Draw,
+//                    EndFrame, and Screenshot for each --screenshot due.
 // The app owns the backend; it outlives the runtime it is handed.
 #include "platform/PlatformServices.h"
+#include "platform/render/RenderBackend.h"
 #include "platform/services/local/LocalServices.h"
 
 namespace zorvane {
@@ -29,8 +31,8 @@ class Backend {
   virtual bool PumpEvents(Runtime& runtime) = 0;
   // Real seconds that the coming frame stands for.
   virtual float FrameSeconds() = 0;
-  // Shows the frame that just ran (and takes the screenshots that are due).
-  virtual void Present(Runtime& runtime) = 0;
+  // Draws each frame once it has run; owned by the backend.
+  virtual RenderBackend& Renderer() = 0;
 };
 
 }  // namespace zorvane

@@ -18,6 +18,4 @@ bool HeadlessBackend::PumpEvents(Runtime& runtime) {
   return true;
 }
 
-void HeadlessBackend::Present(Runtime& runtime) { (void)runtime; }
-
 }  // namespace zorvane

@@ -1,9 +1,12 @@
 #pragma once
 // No window, no audio, no events: every frame stands for exactly 1/60 real
 // second and the loop runs as fast as the machine allows, so a run of S
-// seconds is S x 60 frames on any machine. The audio output plays nothing,
-// and links are only noted: a run without a window opens no browser.
+// seconds is S x 60 frames on any machine. Frames are gathered for drawing
+// but draw nothing (so no screenshot can be taken); the audio output plays
+// nothing, and links are only noted: a run without a window opens no
+// browser.
 #include "app/Backend.h"
+#include "platform/headless/HeadlessRenderBackend.h"
 #include "platform/headless/NullAudioOutput.h"
 #include "platform/headless/RecordingLinkOpener.h"
 
@@ -18,11 +21,12 @@ class HeadlessBackend final : public Backend {
   void ProvideServices(PlatformServices& services, LocalServices& local) override;
   bool PumpEvents(Runtime& runtime) override;
   float FrameSeconds() override { return kFrameSeconds; }
-  void Present(Runtime& runtime) override;
+  RenderBackend& Renderer() override { return renderer_; }
 
  private:
   NullAudioOutput audio_;
   RecordingLinkOpener links_;
+  HeadlessRenderBackend renderer_;
 };
 
 }  // namespace zorvane

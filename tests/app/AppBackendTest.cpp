@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/AppFixture.h"
 #include "app/Backend.h"
+#include "platform/render/RenderBackend.h"
 
 namespace zorvane {
 namespace {
@@ -30,11 +32,33 @@ TEST_F(AppBackend, WithoutTheWindowItSaysSoAndRunsHeadless) {
   EXPECT_NE(err.str().find("window"), std::string::npos) << err.str();
 }
 
+// A renderer double: notes each call with the frame it belongs to, and
+// writes screenshots only while told to.
+class RecordingRenderer final : public RenderBackend {
+ public:
+  explicit RecordingRenderer(std::vector<std::string>& log) : log_(log) {}
+
+  void BeginFrame() override { log_.push_back("begin"); }
+  void Draw(Runtime& runtime) override {
+    log_.push_back("draw " + std::to_string(runtime.GetTime().FrameCount()));
+  }
+  void EndFrame() override { log_.push_back("end"); }
+  bool Screenshot(const std::string& path) override {
+    log_.push_back("shot " + path);
+    return screenshotsWork;
+  }
+
+  bool screenshotsWork = true;
+
+ private:
+  std::vector<std::string>& log_;
+};
+
 // A backend double that records what the loop asked of it.
 class RecordingBackend final : public Backend {
  public:
   RecordingBackend(std::vector<std::string>& log, int framesBeforeClosing, float frameSeconds)
-      : log_(log), framesLeft_(framesBeforeClosing), frameSeconds_(frameSeconds) {}
+      : renderer(log), log_(log), framesLeft_(framesBeforeClosing), frameSeconds_(frameSeconds) {}
 
   void ProvideServices(PlatformServices& services, LocalServices&) override {
     log_.push_back(services.store != nullptr ? "services with store" : "services");
@@ -47,9 +71,9 @@ class RecordingBackend final : public Backend {
     return framesLeft_-- > 0;
   }
   float FrameSeconds() override { return frameSeconds_; }
-  void Present(Runtime& runtime) override {
-    log_.push_back("present " + std::to_string(runtime.GetTime().FrameCount()));
-  }
+  RenderBackend& Renderer() override { return renderer; }
+
+  RecordingRenderer renderer;
 
  private:
   std::vector<std::string>& log_;
@@ -64,8 +88,8 @@ TEST_F(AppBackend, TheBackendFramesTheLoopUntilItCloses) {
   App app(options, out, err, RegisterFixtureScenes);
   app.UseBackend(std::make_unique<RecordingBackend>(log, 2, 0.05f));
   ASSERT_EQ(app.Run(), 0) << err.str();
-  EXPECT_EQ(log, (std::vector<std::string>{"services with store", "start in scene 0", "pump", "present 1",
-                                           "pump", "present 2", "pump"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"services with store", "start in scene 0", "pump", "begin",
+                                           "draw 1", "end", "pump", "begin", "draw 2", "end", "pump"}));
   EXPECT_NEAR(app.Summary().gameSeconds, 0.1, 1e-6);
 }
 
@@ -75,6 +99,59 @@ TEST_F(AppBackend, SecondsCountTheBackendsFrameLengths) {
   app.UseBackend(std::make_unique<RecordingBackend>(log, 1000, 0.05f));
   ASSERT_EQ(app.Run(), 0) << err.str();
   EXPECT_EQ(app.Summary().frames, 60u);
+}
+
+// The frame each screenshot was taken after, in the order taken.
+std::vector<std::string> Shots(const std::vector<std::string>& log) {
+  std::vector<std::string> shots;
+  std::string lastDraw;
+  for (const std::string& entry : log) {
+    if (entry.rfind("draw ", 0) == 0) lastDraw = entry.substr(5);
+    if (entry.rfind("shot ", 0) == 0) shots.push_back(entry.substr(5) + " after " + lastDraw);
+  }
+  return shots;
+}
+
+TEST_F(AppBackend, ScreenshotsAreTakenOnceTheirTimeHasCome) {
+  std::vector<std::string> log;
+  AppOptions options = Headless(1.0);
+  options.screenshots = {{"late.png", 0.75}, {"first.png", 0.0}, {"half.png", 0.5}, {"half-too.png", 0.5}};
+  App app(options, out, err, RegisterFixtureScenes);
+  app.UseBackend(std::make_unique<RecordingBackend>(log, 1000, 1.0f / 60));
+  ASSERT_EQ(app.Run(), 0) << err.str();
+  EXPECT_EQ(Shots(log), (std::vector<std::string>{"first.png after 1", "half.png after 30",
+                                                  "half-too.png after 30", "late.png after 45"}));
+}
+
+TEST_F(AppBackend, AScreenshotNotWrittenFailsTheLaunch) {
+  struct Case {
+    double at;
+    bool rendererWrites;
+    const char* why;
+  };
+  for (const Case& c : std::vector<Case>{{0.5, false, "no picture"}, {5.0, true, "before it was due"}}) {
+    std::vector<std::string> log;
+    err.str("");
+    AppOptions options = Headless(1.0);
+    options.screenshots = {{"shot.png", c.at}};
+    auto backend = std::make_unique<RecordingBackend>(log, 1000, 1.0f / 60);
+    backend->renderer.screenshotsWork = c.rendererWrites;
+    App app(options, out, err, RegisterFixtureScenes);
+    app.UseBackend(std::move(backend));
+    EXPECT_EQ(app.Run(), 1) << c.why;
+    EXPECT_NE(err.str().find("shot.png"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find(c.why), std::string::npos) << err.str();
+    EXPECT_EQ(app.Summary().frames, 60u) << "the run itself goes on";
+  }
+}
+
+TEST_F(AppBackend, AHeadlessRunCannotTakeScreenshotsAndSaysSo) {
+  AppOptions options = Headless(1.0);
+  options.screenshots = {{(folder.Path() / "shot.png").string(), 0.5}};
+  App app(options, out, err, RegisterFixtureScenes);
+  EXPECT_EQ(app.Run(), 1);
+  EXPECT_NE(err.str().find("shot.png"), std::string::npos) << err.str();
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "shot.png"));
 }
 
 }  // namespace
