@@ -1,0 +1,158 @@
+#include "menu/MenuManager.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "core/EventBroker.h"
+#include "menu/IAmEnabled.h"
+#include "platform/Input.h"
+#include "platform/Runtime.h"
+#include "platform/SceneObject.h"
+#include "platform/render/Animator.h"
+#include "platform/services/AppControl.h"
+#include "platform/services/LinkOpener.h"
+#include "platform/services/RatingPrompt.h"
+#include "platform/store/PreferenceStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "progression/SaveKeys.h"
+
+namespace zorvane {
+namespace {
+
+constexpr std::string_view kMetres = " m";
+
+bool ValidIndex(int index, std::size_t count) { return index >= 0 && static_cast<std::size_t>(index) < count; }
+
+void SetActive(SceneObject* object, bool active) {
+  if (object != nullptr) object->SetActive(active);
+}
+
+}  // namespace
+
+void MenuManager::OnCreated() { instance = this; }
+
+void MenuManager::OnEnabled() { EventBroker::submenuEnabled.Add(this, &MenuManager::OnChildEnabled); }
+
+void MenuManager::OnDisabled() { EventBroker::submenuEnabled.Remove(this, &MenuManager::OnChildEnabled); }
+
+void MenuManager::OnDestroyed() {
+  // The shop reaches the menu through `instance`; it must not outlive it.
+  if (instance == this) instance = nullptr;
+}
+
+void MenuManager::OnFirstFrame() {
+  // A run left while paused comes back with the time scale at 0, which
+  // would hold every game-second wait of the menu.
+  Rt().GetTime().SetTimeScale(1.0f);
+  lastOpenedMenu = kNoSmallMenu;
+  UpdateUIStats();
+  RateCustomEvents();
+  if (RatingPrompt* rating = Rt().Services().rating) rating->ShowIfAllowed();
+  if (playBtn != nullptr) playBtn->interactable = true;
+}
+
+void MenuManager::OnFrame() {
+  if (!Rt().GetInput().BackPressed()) return;
+  // From the home panel the back key opens panel 1, from panel 1 it returns
+  // home, from anywhere else it returns home.
+  ChooseBigMenu(Shown(kHomeMenu) || Shown(kBackKeyMenu) ? kBackKeyMenu : kHomeMenu);
+}
+
+void MenuManager::ChooseMenu(int buttonID) {
+  for (SceneObject* menu : btnsMenus) SetActive(menu, false);
+  if (!ValidIndex(buttonID, btnsMenus.size()) || buttonID == lastOpenedMenu) {
+    lastOpenedMenu = kNoSmallMenu;
+    return;
+  }
+  SetActive(btnsMenus[static_cast<std::size_t>(buttonID)], true);
+  lastOpenedMenu = buttonID;
+}
+
+void MenuManager::ChooseBigMenu(int menuID) {
+  ChooseMenu(kCloseSmallMenus);
+  if (!ValidIndex(menuID, menus.size())) return;
+  for (std::size_t i = 0; i < menus.size(); ++i) {
+    if (static_cast<int>(i) != menuID) SetActive(menus[i], false);
+  }
+  SceneObject* chosen = menus[static_cast<std::size_t>(menuID)];
+  if (chosen == nullptr) return;
+  if (!Shown(menuID)) {
+    chosen->SetActive(true);
+    return;
+  }
+  chosen->SetActive(false);
+  if (menuID != kHomeMenu) SetActive(menus[kHomeMenu], true);
+}
+
+bool MenuManager::Shown(int menuID) const {
+  if (!ValidIndex(menuID, menus.size())) return false;
+  const SceneObject* menu = menus[static_cast<std::size_t>(menuID)];
+  return menu != nullptr && menu->ActiveInHierarchy();
+}
+
+void MenuManager::PlayBtn() {
+  ChooseMenu(kCloseSmallMenus);
+  const PreferenceStore* store = Store();
+  const int level = store != nullptr ? SaveKeys::ReadCurrentLevel(*store, levelCount) : SaveKeys::kFirstTrackScene;
+  EventBroker::CallLoadLevel(level);
+  // A second tap during the fade would start a second load.
+  if (playBtn != nullptr) playBtn->interactable = false;
+}
+
+void MenuManager::AdsCoinReward(int reward) {
+  if (PreferenceStore* store = Store()) {
+    // Summed wide and held within the stored int, so a large reward cannot
+    // wrap the balance into debt.
+    const std::int64_t sum = std::int64_t{store->GetInt(SaveKeys::kCoins)} + reward;
+    constexpr std::int64_t kLowest = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t kHighest = std::numeric_limits<std::int32_t>::max();
+    store->SetInt(SaveKeys::kCoins, static_cast<std::int32_t>(std::clamp(sum, kLowest, kHighest)));
+  }
+  UpdateUIStats();
+}
+
+void MenuManager::ExitApplication() {
+  if (fader != nullptr) fader->Play(kFadeState);
+  StartSequence(QuitCorr());
+}
+
+Sequence MenuManager::QuitCorr() {
+  co_await WaitGameSeconds(kQuitFadeSeconds);
+  SetActive(offScreen, true);
+  co_await WaitGameSeconds(kQuitCoverSeconds);
+  // On the desktop leaving means closing; the app loop ends on either.
+  if (AppControl* app = Rt().Services().app) app->Quit();
+  Rt().RequestQuit();
+}
+
+void MenuManager::FBBtn() { OpenLink(links.socialPage); }
+
+void MenuManager::MoreGamesBtn() { OpenLink(links.developerPage); }
+
+void MenuManager::WebsiteBtn() { OpenLink(links.website); }
+
+void MenuManager::OpenLink(std::string_view address) {
+  if (LinkOpener* opener = Rt().Services().links) opener->OpenUrl(address);
+}
+
+void MenuManager::UpdateUIStats() {
+  const PreferenceStore* store = Store();
+  const auto read = [store](std::string_view key) -> std::int32_t { return store != nullptr ? store->GetInt(key) : 0; };
+  if (highscoreText != nullptr) highscoreText->SetNumber(read(SaveKeys::kHighscore), kMetres);
+  if (coinsText != nullptr) coinsText->SetNumber(read(SaveKeys::kCoins));
+  if (gemsText != nullptr) gemsText->SetNumber(read(SaveKeys::kGems));
+}
+
+void MenuManager::RateCustomEvents() {
+  if (RatingPrompt* rating = Rt().Services().rating) rating->CountEvent(kRatingEvent);
+}
+
+void MenuManager::OnChildEnabled(std::string_view submenuName, bool enabled) {
+  if (enabled && submenuName == IAmEnabled::kMenuUI) UpdateUIStats();
+}
+
+PreferenceStore* MenuManager::Store() const { return Rt().Services().store; }
+
+}  // namespace zorvane
