@@ -14,10 +14,12 @@ namespace zorvane {
 
 inline constexpr char kPreferenceFileName[] = "prefs.sqlite3";
 
-// The store kept in dir/prefs.sqlite3; dir and its parents are created when
-// missing (an empty dir means none could be found: memory store). A damaged
-// file is renamed to prefs.sqlite3.corrupt-<now as UTC, e.g. 20261222T184500Z>,
-// its -wal and -shm files likewise. diagnostics must outlive the store.
+// The store kept in dir/prefs.sqlite3, where dir is the folder named on the
+// command line or else DefaultDataDirectory(). dir and its parents are
+// created when missing; an empty dir (none found) gives the memory store. A
+// damaged file is renamed to prefs.sqlite3.corrupt-<now in UTC, such as
+// 20261222T184500Z>, and its -wal and -shm files with it. now only names that
+// copy. diagnostics must outlive the returned store.
 std::unique_ptr<PreferenceStore> OpenPreferenceStore(
     const std::filesystem::path& dir, std::ostream& diagnostics,
     std::chrono::system_clock::time_point now = std::chrono::system_clock::now());

@@ -82,6 +82,7 @@ std::optional<float> ReadFloat(sqlite3_stmt* statement, int column) {
 std::optional<std::string> ReadText(sqlite3_stmt* statement, int column) {
   if (sqlite3_column_type(statement, column) != SQLITE_TEXT) return std::nullopt;
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+  if (!text) return std::nullopt;  // out of memory
   return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
 }
 

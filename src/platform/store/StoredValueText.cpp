@@ -5,7 +5,7 @@
 namespace zorvane {
 
 std::string FloatText(float value) {
-  char buffer[32];  // the longest shortest-form float, "-1.17549435e-38", needs 15
+  char buffer[32];  // ample: a float's shortest form takes at most 15 characters
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);
 }
