@@ -11,11 +11,11 @@
 //
 // Lifecycle: the collider enters the world when it is enabled (OnEnabled:
 // its object switched on, or the component enabled) and leaves it when it
-// is disabled (object switched off or destroyed). Leaving ends its contacts;
-// the other side hears the end with the next delivery (see ContactQueue),
-// or at once if the collider is being destroyed, since it will not exist
-// by then. The collider itself hears no end: it starts afresh when it comes
-// back.
+// is disabled (object switched off or destroyed). Leaving ends its contacts:
+// the other side hears OnContactEnd / OnZoneLeave with the next delivery,
+// after the next physics step (see ContactQueue); if the collider is being
+// destroyed, at once, inside Destroy, since it will be gone by then. The
+// switched-off side hears nothing and starts afresh when it comes back.
 //
 // Geometry: sizes, offsets and points are in the object's local space; the
 // object's world scale and rotation apply, and a changed scale, size or

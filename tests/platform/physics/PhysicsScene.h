@@ -73,6 +73,12 @@ class PhysicsScene : public ::testing::Test {
   bool Logged(const std::string& entry) const { return std::count(log.begin(), log.end(), entry) > 0; }
   int Count(const std::string& entry) const { return static_cast<int>(std::count(log.begin(), log.end(), entry)); }
 
+  // For events whose two sides come in no promised order.
+  static PhysicsLog Sorted(PhysicsLog entries) {
+    std::sort(entries.begin(), entries.end());
+    return entries;
+  }
+
   static Rigidbody& Body(SceneObject& object) { return *object.GetComponent<Rigidbody>(); }
   static float Y(const SceneObject& object) { return object.Position().y; }
 
