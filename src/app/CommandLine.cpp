@@ -163,7 +163,8 @@ std::string UsageText() {
          "  --dump-store        print every saved key with its kind and value as JSON, then exit\n"
          "  --autoplay          let the game play itself\n"
          "  --screenshot FILE --at S\n"
-         "                      save a picture of the window after S seconds (repeatable)\n"
+         "                      save a picture of the window after S simulated seconds\n"
+         "                      (repeatable; needs the window, fails headless)\n"
          "  --help              show this text\n"
          "  --version           show the version\n";
 }
