@@ -1,0 +1,61 @@
+#pragma once
+// Changes scenes behind the fade curtain. Every scene holds one; each raise
+// of `loadLevel` starts a LoadScene sequence that closes the curtain
+// ("FadeIn"), loads the target scene in the background and lets it replace
+// this one once the curtain is closed and, for a track while the tutorial is
+// on, once the player has closed the tutorial panel. It also serves the
+// menu backdrop's `fader` raises.
+//
+// Scene set-up: `anim` is the curtain's animator, with the states "FadeIn",
+// "EndFade" and "FadeOut"; the end of "FadeIn" must call FaderDone, or no
+// load from this scene ever completes. `loadTutorialGO` is the tutorial
+// panel, switched off when the scene is built.
+#include <string_view>
+
+#include "platform/Component.h"
+#include "platform/Sequence.h"
+
+namespace zorvane {
+
+class Animator;
+class SceneObject;
+
+class LevelLoader : public Component {
+ public:
+  // Loading the menu never shows the tutorial panel.
+  static constexpr int kMenuScene = 1;
+  // Curtain states.
+  static constexpr std::string_view kFadeIn = "FadeIn";
+  static constexpr std::string_view kEndFade = "EndFade";
+  static constexpr std::string_view kFadeOut = "FadeOut";
+
+  Animator* anim = nullptr;
+  // True once the curtain's "FadeIn" has ended in this scene; never cleared.
+  bool canLoadScene = false;
+  SceneObject* loadTutorialGO = nullptr;
+  // Set by the tutorial panel's buttons; consumed by the load it releases.
+  bool canCloseTutorial = false;
+
+  // Handler of `loadLevel`: starts a LoadScene sequence for that scene index.
+  void LoadLevel(int level);
+  // Handler of `fader`: "EndFade" (closes the curtain) when fadeIn is true,
+  // "FadeOut" (opens it) when false.
+  void FadeScene(bool fadeIn);
+  // Called by the curtain at the end of "FadeIn".
+  void FaderDone();
+  // The tutorial panel's play control: hides the panel and releases the load.
+  void PlayBtn();
+  // The same, and the tutorial stays off for every later track load.
+  void NeverShowAgainBtn();
+
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+ private:
+  Sequence LoadScene(int sceneIndex);
+  bool TutorialSwitchedOff() const;
+  void HideTutorial();
+  void PlayCurtain(std::string_view state);
+};
+
+}  // namespace zorvane
