@@ -59,21 +59,28 @@ std::uint64_t App::ChooseSeed() const {
   return (std::uint64_t{device()} << 32) | device();
 }
 
+bool App::OpenReport(std::ofstream& file, std::ostream*& reportOut) {
+  reportOut = nullptr;
+  if (!options_.reportPath) return true;
+  if (*options_.reportPath == "-") {
+    reportOut = &out_;
+    return true;
+  }
+  // Opened before the run, so a bad path fails at once, not after it.
+  file.open(*options_.reportPath, std::ios::out | std::ios::trunc);
+  if (!file) {
+    err_ << "zorvane: --report: cannot write '" << *options_.reportPath << "': " << std::strerror(errno)
+         << '\n';
+    return false;
+  }
+  reportOut = &file;
+  return true;
+}
+
 int App::Run() {
   std::ofstream reportFile;
   std::ostream* reportOut = nullptr;
-  if (options_.reportPath && *options_.reportPath == "-") {
-    reportOut = &out_;
-  } else if (options_.reportPath) {
-    // Opened before the run, so a bad path fails at once, not after it.
-    reportFile.open(*options_.reportPath, std::ios::out | std::ios::trunc);
-    if (!reportFile) {
-      err_ << "zorvane: --report: cannot write '" << *options_.reportPath << "': " << std::strerror(errno)
-           << '\n';
-      return 1;
-    }
-    reportOut = &reportFile;
-  }
+  if (!OpenReport(reportFile, reportOut)) return 1;
 
   const std::filesystem::path dataDir = DataDir(options_);
   const std::unique_ptr<PreferenceStore> store = OpenPreferenceStore(dataDir, err_);

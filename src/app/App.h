@@ -9,6 +9,7 @@
 // Measuring does not allocate: frame times go into a histogram made before
 // the first frame, so heap_allocations_after_warmup counts the game alone.
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -53,6 +54,8 @@ class App {
   const RunSummary& Summary() const { return summary_; }
 
  private:
+  // False, with a line on err, when the report file cannot be made.
+  bool OpenReport(std::ofstream& file, std::ostream*& reportOut);
   void ChooseBackend();
   std::uint64_t ChooseSeed() const;
   void RunFrames(Runtime& runtime, LocalServices& local, ScreenshotSchedule& screenshots);

@@ -1,3 +1,4 @@
+#include <exception>
 #include <iostream>
 #include <string_view>
 #include <vector>
@@ -8,5 +9,12 @@
 int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   zorvane::InstallStopSignalHandlers();
-  return zorvane::Launch(args, std::cout, std::cerr);
+  try {
+    return zorvane::Launch(args, std::cout, std::cerr);
+  } catch (const std::exception& error) {
+    // A failure nothing below could answer (a folder that vanished, memory
+    // exhausted): one line rather than an abort.
+    std::cerr << "zorvane: " << error.what() << '\n';
+    return 1;
+  }
 }
