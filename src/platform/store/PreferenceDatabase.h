@@ -10,9 +10,10 @@ struct sqlite3;
 
 namespace zorvane {
 
-// Runs on a freshly opened connection: checks integrity, switches to a WAL
-// journal synced in full, then creates the table in an empty database or
-// verifies that the one there is exactly ours. On failure, reason says why.
+// Runs on a freshly opened connection: checks integrity and that the table
+// there, if any, is exactly ours, changing nothing until both pass; then
+// switches to a WAL journal synced in full and creates the table in an empty
+// database. On failure, reason says why, in one line.
 SqliteStore::OpenStatus SetUpPreferenceDatabase(sqlite3* db, std::string& reason);
 
 // What a failing SQLite result code says about the database file.
