@@ -45,6 +45,10 @@ bool SceneManager::LoadNow(int index) {
 }
 
 void SceneManager::EndOfFrame() {
+  // A load nobody holds any more has lost its requester (gone with its
+  // scene, say): held back, it could never be allowed and would hold up
+  // every later load; allowed, it would replace a scene built since.
+  std::erase_if(loads_, [](const std::shared_ptr<SceneLoad>& load) { return load.use_count() == 1; });
   for (auto& load : loads_) load->progress_ = std::min(SceneLoad::kHeldProgress, load->progress_ + kProgressPerFrame);
   // Loads activate in the order they were asked for, at most one a frame.
   if (loads_.empty()) return;

@@ -3,7 +3,9 @@
 // builder. A background load rises to 0.9 over a few frames and waits there
 // until its activation is allowed; at the end of that frame the old scene's
 // objects are disabled and destroyed (except those kept across loads), the
-// new scene is built, and the load reports done.
+// new scene is built, and the load reports done. A load is dropped once no
+// one but the manager holds its handle: keep the handle for as long as the
+// load should go on.
 #include <functional>
 #include <memory>
 #include <string>

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
 #include "support/RecordingComponent.h"
@@ -78,6 +80,24 @@ TEST_F(SceneManagerTest, LoadsActivateInTheOrderTheyWereAskedFor) {
   EXPECT_TRUE(first->IsDone());
   EXPECT_TRUE(second->IsDone());
   EXPECT_EQ(rt.Scenes().ActiveScene(), 2);
+}
+
+TEST_F(SceneManagerTest, LoadWhoseHandleWasLetGoIsDroppedAndHoldsUpNothing) {
+  struct Case {
+    const char* name;
+    bool abandonedAllowed;
+  };
+  for (const Case& c : {Case{"held", false}, Case{"allowed", true}}) {
+    SCOPED_TRACE(c.name);
+    rt.Scenes().LoadNow(0);
+    rt.Scenes().LoadInBackground(1)->AllowActivation(c.abandonedAllowed);
+    auto kept = rt.Scenes().LoadInBackground(2);
+    kept->AllowActivation(true);
+    Frames(10);
+    EXPECT_TRUE(kept->IsDone());
+    EXPECT_EQ(rt.Scenes().ActiveScene(), 2);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "s1.created"), 0) << "the abandoned load never activates";
+  }
 }
 
 TEST_F(SceneManagerTest, AnUnknownSceneFailsAtOnceAndChangesNothing) {
