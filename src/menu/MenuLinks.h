@@ -13,7 +13,9 @@ struct MenuLinks {
   static constexpr bool IsHttps(std::string_view address) {
     return address.starts_with("https://") && address.size() > std::string_view("https://").size();
   }
-  constexpr bool AllHttps() const { return IsHttps(socialPage) && IsHttps(developerPage) && IsHttps(website); }
+  constexpr bool AllHttps() const {
+    return IsHttps(socialPage) && IsHttps(developerPage) && IsHttps(website);
+  }
 };
 
 inline constexpr MenuLinks kMenuLinks{

@@ -23,7 +23,9 @@ namespace {
 
 constexpr std::string_view kMetres = " m";
 
-bool ValidIndex(int index, std::size_t count) { return index >= 0 && static_cast<std::size_t>(index) < count; }
+bool ValidIndex(int index, std::size_t count) {
+  return index >= 0 && static_cast<std::size_t>(index) < count;
+}
 
 void SetActive(SceneObject* object, bool active) {
   if (object != nullptr) object->SetActive(active);
@@ -95,7 +97,8 @@ bool MenuManager::Shown(int menuID) const {
 void MenuManager::PlayBtn() {
   ChooseMenu(kCloseSmallMenus);
   const PreferenceStore* store = Store();
-  const int level = store != nullptr ? SaveKeys::ReadCurrentLevel(*store, levelCount) : SaveKeys::kFirstTrackScene;
+  const int level =
+      store != nullptr ? SaveKeys::ReadCurrentLevel(*store, levelCount) : SaveKeys::kFirstTrackScene;
   EventBroker::CallLoadLevel(level);
   // A second tap during the fade would start a second load.
   if (playBtn != nullptr) playBtn->interactable = false;
@@ -139,7 +142,9 @@ void MenuManager::OpenLink(std::string_view address) {
 
 void MenuManager::UpdateUIStats() {
   const PreferenceStore* store = Store();
-  const auto read = [store](std::string_view key) -> std::int32_t { return store != nullptr ? store->GetInt(key) : 0; };
+  const auto read = [store](std::string_view key) -> std::int32_t {
+    return store != nullptr ? store->GetInt(key) : 0;
+  };
   if (highscoreText != nullptr) highscoreText->SetNumber(read(SaveKeys::kHighscore), kMetres);
   if (coinsText != nullptr) coinsText->SetNumber(read(SaveKeys::kCoins));
   if (gemsText != nullptr) gemsText->SetNumber(read(SaveKeys::kGems));

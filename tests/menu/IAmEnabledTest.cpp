@@ -1,5 +1,3 @@
-#include "menu/IAmEnabled.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "core/EventBroker.h"
+#include "menu/IAmEnabled.h"
 #include "platform/Runtime.h"
 
 namespace zorvane {
@@ -16,7 +15,9 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 struct SubmenuRecorder {
   std::vector<std::string> heard;
-  void OnSubmenu(std::string_view name, bool enabled) { heard.push_back(std::string(name) + (enabled ? "+" : "-")); }
+  void OnSubmenu(std::string_view name, bool enabled) {
+    heard.push_back(std::string(name) + (enabled ? "+" : "-"));
+  }
 };
 
 class IAmEnabledTest : public ::testing::Test {

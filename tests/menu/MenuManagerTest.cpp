@@ -1,5 +1,3 @@
-#include "menu/MenuManager.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,6 +8,7 @@
 
 #include "core/EventBroker.h"
 #include "menu/IAmEnabled.h"
+#include "menu/MenuManager.h"
 #include "platform/Runtime.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/render/Animator.h"
@@ -81,7 +80,8 @@ class MenuManagerTest : public ::testing::Test {
   std::vector<int> SmallShown() const { return Shown(menu->btnsMenus); }
 
   void ShowOnly(int bigMenu) {
-    for (std::size_t i = 0; i < menu->menus.size(); ++i) menu->menus[i]->SetActive(static_cast<int>(i) == bigMenu);
+    for (std::size_t i = 0; i < menu->menus.size(); ++i)
+      menu->menus[i]->SetActive(static_cast<int>(i) == bigMenu);
   }
 
   void PressBack() {
@@ -180,10 +180,8 @@ TEST_F(MenuManagerTest, BackKeyOpensPanelOneFromHomeAndReturnsHomeFromAnyOtherPa
     Ids shownAfter;
   };
   const std::vector<Case> cases = {
-      {"home opens panel 1", 0, {1}},
-      {"panel 1 returns home", 1, {0}},
-      {"the shop returns home", 2, {0}},
-      {"daily rewards return home", 4, {0}},
+      {"home opens panel 1", 0, {1}},        {"panel 1 returns home", 1, {0}},
+      {"the shop returns home", 2, {0}},     {"daily rewards return home", 4, {0}},
       {"with nothing shown, home", -1, {0}},
   };
   for (const Case& c : cases) {
@@ -277,8 +275,8 @@ TEST_F(MenuManagerTest, FirstFrameRestoresTimeScaleStatsRatingAndThePlayButton) 
   EXPECT_EQ(second.highscoreText->Text(), "321 m");
   EXPECT_TRUE(second.playBtn->interactable);
   // One rating event and one prompt request per menu start: this one and the fixture's.
-  EXPECT_EQ(services.rating.Events(),
-            (std::vector<std::string>{std::string(MenuManager::kRatingEvent), std::string(MenuManager::kRatingEvent)}));
+  EXPECT_EQ(services.rating.Events(), (std::vector<std::string>{std::string(MenuManager::kRatingEvent),
+                                                                std::string(MenuManager::kRatingEvent)}));
   EXPECT_EQ(services.rating.ShowRequests(), 2);
 }
 
@@ -290,9 +288,10 @@ TEST_F(MenuManagerTest, PlayLoadsTheStoredTrackAndFallsBackToTheFirstTrackForAny
     int loaded;
   };
   const std::vector<Case> cases = {
-      {"missing", false, 0, 2},       {"first track", true, 2, 2},  {"last track", true, 4, 4},
-      {"one past the last", true, 5, 2}, {"the menu", true, 1, 2},  {"the splash", true, 0, 2},
-      {"negative", true, -3, 2},      {"huge", true, std::numeric_limits<std::int32_t>::max(), 2},
+      {"missing", false, 0, 2},   {"first track", true, 2, 2},
+      {"last track", true, 4, 4}, {"one past the last", true, 5, 2},
+      {"the menu", true, 1, 2},   {"the splash", true, 0, 2},
+      {"negative", true, -3, 2},  {"huge", true, std::numeric_limits<std::int32_t>::max(), 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -339,8 +338,9 @@ TEST_F(MenuManagerTest, EachLinkButtonOpensItsConfiguredAddress) {
   menu->MoreGamesBtn();
   menu->FBBtn();
   menu->WebsiteBtn();
-  EXPECT_EQ(services.links.Opened(),
-            (std::vector<std::string>{"https://store.test/dev", "https://social.test/z", "https://zorvane.test"}));
+  EXPECT_EQ(
+      services.links.Opened(),
+      (std::vector<std::string>{"https://store.test/dev", "https://social.test/z", "https://zorvane.test"}));
 }
 
 TEST_F(MenuManagerTest, LeavingFadesThenCoversThenClosesTheApplicationOnGameSeconds) {

@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/AllocationCounter.h"
+#include "core/EventBroker.h"
+#include "menu/MenuLinks.h"
+#include "menu/MenuManager.h"
+#include "platform/Runtime.h"
+#include "platform/SceneManager.h"
+#include "platform/headless/HeadlessServices.h"
+#include "platform/render/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectPlacement.h"
+#include "progression/SaveKeys.h"
+#include "scenes/MenuScene.h"
+#include "support/UiTestSupport.h"
+#include "track/AutoReturnToQueue.h"
+#include "track/Pool.h"
+#include "track/PoolIds.h"
+
+namespace zorvane {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kTracks = 3;  // scenes 2, 3, 4
+// Long enough for the curtain to open after the scene starts.
+constexpr int kSettleFrames = 45;
+
+struct Heard {
+  std::vector<int> levels;
+  std::vector<std::string> submenus;
+  void OnLoadLevel(int level) { levels.push_back(level); }
+  void OnSubmenu(std::string_view name, bool enabled) {
+    if (enabled) submenus.emplace_back(name);
+  }
+};
+
+class MenuSceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    EventBroker::ResetForTests();
+    EventBroker::loadLevel.Add(&heard, &Heard::OnLoadLevel);
+    EventBroker::submenuEnabled.Add(&heard, &Heard::OnSubmenu);
+    rt.Scenes().Register(kMenuSceneIndex, "Menu", BuildMenuScene);
+    for (int i = 0; i < kTracks; ++i)
+      rt.Scenes().Register(SaveKeys::kFirstTrackScene + i, "Track", [](Runtime&) {});
+  }
+  void TearDown() override { EventBroker::ResetForTests(); }
+
+  MenuManager& Enter() {
+    EXPECT_TRUE(rt.Scenes().LoadNow(kMenuSceneIndex));
+    Frames(kSettleFrames);
+    heard.submenus.clear();
+    return *MenuManager::instance;
+  }
+
+  void Frames(int count, float seconds = kFrame) {
+    for (int i = 0; i < count; ++i) rt.Frame(seconds);
+  }
+
+  SceneObject& Named(std::string_view name) {
+    SceneObject* o = rt.FindByName(name);
+    EXPECT_NE(o, nullptr) << name;
+    return *o;
+  }
+
+  ::testing::AssertionResult Tap(std::string_view buttonName) {
+    const Button* button = Named(buttonName).GetComponent<Button>();
+    if (button == nullptr) return ::testing::AssertionFailure() << buttonName << " is no button";
+    return testing::Tap(rt, *button);
+  }
+
+  bool Shown(std::string_view name) { return Named(name).ActiveInHierarchy(); }
+
+  HeadlessServices services;
+  Runtime rt{services.Services()};
+  Heard heard;
+};
+
+TEST_F(MenuSceneTest, StartsOnTheHomePanelWithTheStoredStatsAndTheTimeScaleBackAtOne) {
+  services.Store().SetInt(SaveKeys::kHighscore, 250);
+  services.Store().SetInt(SaveKeys::kCoins, 1200);
+  services.Store().SetInt(SaveKeys::kGems, 7);
+  rt.GetTime().SetTimeScale(0.0f);  // left from a paused run
+  MenuManager& menu = Enter();
+
+  EXPECT_EQ(rt.GetTime().TimeScale(), 1.0f);
+  EXPECT_EQ(Named("Title").GetComponent<Label>()->Text(), "Zorvane");
+  EXPECT_EQ(menu.highscoreText->Text(), "250 m");
+  EXPECT_EQ(menu.coinsText->Text(), "1200");
+  EXPECT_EQ(menu.gemsText->Text(), "7");
+
+  ASSERT_EQ(menu.menus.size(), static_cast<std::size_t>(MenuPanel::kBigMenuCount));
+  ASSERT_EQ(menu.btnsMenus.size(), static_cast<std::size_t>(MenuPanel::kSmallMenuCount));
+  for (std::size_t i = 0; i < menu.menus.size(); ++i) {
+    ASSERT_NE(menu.menus[i], nullptr);
+    EXPECT_EQ(menu.menus[i]->ActiveInHierarchy(), i == MenuPanel::kHome) << menu.menus[i]->Name();
+  }
+  for (SceneObject* small : menu.btnsMenus) {
+    ASSERT_NE(small, nullptr);
+    EXPECT_FALSE(small->ActiveInHierarchy());
+  }
+  EXPECT_EQ(menu.fader, Named("FadeCurtain").GetComponent<Animator>());
+  EXPECT_FALSE(menu.offScreen->ActiveSelf());
+  EXPECT_EQ(menu.levelCount, kTracks);
+}
+
+TEST_F(MenuSceneTest, ThePoolHoldsTheCoinAndGemEffectsThatGiveThemselvesBack) {
+  Enter();
+  ASSERT_NE(Pool::instance, nullptr);
+  ASSERT_EQ(Pool::instance->templates.size(), static_cast<std::size_t>(MenuPoolId::kCount));
+  for (const int id : {MenuPoolId::kCoinEffect, MenuPoolId::kGemEffect}) {
+    SCOPED_TRACE(id);
+    SceneObject* effect = Pool::instance->SpawnPooledObjectReturnGO(id, Vec3{1.0f, 2.0f});
+    ASSERT_NE(effect, nullptr);
+    ASSERT_NE(effect->GetComponent<AutoReturnToQueue>(), nullptr);
+    EXPECT_EQ(effect->GetComponent<AutoReturnToQueue>()->poolID, id);
+    Frames(10, 0.25f);  // past the default two game seconds
+    EXPECT_FALSE(effect->ActiveSelf());
+    EXPECT_EQ(Pool::instance->IdleCount(id), 1u);
+  }
+}
+
+TEST_F(MenuSceneTest, PlayLoadsTheStoredTrackOnceAndADamagedValuePlaysTheFirstTrack) {
+  struct Case {
+    int stored;
+    int loaded;
+  };
+  for (const Case c : {Case{3, 3}, Case{4, 4}, Case{9, 2}, Case{1, 2}}) {
+    SCOPED_TRACE(c.stored);
+    services.Store().SetInt(SaveKeys::kCurrentLevel, c.stored);
+    Enter();
+    heard.levels.clear();
+    EXPECT_TRUE(Tap("PlayBtn"));
+    EXPECT_TRUE(Tap("PlayBtn"));  // lands on the button, which no longer plays
+    EXPECT_EQ(heard.levels, std::vector<int>{c.loaded});
+  }
+}
+
+TEST_F(MenuSceneTest, EveryPanelButtonOpensItsPanelAndItsOwnControlReturnsHome) {
+  struct Case {
+    const char* button;
+    const char* panel;
+    const char* back;
+    bool big;  // hides the home panel
+    std::vector<std::string> announced;
+  };
+  const std::vector<Case> cases = {
+      {"ShopBtn", "ShopPanel", "ShopPanelBack", true, {"ShopUI"}},
+      {"LevelsBtn", "LevelsPanel", "LevelsPanelBack", true, {"Levels"}},
+      {"DailyRewardsBtn", "DailyRewardsPanel", "DailyRewardsPanelBack", true, {}},
+      {"AchievementsBtn", "AchievementsPanel", "AchievementsPanelBack", true, {}},
+      {"QuestsBtn", "QuestsPanel", "QuestsPanelClose", false, {}},
+      {"OpenSettingsBtn", "SettingsPanel", "SettingsPanelClose", false, {}},
+      {"LeaveBtn", "LeavePanel", "LeaveNoBtn", true, {}},
+  };
+  Enter();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    heard.submenus.clear();
+    ASSERT_TRUE(Tap(c.button));
+    EXPECT_TRUE(Shown(c.panel));
+    EXPECT_EQ(Shown("HomePanel"), !c.big);
+    EXPECT_EQ(heard.submenus, c.announced);
+
+    ASSERT_TRUE(Tap(c.back));
+    EXPECT_FALSE(Shown(c.panel));
+    EXPECT_TRUE(Shown("HomePanel"));
+  }
+}
+
+TEST_F(MenuSceneTest, TheLinkButtonsOpenTheApplicationsAddresses) {
+  Enter();
+  for (const char* name : {"FacebookBtn", "MoreGamesBtn", "WebsiteBtn"}) EXPECT_TRUE(Tap(name)) << name;
+  EXPECT_EQ(services.links.Opened(), (std::vector<std::string>{std::string(kMenuLinks.socialPage),
+                                                               std::string(kMenuLinks.developerPage),
+                                                               std::string(kMenuLinks.website)}));
+}
+
+TEST_F(MenuSceneTest, TheBackKeyAsksToLeaveAndYesClosesTheApplicationBehindTheCurtain) {
+  MenuManager& menu = Enter();
+  rt.GetInput().QueueBack();
+  rt.Frame(kFrame);
+  ASSERT_TRUE(Shown("LeavePanel"));
+
+  ASSERT_TRUE(Tap("LeaveYesBtn"));
+  EXPECT_EQ(menu.fader->CurrentState(), MenuManager::kFadeState);
+  EXPECT_FALSE(rt.QuitRequested());
+  Frames(80);  // 1.33 s
+  EXPECT_TRUE(menu.offScreen->ActiveInHierarchy());
+  EXPECT_EQ(services.app.Requests(), std::vector<AppRequest>{AppRequest::kQuit});
+  EXPECT_TRUE(rt.QuitRequested());
+}
+
+TEST_F(MenuSceneTest, TheHomePanelFitsA16By9PhoneScreenWithoutOverlaps) {
+  rt.GetInput().SetScreenSize({1920.0f, 1080.0f});
+  Enter();
+  const SceneObject& home = Named("HomePanel");
+  std::vector<const SceneObject*> parts(home.Children().begin(), home.Children().end());
+  ASSERT_FALSE(parts.empty());
+  const auto overlap = [](const Rect& a, const Rect& b) {
+    return a.x < b.Right() && b.x < a.Right() && a.y < b.Bottom() && b.y < a.Bottom();
+  };
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const Rect a = RectPlacement::FrameOf(*parts[i]).rect;
+    EXPECT_GE(a.x, 0.0f) << parts[i]->Name();
+    EXPECT_GE(a.y, 0.0f) << parts[i]->Name();
+    EXPECT_LE(a.Right(), 1920.0f) << parts[i]->Name();
+    EXPECT_LE(a.Bottom(), 1080.0f) << parts[i]->Name();
+    for (std::size_t j = i + 1; j < parts.size(); ++j) {
+      EXPECT_FALSE(overlap(a, RectPlacement::FrameOf(*parts[j]).rect))
+          << parts[i]->Name() << " and " << parts[j]->Name();
+    }
+  }
+}
+
+TEST_F(MenuSceneTest, SteadyMenuFramesAndPanelSwitchesStayOffTheHeap) {
+  MenuManager& menu = Enter();
+  EventBroker::submenuEnabled.Remove(&heard, &Heard::OnSubmenu);  // the recorder itself allocates
+  const auto cycle = [&] {
+    rt.GetInput().QueueBack();  // to the leave panel
+    rt.Frame(kFrame);
+    rt.GetInput().QueueBack();  // and home again
+    rt.Frame(kFrame);
+    menu.ChooseMenu(MenuPanel::kQuests);
+    menu.ChooseBigMenu(MenuPanel::kShop);
+    menu.ChooseBigMenu(MenuPanel::kShop);
+    menu.UpdateUIStats();
+    Frames(10);
+  };
+  cycle();
+  const auto before = AllocationCount();
+  for (int i = 0; i < 5; ++i) cycle();
+  EXPECT_EQ(AllocationCount(), before);
+  EXPECT_TRUE(Shown("HomePanel"));
+}
+
+}  // namespace
+}  // namespace zorvane
