@@ -1,0 +1,49 @@
+#include "scenes/TrackScene.h"
+
+#include "core/GameManager.h"
+#include "core/RunStatsRecorder.h"
+#include "platform/Runtime.h"
+#include "platform/SceneObject.h"
+#include "scenes/RunPanels.h"
+#include "scenes/SceneCommon.h"
+#include "scenes/TrackPoolTemplates.h"
+#include "track/Pool.h"
+
+namespace zorvane {
+namespace {
+
+// Where the figure appears at the start and after a revive, world units.
+constexpr Vec3 kSpawnPosition{0.0f, 1.0f, 0.0f};
+
+}  // namespace
+
+void BuildTrackScene(Runtime& rt, int sceneIndex) {
+  rt.BeginBuild();
+
+  SceneObject& runController = rt.CreateObject("GameManager");
+  GameManager& run = runController.AddComponent<GameManager>();
+  runController.AddComponent<RunStatsRecorder>();
+
+  BuildLevelLoader(rt);
+
+  SceneObject& poolObject = rt.CreateObject("Pool");
+  Pool& pool = poolObject.AddComponent<Pool>();
+  pool.templates = TrackPoolTemplates();
+  pool.initialize = true;
+  pool.initializationCounts = TrackPoolCounts();
+
+  SceneObject& spawnPosition = rt.CreateObject("SpawnPosition");
+  spawnPosition.SetPosition(kSpawnPosition);
+
+  const RunPanels ui = BuildRunPanels(rt, run, sceneIndex);
+
+  run.spawnPosition = &spawnPosition;
+  run.gameplayHUD = ui.gameplayHUD;
+  run.powerUpHUD = ui.powerUpHUD;
+  run.headerText = ui.headerText;
+  run.btns = ui.btns;
+
+  rt.EndBuild();
+}
+
+}  // namespace zorvane

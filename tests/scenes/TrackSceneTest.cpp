@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/AllocationCounter.h"
+#include "core/EventBroker.h"
+#include "core/GameManager.h"
+#include "core/GameManagerTestScene.h"
+#include "core/RunStatsRecorder.h"
+#include "platform/SceneManager.h"
+#include "platform/headless/HeadlessServices.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "progression/SaveKeys.h"
+#include "scenes/TrackScene.h"
+#include "services/AdsManager.h"
+#include "support/UiTestSupport.h"
+#include "track/Pool.h"
+#include "track/PoolIds.h"
+
+namespace zorvane {
+namespace {
+
+using testing::kFrameSeconds;
+using testing::RaiseLog;
+
+constexpr int kTrack = 2;
+constexpr int kMenu = 1;
+
+// Stands in for the quest panel, which shows and hides the run panel at
+// every turnOnQuestUI.
+class PanelToggle : public Component {
+ public:
+  SceneObject* panel = nullptr;
+  void OnEnabled() override { EventBroker::turnOnQuestUI.Add(this, &PanelToggle::Toggle); }
+  void OnDisabled() override { EventBroker::turnOnQuestUI.Remove(this, &PanelToggle::Toggle); }
+  void Toggle() { panel->SetActive(!panel->ActiveSelf()); }
+};
+
+class TrackSceneTest : public ::testing::Test {
+ protected:
+  TrackSceneTest() : rt(services.Services()) {
+    // The tutorial would hold every track load until it is closed.
+    services.Store().SetInt(SaveKeys::kCantShowTutorial2, 1);
+    rt.Scenes().Register(kMenu, "Menu", [](Runtime&) {});
+    rt.Scenes().Register(kTrack, "Track", [this](Runtime& r) {
+      BuildTrackScene(r, kTrack);
+      r.CreateObject("QuestPanel").AddComponent<PanelToggle>().panel = r.FindByName("RunPanel");
+      log = &r.CreateObject("RaiseLog").AddComponent<RaiseLog>();
+    });
+  }
+  void SetUp() override {
+    EventBroker::ResetForTests();
+    rt.Scenes().LoadNow(kTrack);
+  }
+  void TearDown() override { EventBroker::ResetForTests(); }
+
+  void Frames(float realSeconds) {
+    const int frames = static_cast<int>(realSeconds / kFrameSeconds + 0.5f);
+    for (int i = 0; i < frames; ++i) rt.Frame(kFrameSeconds);
+  }
+  GameManager& Run() { return *rt.FindActive<GameManager>(); }
+  const Button& Control(const char* name) { return *rt.FindByName(name)->GetComponent<Button>(); }
+  SceneObject& Object(const char* name) { return *rt.FindByName(name); }
+  std::int64_t Metric(const char* name) const {
+    const zorvane::Metric* metric = rt.GetMetrics().Find(name);
+    return metric != nullptr ? metric->Value() : -1;
+  }
+  void Die() {
+    EventBroker::CallAskingToRevive();
+    Pool::instance->ReturnPooledObjectToQueue(PoolId::kPlayer, rt.FindWithTag("Player"));
+  }
+
+  HeadlessServices services;
+  Runtime rt;
+  RaiseLog* log = nullptr;
+};
+
+TEST_F(TrackSceneTest, TheRunControllerIsEnabledFirstSoTheFigureIsOutForEveryOtherStartGameHandler) {
+  EXPECT_EQ(rt.FindActive<Component>(), rt.FindActive<GameManager>());
+
+  Frames(3.1f);
+
+  EXPECT_EQ(log->figureOutAtStart, (std::vector<bool>{true}));
+  ASSERT_NE(rt.FindWithTag("Player"), nullptr);
+  EXPECT_EQ(rt.FindWithTag("Player")->Position(), Object("SpawnPosition").Position());
+}
+
+TEST_F(TrackSceneTest, TheRunReportCountsRunsStartedAndDeaths) {
+  EXPECT_EQ(Metric(RunStatsRecorder::kRunsStarted), 0);
+  EXPECT_EQ(Metric(RunStatsRecorder::kDeaths), 0);
+  Frames(3.1f);
+  EXPECT_EQ(Metric(RunStatsRecorder::kRunsStarted), 1);
+
+  Die();
+
+  EXPECT_EQ(Metric(RunStatsRecorder::kDeaths), 1);
+}
+
+TEST_F(TrackSceneTest, ThePoolHasATemplateForEveryTrackPoolId) {
+  Frames(kFrameSeconds);
+  Pool& pool = *Pool::instance;
+  ASSERT_GE(pool.templates.size(), static_cast<std::size_t>(PoolId::kCount));
+  const std::vector<std::pair<int, std::string>> tagged = {
+      {PoolId::kMagnetPickup, "PowerUp01"},
+      {PoolId::kCoinDoublerPickup, "PowerUp02"},
+      {PoolId::kMultiformPickup, "PowerUp03"},
+      {PoolId::kPlayer, "Player"},
+  };
+  for (const auto& [id, tag] : tagged) EXPECT_EQ(pool.GetPooledObject(id)->Tag(), tag) << "pool ID " << id;
+  for (int id = 0; id < PoolId::kCount; ++id) {
+    EXPECT_NE(pool.SpawnPooledObjectReturnGO(id, Vec3{}), nullptr) << "pool ID " << id;
+  }
+}
+
+TEST_F(TrackSceneTest, EffectsGiveThemselvesBackToThePool) {
+  Frames(kFrameSeconds);
+  Pool& pool = *Pool::instance;
+  for (int id = PoolId::kDeathEffect; id <= PoolId::kMultiformPickupEffect; ++id) {
+    SCOPED_TRACE(id);
+    const std::size_t idle = pool.IdleCount(id);
+    pool.SpawnPooledObject(id, Vec3{});
+    Frames(2.1f);
+    EXPECT_EQ(pool.IdleCount(id), idle);
+  }
+}
+
+TEST_F(TrackSceneTest, ThePauseControlPausesAndThePanelsResumeControlCountsBackIn) {
+  Frames(3.1f);
+  const Label& header = *Object("Header").GetComponent<Label>();
+
+  ASSERT_TRUE(testing::Tap(rt, Control("PauseBtn")));
+  EXPECT_EQ(rt.GetTime().TimeScale(), 0.0f);
+  EXPECT_TRUE(Object("RunPanel").ActiveSelf());
+  EXPECT_EQ(header.Text(), "Pause");
+  EXPECT_FALSE(Object("GameplayHUD").ActiveSelf());
+  EXPECT_FALSE(Object("ReviveBtn").ActiveSelf());
+
+  ASSERT_TRUE(testing::Tap(rt, Control("ResumeBtn")));
+  EXPECT_FALSE(Object("RunPanel").ActiveSelf());
+  EXPECT_TRUE(Object("GameplayHUD").ActiveSelf());
+  Frames(3.1f);
+  EXPECT_EQ(rt.GetTime().TimeScale(), 1.0f);
+}
+
+TEST_F(TrackSceneTest, RestartAndLeaveFromAPausedRunLoadTheirSceneWhichStartsUnpaused) {
+  struct Case {
+    const char* control;
+    int scene;
+  };
+  for (const Case& c : {Case{"RestartBtn", kTrack}, Case{"LeaveBtn", kMenu}}) {
+    SCOPED_TRACE(c.control);
+    EventBroker::ResetForTests();
+    rt.Scenes().LoadNow(kTrack);
+    Frames(3.1f);
+    ASSERT_TRUE(testing::Tap(rt, Control("PauseBtn")));
+    log->Clear();
+
+    ASSERT_TRUE(testing::Tap(rt, Control(c.control)));
+    EXPECT_EQ(log->entries,
+              (std::vector<std::string>{"saveStats", "poweUp01Collected:0", "poweUp02Collected:0",
+                                        "poweUp03Collected:0", "loadLevel:" + std::to_string(c.scene)}));
+    Frames(1.0f);
+
+    EXPECT_EQ(rt.Scenes().ActiveScene(), c.scene);
+    if (c.scene == kTrack) {
+      EXPECT_EQ(rt.GetTime().TimeScale(), 1.0f);
+    }
+  }
+}
+
+TEST_F(TrackSceneTest, TheFirstEndPanelRevivesThroughAWatchedAdvert) {
+  rt.CreateObject("AdsManager").AddComponent<AdsManager>();
+  services.ads.SetAvailable(true);
+  Frames(3.1f);
+  Die();
+  Frames(2.1f);
+  EXPECT_TRUE(Object("RunPanel").ActiveSelf());
+  EXPECT_EQ(Object("Header").GetComponent<Label>()->Text(), "Resume");
+
+  ASSERT_TRUE(testing::Tap(rt, Control("ReviveBtn")));
+  ASSERT_TRUE(services.ads.Complete(AdResult::kWatched));
+  EXPECT_FALSE(Object("RunPanel").ActiveSelf());
+  Frames(3.1f);
+
+  EXPECT_EQ(log->figureOutAtRevive, (std::vector<bool>{true}));
+  EXPECT_FALSE(Run().death);
+}
+
+TEST_F(TrackSceneTest, RunningPausingAndResumingStayOffTheHeap) {
+  Frames(3.1f);
+  const auto cycle = [&] {
+    ASSERT_TRUE(testing::Tap(rt, Control("PauseBtn")));
+    Frames(0.5f);
+    rt.GetInput().QueueBack();
+    Frames(3.2f);
+  };
+  cycle();
+  log->Clear();
+  log->entries.reserve(64);
+  log->messages.reserve(64);
+
+  const auto before = AllocationCount();
+  Frames(2.0f);
+  cycle();
+  cycle();
+  EXPECT_EQ(AllocationCount(), before);
+  EXPECT_EQ(log->Count("pauseGame:0"), 2);
+}
+
+}  // namespace
+}  // namespace zorvane
