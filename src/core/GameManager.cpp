@@ -137,7 +137,7 @@ Sequence GameManager::EndHUDDelay() {
 
 void GameManager::ReviveBtn() {
   if (AdsManager::instance == nullptr) return;
-  AdsManager::instance->ShowRewarded(kReviveReward);
+  AdsManager::instance->ShowRewarded(AdsManager::kReviveReward);
 }
 
 void GameManager::ReviveMethod() {

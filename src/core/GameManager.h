@@ -30,8 +30,6 @@ class GameManager : public Component {
   static constexpr float kCountdownStepSeconds = 1.0f;
   // Game seconds from a death to the end panel.
   static constexpr float kEndPanelDelaySeconds = 2.0f;
-  // The rewarded advert the revive control asks for.
-  static constexpr int kReviveReward = 3;
   // Entries of btns the code shows and hides.
   static constexpr int kResumeBtn = 0;
   static constexpr int kReviveBtn = 3;
@@ -84,7 +82,8 @@ class GameManager : public Component {
   // Asks AdsManager::instance for the revive advert; nothing without one.
   void ReviveBtn();
   // Called by the ads glue when the revive advert was watched to the end.
-  // Starts the revive countdown, once the revive offer stands (see .cpp).
+  // Starts the revive countdown (afresh if one runs). Ignored unless the
+  // offer stands: from the first end panel until the figure is back.
   void ReviveMethod();
   void ChangeHeaderText(std::string_view header);
 
