@@ -1,0 +1,156 @@
+#include "scenes/TrackLayout.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "platform/Runtime.h"
+#include "platform/SceneObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "progression/SaveKeys.h"
+#include "track/CameraFollow.h"
+#include "track/CameraShake.h"
+#include "track/DifficultyController.h"
+#include "track/Parallax.h"
+
+namespace zorvane {
+namespace {
+
+using TrackGeometry::kCellLength;
+using TrackGeometry::kGroundTop;
+
+// The track row: three ground cells end to end, the first under the spawn
+// point. It stays put; the figure runs along it at 6 units per second.
+constexpr int kTrackCellCount = static_cast<int>(Parallax::kObstacleSlots);
+constexpr float kFirstCellX = 0.0f;
+constexpr float kTrackDrift = 0.0f;
+constexpr float kGroundThickness = 4.0f;
+constexpr Color kGroundColor{0.16f, 0.18f, 0.30f, 1.0f};
+constexpr int kGroundSortingOrder = 0;
+
+// Where the figure appears: over the first cell, dropping half a unit.
+constexpr Vec3 kSpawnPoint{kFirstCellX, kGroundTop + 1.0f, 0.0f};
+
+// Scenery rows drift with the figure; the nearer the figure's own speed, the
+// farther away a row looks. Each row's cells lie within one cell length of
+// the figure's height, as the rows measure straight distances.
+struct SceneryRow {
+  const char* name;
+  const char* sprite;  // the theme's number is appended
+  float multiplier;    // world units per game second
+  float y;             // world units, centre of the cells
+  Vec2 cellSize;       // world units; the width is the cell length
+  int cellCount;
+  int sortingOrder;
+  Color color;
+};
+constexpr std::array<SceneryRow, 2> kSceneryRows{{
+    {"SceneryFar", "scenery_far_", 5.0f, 1.0f, {24.0f, 10.0f}, 4, -30, {0.20f, 0.24f, 0.42f, 1.0f}},
+    {"SceneryNear", "scenery_near_", 3.0f, -0.5f, {16.0f, 5.0f}, 5, -20, {0.26f, 0.32f, 0.52f, 1.0f}},
+}};
+
+// The camera, kCameraLead ahead of the figure so the track ahead is in view;
+// it shows kCameraHalfHeight above and below its centre.
+constexpr float kCameraLead = 4.0f;
+constexpr float kCameraHalfHeight = 6.0f;
+constexpr Color kSkyColor{0.09f, 0.11f, 0.22f, 1.0f};
+// How high the camera may rise while the figure is high in the air.
+constexpr float kWantedVerticalClamp = 2.5f;
+constexpr float kShakeIntensity = 0.2f;  // world units
+constexpr int kShakeSteps = 15;          // of 0.02 game seconds
+
+// The coin collection point, this far in from the view's top left corner.
+constexpr Vec2 kCoinCollectInset{1.0f, 1.0f};
+
+std::string ThemeSprite(const char* stem, int sceneIndex) {
+  return stem + std::to_string(sceneIndex - SaveKeys::kFirstTrackScene);
+}
+
+SpriteRenderer& AddSprite(SceneObject& object, std::string sprite, Vec2 size, int sortingOrder, Color color) {
+  SpriteRenderer& rend = object.AddComponent<SpriteRenderer>();
+  rend.sprite = std::move(sprite);
+  rend.size = size;
+  rend.sortingOrder = sortingOrder;
+  rend.color = color;
+  return rend;
+}
+
+// A cell's origin is on the ground surface, where the obstacle sets stand;
+// the solid ground hangs below it.
+SceneObject& BuildTrackCell(Runtime& rt, SceneObject& row, int index, int sceneIndex) {
+  SceneObject& cell = rt.CreateObject("TrackCell" + std::to_string(index), &row);
+  cell.SetPosition(Vec3{kFirstCellX + kCellLength * static_cast<float>(index), kGroundTop, 0.0f});
+
+  const Vec2 groundSize{kCellLength, kGroundThickness};
+  SceneObject& ground = rt.CreateObject("Ground", &cell);
+  ground.SetLocalPosition(Vec3{0.0f, -kGroundThickness / 2.0f, 0.0f});
+  ground.SetTag(std::string(TrackGeometry::kGroundTag));
+  ground.SetLayer(TrackGeometry::kGroundLayer);
+  ground.AddComponent<BoxCollider>().SetSize(groundSize);
+  AddSprite(ground, ThemeSprite("ground_", sceneIndex), groundSize, kGroundSortingOrder, kGroundColor);
+  return cell;
+}
+
+Parallax& BuildTrackRow(Runtime& rt, int sceneIndex) {
+  SceneObject& row = rt.CreateObject("TrackRow");
+  Parallax& track = row.AddComponent<Parallax>();
+  track.obstacleParent = true;
+  track.multiplier = kTrackDrift;
+  for (int i = 0; i < kTrackCellCount; ++i) track.cells.push_back(&BuildTrackCell(rt, row, i, sceneIndex));
+  track.spriteForLenght = track.cells.front()->GetComponentInChildren<SpriteRenderer>();
+  return track;
+}
+
+void BuildSceneryRow(Runtime& rt, const SceneryRow& spec, int sceneIndex) {
+  SceneObject& row = rt.CreateObject(spec.name);
+  Parallax& scenery = row.AddComponent<Parallax>();
+  scenery.multiplier = spec.multiplier;
+  for (int i = 0; i < spec.cellCount; ++i) {
+    SceneObject& cell = rt.CreateObject(std::string(spec.name) + "Cell" + std::to_string(i), &row);
+    cell.SetPosition(Vec3{kFirstCellX + spec.cellSize.x * static_cast<float>(i), spec.y, 0.0f});
+    SpriteRenderer& rend =
+        AddSprite(cell, ThemeSprite(spec.sprite, sceneIndex), spec.cellSize, spec.sortingOrder, spec.color);
+    if (i == 0) scenery.spriteForLenght = &rend;
+    scenery.cells.push_back(&cell);
+  }
+}
+
+SceneObject& BuildCoinCollectPos(Runtime& rt, SceneObject& cameraObject, const Camera& camera) {
+  SceneObject& point = rt.CreateObject("CoinCollectPos", &cameraObject);
+  point.SetTag(std::string(TrackGeometry::kCoinCollectTag));
+  const Vec2 half = camera.HalfExtents();
+  // The camera stands back at its depth; the point sits in the world plane.
+  point.SetLocalPosition(
+      Vec3{-half.x + kCoinCollectInset.x, half.y - kCoinCollectInset.y, -CameraFollow::kDepth});
+  return point;
+}
+
+}  // namespace
+
+TrackLayout BuildTrackLayout(Runtime& rt, int sceneIndex, SceneObject& spawnPosition) {
+  DifficultyController& difficulty = rt.CreateObject("DifficultyController").AddComponent<DifficultyController>();
+
+  for (const SceneryRow& spec : kSceneryRows) BuildSceneryRow(rt, spec, sceneIndex);
+  Parallax& track = BuildTrackRow(rt, sceneIndex);
+
+  SceneObject& cameraObject = rt.CreateObject("Main Camera");
+  cameraObject.SetPosition(Vec3{kSpawnPoint.x + kCameraLead, 0.0f, CameraFollow::kDepth});
+  Camera& camera = cameraObject.AddComponent<Camera>();
+  camera.orthographicSize = kCameraHalfHeight;
+  camera.backgroundColor = kSkyColor;
+  CameraFollow& follow = cameraObject.AddComponent<CameraFollow>();
+  follow.wantedVerticalClamp = kWantedVerticalClamp;
+  CameraShake& shake = cameraObject.AddComponent<CameraShake>();
+  shake.intensity = kShakeIntensity;
+  shake.duration = kShakeSteps;
+
+  SceneObject& coinCollectPos = BuildCoinCollectPos(rt, cameraObject, camera);
+  spawnPosition.SetPosition(kSpawnPoint);
+  spawnPosition.SetParent(&cameraObject);
+
+  return TrackLayout{track, cameraObject, follow, coinCollectPos, difficulty};
+}
+
+}  // namespace zorvane
