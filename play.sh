@@ -5,6 +5,6 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 scripts/install-deps.sh
-cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DZORVANE_TESTS=OFF -DZORVANE_WERROR=OFF
+cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DZORVANE_TESTS=OFF
 cmake --build build-release -j"$(nproc)"
 exec ./build-release/zorvane "$@"
