@@ -83,7 +83,8 @@ Animator& BuildCurtain(Runtime& rt, LevelLoader& loader, CurtainStart start) {
   auto& anim = curtain.AddComponent<Animator>();
   anim.clock = AnimatorClock::kRealSeconds;
   // Declared first, so it is the state the scene starts in.
-  anim.AddState(CurtainState(LevelLoader::kFadeOut, kCovered, kOpen, [&image] { image.blocksInput = false; }));
+  anim.AddState(
+      CurtainState(LevelLoader::kFadeOut, kCovered, kOpen, [&image] { image.blocksInput = false; }));
   anim.AddState(CurtainState(LevelLoader::kFadeIn, kOpen, kCovered, [&image, &loader] {
     image.blocksInput = true;
     loader.FaderDone();
@@ -93,8 +94,8 @@ Animator& BuildCurtain(Runtime& rt, LevelLoader& loader, CurtainStart start) {
   return anim;
 }
 
-SceneObject& AddButton(Runtime& rt, SceneObject& panel, std::string name, std::string_view text, Vec2 position,
-                       Color color, std::function<void()> onClick) {
+SceneObject& AddButton(Runtime& rt, SceneObject& panel, std::string name, std::string_view text,
+                       Vec2 position, Color color, std::function<void()> onClick) {
   SceneObject& object = rt.CreateObject(std::move(name), &panel);
   Place(object, position, kButtonSize);
   object.AddComponent<Image>().color = color;
@@ -126,12 +127,13 @@ Tutorial& BuildTutorialPanel(Runtime& rt, LevelLoader& loader) {
   Place(page, kPagePosition, kPageSize);
   tutorial.tutImage = &page.AddComponent<Image>();
 
-  SceneObject& next = AddButton(rt, panel, "NextBtn", "Next", kNextPosition, kGoColor,
+  SceneObject& next = AddButton(rt, panel, "TutorialNextBtn", "Next", kNextPosition, kGoColor,
                                 [&tutorial] { tutorial.NextBtn(); });
-  SceneObject& play = AddButton(rt, panel, "PlayBtn", "Play", kPlayPosition, kGoColor,
+  SceneObject& play = AddButton(rt, panel, "TutorialPlayBtn", "Play", kPlayPosition, kGoColor,
                                 [&tutorial] { tutorial.PlayBtn(); });
-  SceneObject& never = AddButton(rt, panel, "NeverShowAgainBtn", "Never show again", kNeverShowAgainPosition,
-                                 kQuietColor, [&tutorial] { tutorial.NeverShowAgainBtn(); });
+  SceneObject& never =
+      AddButton(rt, panel, "TutorialNeverShowAgainBtn", "Never show again", kNeverShowAgainPosition,
+                kQuietColor, [&tutorial] { tutorial.NeverShowAgainBtn(); });
   play.SetActive(false);
   never.SetActive(false);
   tutorial.btns = {&next, &play, &never};

@@ -1,5 +1,3 @@
-#include "core/LevelLoader.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +7,7 @@
 #include <string>
 
 #include "core/EventBroker.h"
+#include "core/LevelLoader.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
 #include "platform/headless/HeadlessServices.h"
@@ -19,7 +18,7 @@ namespace zorvane {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr float kSlowFade = 0.5f;   // ends long after the load is held
+constexpr float kSlowFade = 0.5f;     // ends long after the load is held
 constexpr float kInstantFade = 0.0f;  // ends on the frame after it starts
 constexpr int kStart = 0;
 constexpr int kMenu = 1;
@@ -171,7 +170,8 @@ TEST_F(LevelLoaderTest, MenuAndTracksWithTheTutorialOffLoadWithoutThePanel) {
   };
   const Case cases[] = {{kMenu, std::nullopt}, {kMenu, 0}, {kMenu, 1}, {kTrack, 1}, {kTrack, -3}};
   for (const Case& c : cases) {
-    SCOPED_TRACE("scene " + std::to_string(c.scene) + ", stored " + (c.stored ? std::to_string(*c.stored) : "none"));
+    SCOPED_TRACE("scene " + std::to_string(c.scene) + ", stored " +
+                 (c.stored ? std::to_string(*c.stored) : "none"));
     LoaderWorld w(kSlowFade, c.stored);
     w.Start();
     EventBroker::CallLoadLevel(c.scene);

@@ -1,10 +1,9 @@
-#include "core/SplashScreen.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "core/EventBroker.h"
+#include "core/SplashScreen.h"
 #include "platform/Runtime.h"
 
 namespace zorvane {

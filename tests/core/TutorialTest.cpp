@@ -1,5 +1,3 @@
-#include "core/Tutorial.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 
 #include "core/EventBroker.h"
 #include "core/LevelLoader.h"
+#include "core/Tutorial.h"
 #include "platform/Runtime.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/ui/Image.h"
@@ -27,7 +26,8 @@ class TutorialWorld {
     panel = &rt.CreateObject("TutorialPanel");
     tutorial = &panel->AddComponent<Tutorial>();
     page = &rt.CreateObject("Page", panel).AddComponent<Image>();
-    for (const char* name : {"Next", "Play", "NeverShowAgain"}) tutorial->btns.push_back(&rt.CreateObject(name, panel));
+    for (const char* name : {"Next", "Play", "NeverShowAgain"})
+      tutorial->btns.push_back(&rt.CreateObject(name, panel));
     Play().SetActive(false);
     Never().SetActive(false);
     tutorial->levelLoader = loader;
@@ -45,7 +45,9 @@ class TutorialWorld {
   SceneObject& Next() const { return *tutorial->btns[Tutorial::kNextBtn]; }
   SceneObject& Play() const { return *tutorial->btns[Tutorial::kPlayBtn]; }
   SceneObject& Never() const { return *tutorial->btns[Tutorial::kNeverShowAgainBtn]; }
-  bool ShowsCloseControls() const { return !Next().ActiveSelf() && Play().ActiveSelf() && Never().ActiveSelf(); }
+  bool ShowsCloseControls() const {
+    return !Next().ActiveSelf() && Play().ActiveSelf() && Never().ActiveSelf();
+  }
 
   HeadlessServices services;
   Runtime rt{services.Services()};

@@ -1,5 +1,3 @@
-#include "scenes/SceneCommon.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -15,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/UiSystem.h"
 #include "progression/SaveKeys.h"
+#include "scenes/SceneCommon.h"
 #include "support/UiTestSupport.h"
 
 namespace zorvane {
@@ -45,7 +44,8 @@ class SceneCommonTest : public ::testing::Test {
     const Vec2 screen = rt.GetInput().ScreenSize();
     const Image* image = objects->curtain.Object().GetComponent<Image>();
     int taken = 0;
-    for (const Vec2 p : {Vec2{0.0f, 0.0f}, Vec2{screen.x - 1.0f, screen.y - 1.0f}, Vec2{screen.x * 0.5f, screen.y * 0.5f}}) {
+    for (const Vec2 p :
+         {Vec2{0.0f, 0.0f}, Vec2{screen.x - 1.0f, screen.y - 1.0f}, Vec2{screen.x * 0.5f, screen.y * 0.5f}}) {
       if (rt.Ui().HitTest(p).blocker == image) ++taken;
     }
     return taken;
@@ -90,7 +90,8 @@ TEST_F(SceneCommonTest, CoveredStartHidesTheWholeScreenThenOpensOnRealTime) {
 }
 
 TEST_F(SceneCommonTest, OpenStartShowsTheSceneFromTheFirstFrame) {
-  rt.Scenes().Register(kStart, "start", [this](Runtime& r) { objects.emplace(BuildLevelLoader(r, CurtainStart::kOpen)); });
+  rt.Scenes().Register(kStart, "start",
+                       [this](Runtime& r) { objects.emplace(BuildLevelLoader(r, CurtainStart::kOpen)); });
   rt.Scenes().LoadNow(kStart);
   EXPECT_FLOAT_EQ(CurtainAlpha(objects->curtain), 0.0f);
   EXPECT_EQ(PressesTakenByCurtain(), 0);
@@ -118,7 +119,7 @@ TEST_F(SceneCommonTest, TrackLoadShowsTheTutorialOverTheClosedCurtainAndItsContr
     const char* closeControl;
     int storedAfter;
   };
-  for (const Case& c : {Case{"PlayBtn", 0}, Case{"NeverShowAgainBtn", 1}}) {
+  for (const Case& c : {Case{"TutorialPlayBtn", 0}, Case{"TutorialNeverShowAgainBtn", 1}}) {
     SCOPED_TRACE(c.closeControl);
     services.memoryStore.SetInt(SaveKeys::kCantShowTutorial2, 0);
     rt.Scenes().LoadNow(kStart);
