@@ -1,32 +1,24 @@
 #include "scenes/GameScenes.h"
 
-#include <cstdint>
+#include <string>
 
-#include "platform/Component.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
+#include "progression/SaveKeys.h"
+#include "scenes/MenuScene.h"
+#include "scenes/SplashScene.h"
+#include "scenes/TrackScene.h"
 
 namespace zorvane {
-namespace {
 
-// Stands in for the splash until the real scenes are built: something that
-// lives through the frame loop.
-class FrameCounter final : public Component {
- public:
-  void OnFrame() override { ++frames_; }
-  std::uint64_t Frames() const { return frames_; }
-
- private:
-  std::uint64_t frames_ = 0;
-};
-
-void BuildSplash(Runtime& runtime) {
-  SceneObject& splash = runtime.CreateObject("Splash");
-  splash.AddComponent<FrameCounter>();
+void RegisterGameScenes(SceneManager& scenes) {
+  scenes.Register(kSplashSceneIndex, "Splash", BuildSplashScene);
+  scenes.Register(kMenuSceneIndex, "Menu", BuildMenuScene);
+  for (int level = 0; level < kTrackThemeCount; ++level) {
+    const int sceneIndex = SaveKeys::kFirstTrackScene + level;
+    scenes.Register(sceneIndex, "Track" + std::to_string(level),
+                    [sceneIndex](Runtime& rt) { BuildTrackScene(rt, sceneIndex); });
+  }
 }
-
-}  // namespace
-
-void RegisterGameScenes(SceneManager& scenes) { scenes.Register(0, "Splash", BuildSplash); }
 
 }  // namespace zorvane
