@@ -1,0 +1,39 @@
+#include "player/RunState.h"
+
+#include "core/EventBroker.h"
+#include "platform/SceneObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "player/PlayerController.h"
+#include "player/PlayerKeys.h"
+#include "player/PlayerTaps.h"
+#include "track/CameraFollow.h"
+
+namespace zorvane {
+
+void RunState::EnterToState(PlayerController& player) {
+  rb = player.GetRb();
+  CameraFollow::doubleJump = false;
+}
+
+void RunState::Tick(PlayerController& player) {
+  Runtime& rt = player.Rt();
+  if (!PlayerTaps::Tapped(rt)) return;
+  EventBroker::CallQuest(PlayerQuest::kJumps, 1);
+  if (PlayerTaps::JumpTap(rt)) player.TransitionToState(player.JumpState);
+}
+
+void RunState::PhysicsTick(PlayerController& player) {
+  if (rb == nullptr) return;
+  rb->SetVelocity({player.GetSpeed(), rb->Velocity().y});
+}
+
+void RunState::OnContact(PlayerController& /*player*/, const Contact& /*contact*/) {}
+
+void RunState::OnZoneEnter(PlayerController& player, Collider& zone) {
+  if (zone.Object().CompareTag(PlayerTag::kFloor)) player.TransitionToState(player.OnFloorState);
+}
+
+void RunState::OnZoneExit(PlayerController& /*player*/, Collider& /*zone*/) {}
+
+}  // namespace zorvane
