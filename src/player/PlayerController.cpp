@@ -1,0 +1,218 @@
+#include "player/PlayerController.h"
+
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "core/EventBroker.h"
+#include "platform/Runtime.h"
+#include "platform/SceneObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
+#include "player/PlayerKeys.h"
+#include "player/PlayerTaps.h"
+#include "progression/SaveKeys.h"
+#include "track/CameraFollow.h"
+#include "track/PlayerEffects.h"
+#include "track/Pool.h"
+#include "track/PoolIds.h"
+#include "track/ShapeObstacle.h"
+
+namespace zorvane {
+namespace {
+
+constexpr float kFullTurn = 360.0f;
+
+// What touching a power-up pickup raises, by its tag.
+struct Pickup {
+  std::string_view tag;
+  int powerUp;  // 1 magnet, 2 coin doubler, 3 multiform
+  std::string_view quest;
+  // The multiform pickup shows its effect before it counts the achievement.
+  bool effectFirst;
+};
+
+constexpr std::array<Pickup, 3> kPickups{{
+    {PlayerTag::kPowerUp01, 1, PlayerQuest::kPickUpMagnet, false},
+    {PlayerTag::kPowerUp02, 2, PlayerQuest::kPickUpCoinDoubler, false},
+    {PlayerTag::kPowerUp03, 3, PlayerQuest::kPickUpMultiform, true},
+}};
+
+const Pickup* FindPickup(const SceneObject& object) {
+  for (const Pickup& pickup : kPickups) {
+    if (object.CompareTag(pickup.tag)) return &pickup;
+  }
+  return nullptr;
+}
+
+void RaisePowerUp(int powerUp) {
+  if (powerUp == 1) EventBroker::CallPowerUp01Collected(true);
+  if (powerUp == 2) EventBroker::CallPowerUp02Collected(true);
+  if (powerUp == 3) EventBroker::CallPowerUp03Collected(true);
+}
+
+void SpawnAt(int poolId, Vec3 position) {
+  if (Pool::instance != nullptr) Pool::instance->SpawnPooledObject(poolId, position);
+}
+
+// Gives a pooled object back; without a pool it is at least switched off.
+void GiveBack(int poolId, SceneObject& object) {
+  if (Pool::instance != nullptr) {
+    Pool::instance->ReturnPooledObjectToQueue(poolId, &object);
+  } else {
+    object.SetActive(false);
+  }
+}
+
+void CollectPickup(const Pickup& pickup, SceneObject& object, Vec3 figurePosition) {
+  RaisePowerUp(pickup.powerUp);
+  EventBroker::CallQuest(pickup.quest, 1);
+  if (pickup.effectFirst) SpawnAt(PoolId::PickupEffectOf(pickup.powerUp), figurePosition);
+  EventBroker::CallIncreaseAchievementCounter(PlayerAchievement::kCollectPowerUps, 1);
+  EventBroker::CallVibration();
+  if (!pickup.effectFirst) SpawnAt(PoolId::PickupEffectOf(pickup.powerUp), figurePosition);
+  GiveBack(PoolId::PickupOf(pickup.powerUp), object);
+}
+
+}  // namespace
+
+PlayerController::~PlayerController() {
+  if (instance == this) instance = nullptr;
+}
+
+Rigidbody* PlayerController::GetRb() {
+  rb = Object().GetComponent<Rigidbody>();
+  return rb;
+}
+
+void PlayerController::TransitionToState(BaseStatePlayer& state) {
+  currentState = &state;
+  state.EnterToState(*this);
+}
+
+void PlayerController::PoverUp03Collected(bool collected) {
+  powerUp03Activated = collected;
+  if (!collected) TransitionToState(ReviveState);
+}
+
+void PlayerController::GlobalCollisions(Collider& zone) {
+  SceneObject& other = zone.Object();
+  const bool protectedNow = currentState == &ReviveState;
+  if (other.CompareTag(PlayerTag::kObstacle)) {
+    if (!protectedNow) Die();
+    return;
+  }
+  if (other.CompareTag(PlayerTag::kShapeObstacle)) {
+    // The gate judges the shape and, on a wrong one, ends the run itself.
+    ShapeObstacle* gate = other.GetComponent<ShapeObstacle>();
+    if (!protectedNow && gate != nullptr) gate->Collision(shapeNumber, Object());
+    return;
+  }
+  if (const Pickup* pickup = FindPickup(other)) CollectPickup(*pickup, other, Object().Position());
+}
+
+void PlayerController::SwitchShape() {
+  if (powerUp03Activated) {
+    changeShapeTimer += Rt().GetTime().DeltaTime();
+    if (changeShapeTimer > kMultiformSwitchSeconds) {
+      NextShape();
+      changeShapeTimer = 0.0f;
+    }
+    return;
+  }
+  if (PlayerTaps::SwitchTap(Rt())) NextShape();
+}
+
+void PlayerController::RenderFromStart() {
+  const PreferenceStore* store = Rt().Services().store;
+  const int character = store != nullptr ? SaveKeys::ReadChoosenPlayer(*store) : 0;
+  sprites = CharacterSprites(character);
+  ShowShape(0);
+}
+
+void PlayerController::ShowSprite() {
+  if (rend != nullptr) rend->visible = true;
+}
+
+void PlayerController::ToggleSprite() {
+  if (rend != nullptr) rend->visible = !rend->visible;
+}
+
+void PlayerController::OnEnabled() {
+  instance = this;
+  shapeNumber = 0;
+  ShowShape(0);
+  EventBroker::poweUp03Collected.Add(this, &PlayerController::PoverUp03Collected);
+  TransitionToState(ReviveState);
+}
+
+void PlayerController::OnDisabled() {
+  EventBroker::poweUp03Collected.Remove(this, &PlayerController::PoverUp03Collected);
+}
+
+void PlayerController::OnFirstFrame() {
+  RenderFromStart();
+  GetRb();
+  TransitionToState(ReviveState);
+}
+
+void PlayerController::OnFrame() {
+  horizontalVelocity = rb != nullptr && rb->Velocity().x != 0.0f ? 1.0f : 0.0f;
+  CameraFollow::doubleJump = Object().Position().y > kHighAbove;
+  SwitchShape();
+  currentState->Tick(*this);
+}
+
+void PlayerController::OnPhysicsStep() {
+  if (PlayerEffects::grounded && body != nullptr) {
+    const float roll = speed * kRollDegreesPerSpeed * Rt().GetTime().DeltaTime();
+    // Kept within one turn so that hours of rolling lose no precision.
+    body->SetLocalRotation(std::fmod(body->LocalRotation() - roll, kFullTurn));
+  }
+  currentState->PhysicsTick(*this);
+}
+
+void PlayerController::OnContactBegin(const Contact& contact) { currentState->OnContact(*this, contact); }
+
+void PlayerController::OnZoneEnter(Collider& zone) {
+  GlobalCollisions(zone);
+  // A death has given the figure back: it no longer moves by any state.
+  if (!IsActiveAndEnabled()) return;
+  currentState->OnZoneEnter(*this, zone);
+}
+
+void PlayerController::OnZoneLeave(Collider& zone) { currentState->OnZoneExit(*this, zone); }
+
+void PlayerController::NextShape() {
+  if (shapeVFX != nullptr) shapeVFX->Play();
+  EventBroker::CallPlaySound(PlayerSound::kShapeSwitch);
+  shapeNumber = shapeNumber < EventBroker::shapeCount ? shapeNumber + 1 : 0;
+  ShowShape(shapeNumber);
+  EventBroker::CallChangeShape();
+}
+
+void PlayerController::ShowShape(int shape) {
+  // A list short of an entry (a scene set-up error) leaves the sprite as it is.
+  if (rend == nullptr || shape < 0 || static_cast<std::size_t>(shape) >= sprites.size()) return;
+  rend->sprite = sprites[static_cast<std::size_t>(shape)];
+}
+
+void PlayerController::Die() {
+  SceneObject& figure = Object();
+  EventBroker::CallPlaySound(PlayerSound::kDeath);
+  EventBroker::CallAskingToRevive();
+  EventBroker::CallVibration();
+  SpawnAt(PoolId::kDeathEffect, figure.Position());
+  GiveBack(PoolId::kPlayer, figure);
+}
+
+const PlayerController::SpriteList& PlayerController::CharacterSprites(int character) const {
+  const std::array<const SpriteList*, SaveKeys::kCharacterCount> lists{
+      &player01, &player02, &player03, &player04, &player05, &player06, &player07, &player08,
+      &player09, &player10, &player11, &player12, &player13, &player14, &player15, &player16};
+  return *lists[static_cast<std::size_t>(character)];
+}
+
+}  // namespace zorvane
