@@ -18,10 +18,14 @@ constexpr int kStar = 4;
 // Shapes 2, 3 and 5 count for no achievement.
 std::string_view AchievementOf(int shape) {
   switch (shape) {
-    case kCircle: return ShapeObstacle::kAchievementCircle;
-    case kSquare: return ShapeObstacle::kAchievementSquare;
-    case kStar: return ShapeObstacle::kAchievementStar;
-    default: return {};
+    case kCircle:
+      return ShapeObstacle::kAchievementCircle;
+    case kSquare:
+      return ShapeObstacle::kAchievementSquare;
+    case kStar:
+      return ShapeObstacle::kAchievementStar;
+    default:
+      return {};
   }
 }
 

@@ -22,9 +22,9 @@ class ShapeObstacle;
 
 class SpringObstacle : public Component {
  public:
-  static constexpr float kLaunchDelay = 0.2f;    // game seconds
-  static constexpr float kGrowthRate = 10.0f;    // progress per game second
-  static constexpr float kSpringHeight = 1.5f;   // vertical scale when fired
+  static constexpr float kLaunchDelay = 0.2f;   // game seconds
+  static constexpr float kGrowthRate = 10.0f;   // progress per game second
+  static constexpr float kSpringHeight = 1.5f;  // vertical scale when fired
 
   // Scene settings: the gate this pad belongs to (flagged `spring`), the
   // spikes shown while it does not match, and the part that grows.
