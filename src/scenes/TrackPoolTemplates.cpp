@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "platform/SceneObject.h"
-#include "platform/render/SpriteRenderer.h"
+#include "scenes/PlayerTemplate.h"
 #include "track/AutoReturnToQueue.h"
 #include "track/PoolIds.h"
 
@@ -18,25 +18,10 @@ struct Slot {
   int count = 0;  // copies made in advance
 };
 
-constexpr Vec2 kFigureSize{1.0f, 1.0f};  // world units
-constexpr Color kFigureColor{0.95f, 0.8f, 0.2f, 1.0f};
-
 Template Marker(std::string name, std::string tag = {}) {
   return [name = std::move(name), tag = std::move(tag)](Runtime& rt) -> SceneObject& {
     SceneObject& object = rt.CreateObject(name);
     object.SetTag(tag);
-    return object;
-  };
-}
-
-// Stands in for the player's figure until its own template lands.
-Template Figure() {
-  return [](Runtime& rt) -> SceneObject& {
-    SceneObject& object = rt.CreateObject("Player");
-    object.SetTag("Player");
-    SpriteRenderer& sprite = object.AddComponent<SpriteRenderer>();
-    sprite.size = kFigureSize;
-    sprite.color = kFigureColor;
     return object;
   };
 }
@@ -55,7 +40,7 @@ std::array<Slot, PoolId::kCount> Slots() {
   slots[PoolId::kMagnetPickup] = {Marker("MagnetPickup", "PowerUp01"), 1};
   slots[PoolId::kCoinDoublerPickup] = {Marker("CoinDoublerPickup", "PowerUp02"), 1};
   slots[PoolId::kMultiformPickup] = {Marker("MultiformPickup", "PowerUp03"), 1};
-  slots[PoolId::kPlayer] = {Figure(), 1};
+  slots[PoolId::kPlayer] = {BuildPlayerFigure, 1};
   for (int id = PoolId::kFirstObstacleSet; id <= PoolId::kLastObstacleSet; ++id) {
     slots[static_cast<std::size_t>(id)] = {
         Marker("ObstacleSet" + std::to_string(id - PoolId::kFirstObstacleSet)), 2};
