@@ -17,7 +17,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectPlacement.h"
+#include "progression/QuestManager.h"
 #include "progression/SaveKeys.h"
+#include "scenes/QuestList.h"
 #include "scenes/SceneCommon.h"
 #include "track/AutoReturnToQueue.h"
 #include "track/Pool.h"
@@ -82,6 +84,8 @@ constexpr Place kBackPlace{kTopLeft, {120, -70}, {190, 90}};
 constexpr Place kPopupPlace{kCentre, {0, 0}, {720, 440}};
 constexpr Place kPopupTitlePlace{kTop, {0, -60}, {600, 90}};
 constexpr Place kPopupClosePlace{kBottom, {0, 70}, {240, 90}};
+// Between the quest pop-up's title and its close control.
+constexpr Place kQuestListPlace{kCentre, {0, 5}, {640, 200}};
 constexpr Place kLeaveQuestionPlace{kCentre, {0, 120}, {1000, 110}};
 constexpr Place kLeaveYesPlace{kCentre, {-170, -60}, {280, 110}};
 constexpr Place kLeaveNoPlace{kCentre, {170, -60}, {280, 110}};
@@ -308,6 +312,12 @@ void BuildMenuScene(Runtime& rt) {
   for (const PanelSpec& spec : kBigPanels) menu.menus[spec.id] = &BigPanel(rt, menu, canvas, spec);
   menu.btnsMenus.assign(MenuPanel::kSmallMenuCount, nullptr);
   for (const PanelSpec& spec : kSmallPanels) menu.btnsMenus[spec.id] = &SmallPanel(rt, menu, canvas, spec);
+
+  // The quest pop-up lists the active quests; their manager fills the list
+  // whenever the menu is entered and hands out a pending quest reward.
+  QuestManager& quests = rt.CreateObject("QuestManager").AddComponent<QuestManager>();
+  BuildQuestList(rt, *menu.btnsMenus[MenuPanel::kQuests], quests, kQuestListPlace.offset,
+                 kQuestListPlace.size);
 
   SceneObject& cover = rt.CreateObject("OffScreen");
   cover.AddComponent<Canvas>().sortingOrder = kCoverSortingOrder;

@@ -4,6 +4,8 @@
 #include "core/RunStatsRecorder.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
+#include "progression/QuestManager.h"
+#include "scenes/QuestList.h"
 #include "scenes/RunPanels.h"
 #include "scenes/SceneCommon.h"
 #include "scenes/TrackPoolTemplates.h"
@@ -14,6 +16,10 @@ namespace {
 
 // Where the figure appears at the start and after a revive, world units.
 constexpr Vec3 kSpawnPosition{0.0f, 1.0f, 0.0f};
+// The quest list in the pause / end panel, between its header and its row
+// of controls; canvas units from the panel's centre.
+constexpr Vec2 kQuestListOffset{0.0f, -5.0f};
+constexpr Vec2 kQuestListSize{640.0f, 210.0f};
 
 }  // namespace
 
@@ -36,6 +42,12 @@ void BuildTrackScene(Runtime& rt, int sceneIndex) {
   spawnPosition.SetPosition(kSpawnPosition);
 
   const RunPanels ui = BuildRunPanels(rt, run, sceneIndex);
+
+  // The quests, listed in the pause / end panel, which their manager shows
+  // and hides at every turnOnQuestUI.
+  QuestManager& quests = rt.CreateObject("QuestManager").AddComponent<QuestManager>();
+  quests.questUI = ui.panel;
+  BuildQuestList(rt, *ui.panel, quests, kQuestListOffset, kQuestListSize);
 
   run.spawnPosition = &spawnPosition;
   run.gameplayHUD = ui.gameplayHUD;

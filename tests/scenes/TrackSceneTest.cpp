@@ -28,16 +28,6 @@ using testing::RaiseLog;
 constexpr int kTrack = 2;
 constexpr int kMenu = 1;
 
-// Stands in for the quest panel, which shows and hides the run panel at
-// every turnOnQuestUI.
-class PanelToggle : public Component {
- public:
-  SceneObject* panel = nullptr;
-  void OnEnabled() override { EventBroker::turnOnQuestUI.Add(this, &PanelToggle::Toggle); }
-  void OnDisabled() override { EventBroker::turnOnQuestUI.Remove(this, &PanelToggle::Toggle); }
-  void Toggle() { panel->SetActive(!panel->ActiveSelf()); }
-};
-
 class TrackSceneTest : public ::testing::Test {
  protected:
   TrackSceneTest() : rt(services.Services()) {
@@ -46,7 +36,6 @@ class TrackSceneTest : public ::testing::Test {
     rt.Scenes().Register(kMenu, "Menu", [](Runtime&) {});
     rt.Scenes().Register(kTrack, "Track", [this](Runtime& r) {
       BuildTrackScene(r, kTrack);
-      r.CreateObject("QuestPanel").AddComponent<PanelToggle>().panel = r.FindByName("RunPanel");
       log = &r.CreateObject("RaiseLog").AddComponent<RaiseLog>();
     });
   }
