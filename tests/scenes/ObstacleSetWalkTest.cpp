@@ -4,11 +4,13 @@
 // ahead, left-half taps at the set's jump points.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "app/AllocationCounter.h"
 #include "core/EventBroker.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
@@ -16,10 +18,12 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "player/PlayerController.h"
+#include "scenes/ObstacleParts.h"
 #include "scenes/ObstacleSets.h"
 #include "scenes/PlayerTemplate.h"
 #include "scenes/TrackLayout.h"
 #include "track/CameraFollow.h"
+#include "track/ObstacleSetID.h"
 #include "track/PlayerEffects.h"
 #include "track/Pool.h"
 #include "track/PoolIds.h"
@@ -89,14 +93,14 @@ void CollectGates(SceneObject& object, std::vector<ShapeObstacle*>& gates) {
 
 enum class Driver : std::uint8_t { kPlayer, kCareless };
 
-class ObstacleSetWalkTest : public ::testing::TestWithParam<Walk> {
+class WalkScene : public ::testing::Test {
  protected:
-  ObstacleSetWalkTest() {
+  WalkScene() {
     ResetGlobals();
     BuildGround();
     BuildPool();
   }
-  ~ObstacleSetWalkTest() override { ResetGlobals(); }
+  ~WalkScene() override { ResetGlobals(); }
 
   static void ResetGlobals() {
     EventBroker::ResetForTests();
@@ -172,7 +176,9 @@ class ObstacleSetWalkTest : public ::testing::TestWithParam<Walk> {
           if (gate->shapeNum != PlayerController::shapeNumber) rt.GetInput().QueueTapViewport(kRightHalf);
         }
       }
+      const std::uint64_t before = AllocationCount();
       rt.Frame(kFrame);
+      frameAllocations += AllocationCount() - before;
     }
     const bool alive = figure->ActiveSelf() && figure->Position().x > farEnd;
     if (figure->ActiveSelf()) pool->ReturnPooledObjectToQueue(PoolId::kPlayer, figure);
@@ -183,7 +189,11 @@ class ObstacleSetWalkTest : public ::testing::TestWithParam<Walk> {
   HeadlessServices services;
   Runtime rt{services.Services()};
   Pool* pool = nullptr;
+  // Heap allocations made inside the frames of the walks so far.
+  std::uint64_t frameAllocations = 0;
 };
+
+class ObstacleSetWalkTest : public WalkScene, public ::testing::WithParamInterface<Walk> {};
 
 TEST_P(ObstacleSetWalkTest, TheRightShapesAndJumpsCarryTheFigureThroughAlive) {
   const Walk& walk = GetParam();
@@ -204,6 +214,59 @@ TEST_P(ObstacleSetWalkTest, AFigureThatNeitherJumpsNorSwitchesDiesInTheSet) {
   GemCount count;
   EXPECT_FALSE(WalkThrough(GetParam(), 21, 5, Driver::kCareless));
   EXPECT_EQ(count.deaths, 1);
+}
+
+// Each set: its own pool ID, within its cell, every zone tagged for what it
+// does, and the collectible spawn points numbered from 0 without a gap.
+TEST_P(ObstacleSetWalkTest, TheSetIsOneCellWithItsIdTaggedZonesAndSpawnPoints) {
+  const Walk& walk = GetParam();
+  SceneObject* set = pool->SpawnPooledObjectReturnGO(walk.setId, Vec3{kSetX, kGroundTop});
+  ASSERT_NE(set->GetComponent<ObstacleSetID>(), nullptr);
+  EXPECT_EQ(set->GetComponent<ObstacleSetID>()->obstacleID, walk.setId);
+
+  const float half = ObstacleSet::kLength * 0.5f;
+  std::vector<SceneObject*> stack{set};
+  while (!stack.empty()) {
+    SceneObject* object = stack.back();
+    stack.pop_back();
+    for (SceneObject* child : object->Children()) stack.push_back(child);
+    const Collider* collider = object->GetComponent<Collider>();
+    if (collider == nullptr) continue;
+    SCOPED_TRACE(object->Name());
+    EXPECT_GE(collider->Bounds().min.x, kSetX - half);
+    EXPECT_LE(collider->Bounds().max.x, kSetX + half);
+    if (object->CompareTag("Ground")) {
+      EXPECT_FALSE(collider->IsTrigger());
+      EXPECT_EQ(object->Layer(), TrackGeometry::kGroundLayer);
+    } else {
+      EXPECT_TRUE(collider->IsTrigger());
+      EXPECT_TRUE(object->CompareTag("ShapeObstacle") || object->CompareTag("Obstacle") ||
+                  object->CompareTag("Floor"));
+    }
+    EXPECT_EQ(object->CompareTag("ShapeObstacle"), object->GetComponent<ShapeObstacle>() != nullptr);
+  }
+
+  int points = 0;
+  while (const SceneObject* point = set->FindChild(CoinPointName(points))) {
+    EXPECT_LE(std::abs(point->Position().x - kSetX), half);
+    EXPECT_GT(point->Position().y, kGroundTop);
+    ++points;
+  }
+  EXPECT_GE(points, ObstacleParts::kFirstCoinPoints);
+  int named = 0;
+  for (const SceneObject* child : set->Children()) named += child->Name().starts_with("CoinPoint") ? 1 : 0;
+  EXPECT_EQ(named, points) << "numbered without a gap";
+}
+
+using ObstacleSetSteadyTest = WalkScene;
+
+// The first walk makes the pool's copies and grows the buffers to the
+// sizes the play needs; the same walk again must find them all in place.
+TEST_F(ObstacleSetSteadyTest, WalkingTheSetsAgainStaysOffTheHeap) {
+  for (const Walk& walk : kWalks) ASSERT_TRUE(WalkThrough(walk, 31, 5, Driver::kPlayer)) << walk.setId;
+  frameAllocations = 0;
+  for (const Walk& walk : kWalks) ASSERT_TRUE(WalkThrough(walk, 31, 5, Driver::kPlayer)) << walk.setId;
+  EXPECT_EQ(frameAllocations, 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySet, ObstacleSetWalkTest, ::testing::ValuesIn(kWalks),
