@@ -48,12 +48,15 @@ struct SceneryRow {
 };
 constexpr std::array<SceneryRow, 2> kSceneryRows{{
     {"SceneryFar", "scenery_far_", 5.0f, 1.0f, {24.0f, 10.0f}, 4, -30, {0.20f, 0.24f, 0.42f, 1.0f}},
-    {"SceneryNear", "scenery_near_", 3.0f, -0.5f, {16.0f, 5.0f}, 5, -20, {0.26f, 0.32f, 0.52f, 1.0f}},
+    {"SceneryNear", "scenery_near_", 3.0f, -0.5f, {24.0f, 5.0f}, 4, -20, {0.26f, 0.32f, 0.52f, 1.0f}},
 }};
 
 // The camera, kCameraLead ahead of the figure so the track ahead is in view;
-// it shows kCameraHalfHeight above and below its centre.
-constexpr float kCameraLead = 4.0f;
+// it shows kCameraHalfHeight above and below its centre. A row recycles a
+// cell once the figure is a cell length past its centre, so half a cell
+// must reach behind the view's left edge: with the camera trailing a
+// running figure by 1.8, a 20-unit cell holds up to a 20:9 screen.
+constexpr float kCameraLead = 6.0f;
 constexpr float kCameraHalfHeight = 6.0f;
 constexpr Color kSkyColor{0.09f, 0.11f, 0.22f, 1.0f};
 // How high the camera may rise while the figure is high in the air.
