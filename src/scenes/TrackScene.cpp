@@ -8,6 +8,7 @@
 #include "scenes/QuestList.h"
 #include "scenes/RunPanels.h"
 #include "scenes/SceneCommon.h"
+#include "scenes/TrackLayout.h"
 #include "scenes/TrackPoolTemplates.h"
 #include "track/Pool.h"
 
@@ -40,6 +41,10 @@ void BuildTrackScene(Runtime& rt, int sceneIndex) {
 
   SceneObject& spawnPosition = rt.CreateObject("SpawnPosition");
   spawnPosition.SetPosition(kSpawnPosition);
+
+  // The track, its scenery and the camera; the spawn point rides with the
+  // camera so that a revived figure appears where the run stopped.
+  BuildTrackLayout(rt, sceneIndex, spawnPosition);
 
   const RunPanels ui = BuildRunPanels(rt, run, sceneIndex);
 
