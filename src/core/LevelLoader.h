@@ -6,6 +6,10 @@
 // on, once the player has closed the tutorial panel. It also serves the
 // menu backdrop's `fader` raises.
 //
+// A load raises `playMusic` once, when it lets the new scene in. A load of a
+// scene index that is not registered changes nothing: the curtain opens
+// again once it has closed.
+//
 // Scene set-up: `anim` is the curtain's animator, with the states "FadeIn",
 // "EndFade" and "FadeOut"; the end of "FadeIn" must call FaderDone, or no
 // load from this scene ever completes. `loadTutorialGO` is the tutorial

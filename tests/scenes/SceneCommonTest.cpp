@@ -114,6 +114,16 @@ TEST_F(SceneCommonTest, FaderClosesAndOpensTheCurtain) {
   EXPECT_EQ(PressesTakenByCurtain(), 0);
 }
 
+TEST_F(SceneCommonTest, LoadAskedForWhileTheGameIsPausedStillGetsThrough) {
+  services.memoryStore.SetInt(SaveKeys::kCantShowTutorial2, 1);
+  rt.Scenes().LoadNow(kStart);
+  rt.GetTime().SetTimeScale(0.0f);
+  EventBroker::CallLoadLevel(kTrack);
+  for (int i = 0; i < kPatience && rt.Scenes().ActiveScene() == kStart; ++i) rt.Frame(kFrame);
+  objects.reset();
+  EXPECT_EQ(rt.Scenes().ActiveScene(), kTrack);
+}
+
 TEST_F(SceneCommonTest, TrackLoadShowsTheTutorialOverTheClosedCurtainAndItsControlsStartTheTrack) {
   struct Case {
     const char* closeControl;
