@@ -129,6 +129,10 @@ class WalkScene : public ::testing::Test {
                            [](Runtime& runtime) -> SceneObject& { return runtime.CreateObject("Unused"); });
     pool->templates[PoolId::kPlayer] = BuildPlayerFigure;
     AddObstacleTemplates(pool->templates);
+    // Copies made up front draw their first shapes here, so that a seed
+    // gives a walk the same gates whether or not its set was out before.
+    pool->initialize = true;
+    pool->initializationCounts.assign(PoolId::kCount, 1);
     rt.EndBuild();
     rt.Frame(kFrame);
   }
