@@ -7,9 +7,9 @@
 // match the figure, the pad shows its spikes. Switching the pad off (its set
 // given back) flattens and re-arms it.
 //
-// The pad must sit on the gate's zone object, or a child of it sharing the
-// zone, so that it hears the figure enter. The gate, spikes and spring are
-// the scene's; the figure is the pool's.
+// The pad sits on the object of the gate's zone, whose zone callbacks tell
+// it the figure entered. The gate, spikes and spring are the scene's; the
+// figure is the pool's.
 #include "platform/Component.h"
 #include "platform/Sequence.h"
 
