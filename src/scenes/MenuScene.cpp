@@ -19,6 +19,7 @@
 #include "platform/ui/RectPlacement.h"
 #include "progression/QuestManager.h"
 #include "progression/SaveKeys.h"
+#include "scenes/MenuHud.h"
 #include "scenes/QuestList.h"
 #include "scenes/SceneCommon.h"
 #include "track/AutoReturnToQueue.h"
@@ -329,6 +330,9 @@ void BuildMenuScene(Runtime& rt) {
   pool.templates.resize(MenuPoolId::kCount);
   pool.templates[MenuPoolId::kCoinEffect] = EffectTemplate("CoinEffect", MenuPoolId::kCoinEffect, kCoinColor);
   pool.templates[MenuPoolId::kGemEffect] = EffectTemplate("GemEffect", MenuPoolId::kGemEffect, kGemColor);
+
+  // Rewards counted into the home panel's counters, their sparkles, and the notices.
+  BuildMenuHud(rt, menu);
 
   // The menu fades out on the loader's curtain when the player leaves.
   menu.fader = &BuildLevelLoader(rt).curtain;

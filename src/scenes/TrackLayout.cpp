@@ -80,6 +80,14 @@ SpriteRenderer& AddSprite(SceneObject& object, std::string sprite, Vec2 size, in
   return rend;
 }
 
+// In play a cell is the parent of its set; the room for it is made now, so
+// that play never has to grow the cell's child list.
+void MakeRoomForASet(Runtime& rt, SceneObject& cell) {
+  SceneObject& placeholder = rt.CreateObject("SetRoom", &cell);
+  placeholder.SetParent(nullptr);
+  rt.Destroy(placeholder);
+}
+
 // A cell's origin is on the ground surface, where the obstacle sets stand;
 // the solid ground hangs below it.
 SceneObject& BuildTrackCell(Runtime& rt, SceneObject& row, int index, int sceneIndex) {
@@ -93,6 +101,7 @@ SceneObject& BuildTrackCell(Runtime& rt, SceneObject& row, int index, int sceneI
   ground.SetLayer(TrackGeometry::kGroundLayer);
   ground.AddComponent<BoxCollider>().SetSize(groundSize);
   AddSprite(ground, ThemeSprite("ground_", sceneIndex), groundSize, kGroundSortingOrder, kGroundColor);
+  MakeRoomForASet(rt, cell);
   return cell;
 }
 

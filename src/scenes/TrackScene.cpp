@@ -8,6 +8,7 @@
 #include "scenes/QuestList.h"
 #include "scenes/RunPanels.h"
 #include "scenes/SceneCommon.h"
+#include "scenes/TrackHud.h"
 #include "scenes/TrackLayout.h"
 #include "scenes/TrackPoolTemplates.h"
 #include "track/Pool.h"
@@ -53,6 +54,9 @@ void BuildTrackScene(Runtime& rt, int sceneIndex) {
   QuestManager& quests = rt.CreateObject("QuestManager").AddComponent<QuestManager>();
   quests.questUI = ui.panel;
   BuildQuestList(rt, *ui.panel, quests, kQuestListOffset, kQuestListSize);
+
+  // The run's counters, the message line and the rewards raised during a run.
+  BuildTrackHud(rt, *ui.gameplayHUD);
 
   run.spawnPosition = &spawnPosition;
   run.gameplayHUD = ui.gameplayHUD;

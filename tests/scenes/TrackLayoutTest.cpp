@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AllocationCounter.h"
 #include "core/EventBroker.h"
 #include "platform/Runtime.h"
 #include "platform/headless/HeadlessServices.h"
@@ -46,14 +47,16 @@ class TrackLayoutTest : public ::testing::Test {
     rt.BeginBuild();
     spawn = &rt.CreateObject("SpawnPosition");
     Pool& pool = rt.CreateObject("Pool").AddComponent<Pool>();
+    pool.initialize = true;
     for (int id = 0; id < PoolId::kCount; ++id) {
+      const bool set = id >= PoolId::kFirstObstacleSet && id <= PoolId::kLastObstacleSet;
+      pool.initializationCounts.push_back(set ? 3 : id == PoolId::kPlayer ? 1 : 0);
       if (id == PoolId::kPlayer) {
         pool.templates.emplace_back(BuildPlayerFigure);
       } else {
-        pool.templates.emplace_back([id](Runtime& r) -> SceneObject& {
+        pool.templates.emplace_back([id, set](Runtime& r) -> SceneObject& {
           SceneObject& object = r.CreateObject("Pooled" + std::to_string(id));
-          if (id >= PoolId::kFirstObstacleSet && id <= PoolId::kLastObstacleSet)
-            object.AddComponent<ObstacleSetID>().obstacleID = id;
+          if (set) object.AddComponent<ObstacleSetID>().obstacleID = id;
           return object;
         });
       }
@@ -206,6 +209,16 @@ TEST_F(TrackLayoutTest, ARevivedFigureAppearsWhereTheRunStoppedAndRunsOn) {
   EXPECT_NEAR(figure->Position().x, diedAt, 4.0f);
   RunChecked(10.0f, layout);
   EXPECT_GT(figure->Position().x, diedAt + 50.0f);
+}
+
+TEST_F(TrackLayoutTest, RunningAlongTheTrackStaysOffTheHeap) {
+  const TrackLayout layout = Build();
+  SpawnAndRaise(&EventBroker::CallStartGame);
+  rt.Frame(kFrame);
+  const auto before = AllocationCount();
+  for (int i = 0; i < static_cast<int>(30.0f / kFrame); ++i) rt.Frame(kFrame);
+  EXPECT_EQ(AllocationCount(), before);
+  EXPECT_GT(layout.track.cells[2]->Position().x, 150.0f) << "every cell carried sets";
 }
 
 TEST_F(TrackLayoutTest, AHighJumpLiftsTheCameraNoHigherThanItsCeiling) {
