@@ -104,8 +104,8 @@ Sequence QuestManager::RewardForQuests() {
   if (store == nullptr) co_return;
   const int pendingSets = store->GetInt(SaveKeys::kPendingReward);
   if (pendingSets <= 0) co_return;
-  // Only the reward fly-in credits rewards, and a track scene has none: a
-  // reward raised there would be lost, so it waits for a scene that has.
+  // Only a reward fly-in credits rewards; raised in a scene without one the
+  // reward would be lost, so it waits for a scene that has one.
   if (EventBroker::addReward.Empty()) co_return;
   const std::int64_t gems = std::int64_t{pendingSets} * kRewardAmount;
   EventBroker::CallMessage(kRewardMessage, kRewardWait, kRewardSize, kRewardColor, true);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <set>
 #include <string>
@@ -8,91 +7,18 @@
 
 #include "app/AllocationCounter.h"
 #include "core/EventBroker.h"
-#include "core/GameManagerTestScene.h"
 #include "platform/Runtime.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "progression/QuestManager.h"
+#include "progression/QuestManagerTestScene.h"
 #include "progression/SaveKeys.h"
 
 namespace zorvane {
 namespace {
 
-using Slots = std::array<int, QuestManager::kSlotCount>;
-using Strings = std::vector<std::string>;
-
-constexpr float kFrame = 1.0f / 60.0f;
-
-// Quest numbers of the table, by key.
-constexpr int kJump = 0;
-constexpr int kGems = 1;
-constexpr int kMagnet = 2;
-constexpr int kRevive = 5;
-constexpr int kCoins = 6;
-constexpr int kSpikeball = 7;
-
-class QuestManagerTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    EventBroker::ResetForTests();
-    log = &rt.CreateObject("RaiseLog").AddComponent<testing::RaiseLog>();
-  }
-  void TearDown() override { EventBroker::ResetForTests(); }
-
-  // A quest manager with a hidden panel holding its three rows, built and
-  // run to its first frame as a scene does.
-  QuestManager& Build() {
-    rt.BeginBuild();
-    panel = &rt.CreateObject("QuestPanel");
-    QuestManager& manager = rt.CreateObject("QuestManager").AddComponent<QuestManager>();
-    manager.questUI = panel;
-    for (int i = 0; i < QuestManager::kSlotCount; ++i) {
-      manager.questsDescriptionText[i] = &rt.CreateObject("Description", panel).AddComponent<Label>();
-      manager.counterText[i] = &rt.CreateObject("Counter", panel).AddComponent<Label>();
-      manager.fills[i] = &rt.CreateObject("Fill", panel).AddComponent<Image>();
-      manager.checkers[i] = &rt.CreateObject("Tick", panel);
-    }
-    panel->SetActive(false);
-    rt.EndBuild();
-    rt.Frame(kFrame);
-    return manager;
-  }
-
-  void Store(Slots quests, Slots counts) {
-    for (int i = 0; i < QuestManager::kSlotCount; ++i) {
-      store().SetInt(SaveKeys::CurrentQuest(i), quests[i]);
-      store().SetInt(SaveKeys::QuestCounter(i), counts[i]);
-    }
-  }
-  Slots StoredQuests() {
-    Slots out{};
-    for (int i = 0; i < QuestManager::kSlotCount; ++i) out[i] = store().GetInt(SaveKeys::CurrentQuest(i));
-    return out;
-  }
-  Slots StoredCounts() {
-    Slots out{};
-    for (int i = 0; i < QuestManager::kSlotCount; ++i) out[i] = store().GetInt(SaveKeys::QuestCounter(i));
-    return out;
-  }
-  static bool Distinct(Slots quests) {
-    return std::set<int>(quests.begin(), quests.end()).size() == quests.size();
-  }
-
-  void Frames(float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) rt.Frame(kFrame);
-  }
-  static void Reenable(QuestManager& manager) {
-    manager.Object().SetActive(false);
-    manager.Object().SetActive(true);
-  }
-  PreferenceStore& store() { return services.Store(); }
-
-  HeadlessServices services;
-  Runtime rt{services.Services()};
-  testing::RaiseLog* log = nullptr;
-  SceneObject* panel = nullptr;
-};
+using QuestManagerTest = testing::QuestManagerScene;
 
 TEST_F(QuestManagerTest, AFreshStoreGetsThreeDifferentQuestsWithCountZeroAndTheListShowsThem) {
   QuestManager& manager = Build();
@@ -173,87 +99,6 @@ TEST_F(QuestManagerTest, AQuestAlreadyDoneWhenLoadedIsNotAnnouncedAgain) {
   EventBroker::CallQuest("Jumps", 1);
 
   EXPECT_TRUE(log->Only("showMessage").empty());
-}
-
-TEST_F(QuestManagerTest, CompletingTheSetAnnouncesItRaisesTheAchievementAndDrawsANewSet) {
-  Store({kJump, kGems, kMagnet}, {9, 19, 2});
-  QuestManager& manager = Build();
-
-  EventBroker::CallQuest("Jumps", 1);
-  EventBroker::CallQuest("CollectGems", 1);
-  EXPECT_EQ(log->Only("showMessage"),
-            (Strings{"showMessage:Jump Completed!", "showMessage:Collect Gems Completed!"}));
-  log->Clear();
-  EventBroker::CallQuest("PickUpMagnet", 1);
-
-  EXPECT_EQ(log->entries, (Strings{"quest:PickUpMagnet:1", "showMessage:Quests Completed!",
-                                   "increaseAchievementCounter:Fulfill Quests:1"}));
-  EXPECT_EQ(log->messages[0].size, 45);
-  EXPECT_EQ(log->messages[0].colorNumber, 2);
-  EXPECT_FALSE(log->messages[0].background);
-  EXPECT_EQ(store().GetInt(SaveKeys::kPendingReward), 1);
-  EXPECT_TRUE(Distinct(StoredQuests()));
-  EXPECT_EQ(StoredCounts(), (Slots{0, 0, 0}));
-  EXPECT_EQ(manager.currentQuests, StoredQuests());
-  EXPECT_EQ(manager.counters, (Slots{0, 0, 0}));
-
-  // The announced flags start afresh with the new set.
-  const int quest = manager.currentQuests[0];
-  EventBroker::CallQuest(manager.prefsNames[quest], manager.goals[quest]);
-  EXPECT_EQ(log->Count("showMessage:" + std::string(manager.questsDescription[quest]) + " Completed!"), 1);
-}
-
-TEST_F(QuestManagerTest, ThePendingRewardIsHandedOutOneGameSecondAfterTheNextEnabling) {
-  Store({kJump, kGems, kMagnet}, {10, 20, 2});
-  QuestManager& manager = Build();
-  Frames(1.1f);  // past this enabling's hand-out
-  EventBroker::CallQuest("PickUpMagnet", 1);
-  Frames(2.0f);
-  EXPECT_EQ(log->Count("addReward:Gems:30"), 0);
-
-  Reenable(manager);
-  log->Clear();
-  Frames(0.9f);
-  EXPECT_TRUE(log->entries.empty());
-  Frames(0.2f);
-
-  EXPECT_EQ(log->entries, (Strings{"showMessage:Quest Reward!", "addReward:Gems:30"}));
-  EXPECT_EQ(log->messages[0].size, 60);
-  EXPECT_EQ(log->messages[0].colorNumber, 1);
-  EXPECT_TRUE(log->messages[0].background);
-  EXPECT_EQ(store().GetInt(SaveKeys::kPendingReward), 0);
-  Reenable(manager);
-  Frames(1.1f);
-  EXPECT_EQ(log->Count("addReward:Gems:30"), 1);
-}
-
-TEST_F(QuestManagerTest, TwoSetsCompletedBeforeTheHandOutEarnTwoRewards) {
-  store().SetInt(SaveKeys::kPendingReward, 1);
-  Store({kJump, kGems, kMagnet}, {10, 20, 2});
-  QuestManager& manager = Build();
-  EventBroker::CallQuest("PickUpMagnet", 1);
-  manager.Object().SetActive(false);  // before the first reward was handed out
-
-  manager.Object().SetActive(true);
-  Frames(1.1f);
-
-  EXPECT_EQ(log->Only("addReward"), Strings{"addReward:Gems:60"});
-  EXPECT_EQ(store().GetInt(SaveKeys::kPendingReward), 0);
-}
-
-TEST_F(QuestManagerTest, WithNobodyToCreditItTheRewardStaysPending) {
-  store().SetInt(SaveKeys::kPendingReward, 1);
-  log->Object().SetActive(false);
-  QuestManager& manager = Build();
-  Frames(1.5f);
-  EXPECT_EQ(store().GetInt(SaveKeys::kPendingReward), 1);
-
-  log->Object().SetActive(true);
-  Reenable(manager);
-  Frames(1.1f);
-
-  EXPECT_EQ(log->Only("addReward"), Strings{"addReward:Gems:30"});
-  EXPECT_EQ(store().GetInt(SaveKeys::kPendingReward), 0);
 }
 
 TEST_F(QuestManagerTest, CountsAreSavedWhenDisabledAndLoadedWhenEnabled) {
