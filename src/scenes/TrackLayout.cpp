@@ -142,7 +142,8 @@ SceneObject& BuildCoinCollectPos(Runtime& rt, SceneObject& cameraObject, const C
 }  // namespace
 
 TrackLayout BuildTrackLayout(Runtime& rt, int sceneIndex, SceneObject& spawnPosition) {
-  DifficultyController& difficulty = rt.CreateObject("DifficultyController").AddComponent<DifficultyController>();
+  DifficultyController& difficulty =
+      rt.CreateObject("DifficultyController").AddComponent<DifficultyController>();
 
   for (const SceneryRow& spec : kSceneryRows) BuildSceneryRow(rt, spec, sceneIndex);
   Parallax& track = BuildTrackRow(rt, sceneIndex);

@@ -40,7 +40,8 @@ Sequence CameraShake::CamShake() {
   positionBefor = camera.Position();
   shaking_ = true;
   for (int i = 0; i < steps; ++i) {
-    camera.SetPosition(camera.Position() + Vec3{random.Range(-reach, reach), random.Range(0.0f, reach), kStepDepth});
+    camera.SetPosition(camera.Position() +
+                       Vec3{random.Range(-reach, reach), random.Range(0.0f, reach), kStepDepth});
     co_await WaitGameSeconds(kStepSeconds);
     camera.SetPosition(positionBefor);
   }

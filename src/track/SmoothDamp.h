@@ -70,8 +70,9 @@ inline Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTi
   const bool capped = distance > maxOffset;
   const Vec3 pulled = capped ? offset * (maxOffset / distance) : offset;
   const Vec3 goal = capped ? current - pulled : target;
-  const Vec3 result = goal + Vec3{Advance(pulled.x, velocity.x, omega, dt), Advance(pulled.y, velocity.y, omega, dt),
-                                  Advance(pulled.z, velocity.z, omega, dt)};
+  const Vec3 result =
+      goal + Vec3{Advance(pulled.x, velocity.x, omega, dt), Advance(pulled.y, velocity.y, omega, dt),
+                  Advance(pulled.z, velocity.z, omega, dt)};
   const Vec3 past = result - target;
   if (past.x * offset.x + past.y * offset.y + past.z * offset.z < 0.0f) {
     velocity = Vec3{};

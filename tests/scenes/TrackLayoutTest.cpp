@@ -1,5 +1,3 @@
-#include "scenes/TrackLayout.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +13,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "player/PlayerController.h"
 #include "scenes/PlayerTemplate.h"
+#include "scenes/TrackLayout.h"
 #include "track/CameraFollow.h"
 #include "track/CameraShake.h"
 #include "track/DifficultyController.h"
@@ -115,7 +114,8 @@ class TrackLayoutTest : public ::testing::Test {
       const Vec2 seen = camera.WorldToViewport(at.XY());
       ASSERT_GT(seen.x, 0.0f);
       ASSERT_LT(seen.x, 0.5f) << "the figure is kept left, the track ahead in view";
-      for (const Parallax* row : rows) ASSERT_TRUE(CoversView(*row, camera)) << row->Object().Name() << " x " << at.x;
+      for (const Parallax* row : rows)
+        ASSERT_TRUE(CoversView(*row, camera)) << row->Object().Name() << " x " << at.x;
     }
   }
 
@@ -132,7 +132,8 @@ TEST_F(TrackLayoutTest, TheTrackRowIsThreeGroundCellsEndToEnd) {
   EXPECT_EQ(layout.track.spriteLenght, TrackGeometry::kCellLength);
   for (std::size_t i = 0; i < 3; ++i) {
     const SceneObject& cell = *layout.track.cells[i];
-    EXPECT_EQ(cell.Position(), (Vec3{TrackGeometry::kCellLength * static_cast<float>(i), TrackGeometry::kGroundTop}));
+    EXPECT_EQ(cell.Position(),
+              (Vec3{TrackGeometry::kCellLength * static_cast<float>(i), TrackGeometry::kGroundTop}));
     const SceneObject* ground = cell.FindChild("Ground");
     ASSERT_NE(ground, nullptr);
     EXPECT_TRUE(ground->CompareTag("Ground"));

@@ -1,5 +1,3 @@
-#include "track/CameraFollow.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +5,7 @@
 #include "core/EventBroker.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
+#include "track/CameraFollow.h"
 #include "track/TrackTestSupport.h"
 
 namespace zorvane {

@@ -1,5 +1,3 @@
-#include "track/CameraShake.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +5,7 @@
 #include "core/EventBroker.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
+#include "track/CameraShake.h"
 
 namespace zorvane {
 namespace {
@@ -45,7 +44,8 @@ TEST_F(CameraShakeTest, EachStepKnocksSidewaysAndUpWithinTheIntensityAndTheShake
     int steps;    // the duration in force
   };
   const Case cases[] = {
-      {0.3f, 0, 0.3f, 0}, {0.3f, 10, 0.3f, 10}, {0.05f, 100, 0.05f, 100}, {5.0f, 10, 0.3f, 10}, {0.1f, 500, 0.1f, 100},
+      {0.3f, 0, 0.3f, 0},   {0.3f, 10, 0.3f, 10},   {0.05f, 100, 0.05f, 100},
+      {5.0f, 10, 0.3f, 10}, {0.1f, 500, 0.1f, 100},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "intensity " << c.intensity << ", duration " << c.duration);

@@ -1,5 +1,3 @@
-#include "track/DifficultyController.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +6,7 @@
 #include "core/EventBroker.h"
 #include "platform/Runtime.h"
 #include "platform/headless/HeadlessServices.h"
+#include "track/DifficultyController.h"
 #include "track/TrackTestSupport.h"
 
 namespace zorvane {

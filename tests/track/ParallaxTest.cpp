@@ -1,5 +1,3 @@
-#include "track/Parallax.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -13,6 +11,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "player/PlayerController.h"
 #include "track/ObstacleSetID.h"
+#include "track/Parallax.h"
 #include "track/Pool.h"
 #include "track/PoolIds.h"
 #include "track/TrackTestSupport.h"
@@ -115,7 +114,8 @@ class Rig {
   SceneObject* SetOn(int i) const { return row->obstacles[static_cast<std::size_t>(i)]; }
   int SetsMade() const {
     int made = 0;
-    for (int id = PoolId::kFirstObstacleSet; id <= PoolId::kLastObstacleSet; ++id) made += pool->CopiesMade(id);
+    for (int id = PoolId::kFirstObstacleSet; id <= PoolId::kLastObstacleSet; ++id)
+      made += pool->CopiesMade(id);
     return made;
   }
   // Sets handed out so far: made in advance or later, less the idle ones.
@@ -251,7 +251,8 @@ TEST_F(ParallaxTest, EveryRecycledCellCarriesOneSetAndReplacedSetsGoBackUnderThe
   for (int id = PoolId::kFirstObstacleSet; id <= PoolId::kLastObstacleSet; ++id) {
     int onCells = 0;
     for (int i = 0; i < 3; ++i) onCells += IdOfSetName(*rig.SetOn(i)) == id ? 1 : 0;
-    EXPECT_EQ(static_cast<int>(rig.pool->IdleCount(id)) + onCells, rig.pool->CopiesMade(id)) << "queue " << id;
+    EXPECT_EQ(static_cast<int>(rig.pool->IdleCount(id)) + onCells, rig.pool->CopiesMade(id))
+        << "queue " << id;
   }
 }
 
@@ -265,7 +266,8 @@ TEST_F(ParallaxTest, ASetThatDoesNotNameAnObstacleSetIdGoesBackUnderTheIdItWasDr
     for (int id = PoolId::kFirstObstacleSet; id <= PoolId::kLastObstacleSet; ++id) {
       int onCells = 0;
       for (int i = 0; i < 3; ++i) onCells += IdOfSetName(*rig.SetOn(i)) == id ? 1 : 0;
-      EXPECT_EQ(static_cast<int>(rig.pool->IdleCount(id)) + onCells, rig.pool->CopiesMade(id)) << "queue " << id;
+      EXPECT_EQ(static_cast<int>(rig.pool->IdleCount(id)) + onCells, rig.pool->CopiesMade(id))
+          << "queue " << id;
     }
   }
 }

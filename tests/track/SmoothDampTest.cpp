@@ -1,8 +1,8 @@
-#include "track/SmoothDamp.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "track/SmoothDamp.h"
 
 namespace zorvane {
 namespace {
@@ -44,8 +44,8 @@ TEST(SmoothDampTest, AStepIsApproachedWithoutOvershootAndReached) {
 TEST(SmoothDampTest, SmoothTimeSetsHowLongTheWayTakes) {
   struct Case {
     float smoothTime;
-    float after;         // seconds
-    float coveredLow;    // share of the way, 0..1
+    float after;       // seconds
+    float coveredLow;  // share of the way, 0..1
     float coveredHigh;
   };
   const Case cases[] = {
