@@ -1,0 +1,99 @@
+#include "hud/ScoreManager.h"
+
+#include "core/EventBroker.h"
+#include "hud/StoredCurrency.h"
+#include "platform/Runtime.h"
+#include "platform/store/PreferenceStore.h"
+#include "platform/ui/Label.h"
+#include "progression/SaveKeys.h"
+
+namespace zorvane {
+namespace {
+
+static_assert(ScoreManager::kDistanceAchievements[0] == SaveKeys::kAchievementIds[2]);
+static_assert(ScoreManager::kDistanceAchievements[1] == SaveKeys::kAchievementIds[1]);
+static_assert(ScoreManager::kDistanceAchievements[2] == SaveKeys::kAchievementIds[0]);
+
+void ShowNumber(Label* label, int value) {
+  if (label != nullptr) label->SetNumber(value);
+}
+
+}  // namespace
+
+void ScoreManager::OnEnabled() {
+  EventBroker::startGame.Add(this, &ScoreManager::StartCounting);
+  EventBroker::revive.Add(this, &ScoreManager::StartCounting);
+  EventBroker::askingToRevive.Add(this, &ScoreManager::PauseCounting);
+  EventBroker::collectCoin.Add(this, &ScoreManager::CollectCoin);
+  EventBroker::collectGem.Add(this, &ScoreManager::CollectGem);
+  EventBroker::poweUp02Collected.Add(this, &ScoreManager::SetCoinMultiplier);
+  EventBroker::saveStats.Add(this, &ScoreManager::StopCounting);
+}
+
+void ScoreManager::OnDisabled() {
+  EventBroker::startGame.Remove(this, &ScoreManager::StartCounting);
+  EventBroker::revive.Remove(this, &ScoreManager::StartCounting);
+  EventBroker::askingToRevive.Remove(this, &ScoreManager::PauseCounting);
+  EventBroker::collectCoin.Remove(this, &ScoreManager::CollectCoin);
+  EventBroker::collectGem.Remove(this, &ScoreManager::CollectGem);
+  EventBroker::poweUp02Collected.Remove(this, &ScoreManager::SetCoinMultiplier);
+  EventBroker::saveStats.Remove(this, &ScoreManager::StopCounting);
+}
+
+void ScoreManager::OnFirstFrame() {
+  ShowNumber(collectibleText, 0);
+  ShowNumber(gemsText, 0);
+  if (scoreText != nullptr) scoreText->SetText({});
+}
+
+void ScoreManager::OnFrame() { ScoreCounting(Rt().GetTime().DeltaTime()); }
+
+void ScoreManager::ScoreCounting(float gameSeconds) {
+  if (!canCount) return;
+  scoreTimer += gameSeconds;
+  if (scoreTimer <= kSecondsPerMetre) return;
+  ++score;
+  if (scoreText != nullptr) scoreText->SetNumber(score, kMetreSuffix);
+  scoreTimer = 0.0f;
+}
+
+void ScoreManager::StartCounting() { canCount = true; }
+
+void ScoreManager::PauseCounting() { canCount = false; }
+
+void ScoreManager::CollectCoin() {
+  const int collected = coinMultiplier + 1;
+  coins = StoredCurrency::SaturatingAdd(coins, collected);
+  ShowNumber(collectibleText, coins);
+  EventBroker::CallQuest(kCoinQuest, collected);
+}
+
+void ScoreManager::CollectGem() {
+  gems = StoredCurrency::SaturatingAdd(gems, 1);
+  ShowNumber(gemsText, gems);
+}
+
+void ScoreManager::SetCoinMultiplier(bool on) { coinMultiplier = on ? 1 : 0; }
+
+void ScoreManager::StopCounting() { UpdateStats(); }
+
+void ScoreManager::UpdateStats() {
+  PreferenceStore* store = Rt().Services().store;
+  if (statsSaved || store == nullptr) return;
+  statsSaved = true;
+  RecordHighscore(*store);
+  StoredCurrency::Add(*store, SaveKeys::kCoins, coins);
+  StoredCurrency::Add(*store, SaveKeys::kGems, gems);
+}
+
+void ScoreManager::RecordHighscore(PreferenceStore& store) const {
+  if (store.GetInt(SaveKeys::kHighscore) >= score) return;
+  store.SetInt(SaveKeys::kHighscore, score);
+  store.SetInt(SaveKeys::kSubmitHighscore, 1);
+  for (int i = 0; i < kDistanceAchievementCount; ++i) {
+    if (score >= kDistanceThresholds[i])
+      EventBroker::CallIncreaseAchievementCounter(kDistanceAchievements[i], 1);
+  }
+}
+
+}  // namespace zorvane

@@ -1,0 +1,129 @@
+#include "hud/UIAddRewards.h"
+
+#include <cstddef>
+
+#include "core/EventBroker.h"
+#include "hud/StoredCurrency.h"
+#include "platform/Runtime.h"
+#include "platform/SceneObject.h"
+#include "platform/store/PreferenceStore.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectPlacement.h"
+#include "progression/SaveKeys.h"
+#include "track/PoolIds.h"
+
+namespace zorvane {
+namespace {
+
+constexpr int kNoKind = -1;
+constexpr int kCoinsKind = 0;
+constexpr int kGemsKind = 1;
+constexpr int kKindCount = 2;
+
+struct RewardKind {
+  std::string_view id;
+  std::string_view key;
+  int effectPoolId;
+};
+constexpr std::array<RewardKind, kKindCount> kKinds = {{
+    {UIAddRewards::kCoinsReward, SaveKeys::kCoins, MenuPoolId::kCoinEffect},
+    {UIAddRewards::kGemsReward, SaveKeys::kGems, MenuPoolId::kGemEffect},
+}};
+
+int KindOf(std::string_view rewardID) {
+  for (int k = 0; k < kKindCount; ++k) {
+    if (kKinds[static_cast<std::size_t>(k)].id == rewardID) return k;
+  }
+  return kNoKind;
+}
+
+const RewardKind& Kind(int kind) { return kKinds[static_cast<std::size_t>(kind)]; }
+
+}  // namespace
+
+void UIAddRewards::OnEnabled() { EventBroker::addReward.Add(this, &UIAddRewards::AddReward); }
+
+void UIAddRewards::OnDisabled() {
+  EventBroker::addReward.Remove(this, &UIAddRewards::AddReward);
+  // A disabled component keeps its sequences while its object stays on.
+  StopAllSequences();
+  CreditRest();
+}
+
+void UIAddRewards::OnFrame() { RefreshRewards(); }
+
+void UIAddRewards::AddReward(std::string_view rewardID, int rewardAmount) {
+  const int kind = KindOf(rewardID);
+  if (kind == kNoKind || rewardAmount <= 0) return;
+  if (menu == nullptr) {
+    if (PreferenceStore* store = Store()) StoredCurrency::Add(*store, Kind(kind).key, rewardAmount);
+    return;
+  }
+  int& slot = pending[static_cast<std::size_t>(kind)];
+  slot = StoredCurrency::SaturatingAdd(slot, rewardAmount);
+  canRefresh = true;
+}
+
+bool UIAddRewards::MenuShown() const {
+  return menu != nullptr && !menu->IsDestroyed() && menu->ActiveInHierarchy();
+}
+
+void UIAddRewards::RefreshRewards() {
+  if (!canRefresh || Counting() || !MenuShown()) return;
+  int next = kNoKind;
+  for (int k = 0; k < kKindCount && next == kNoKind; ++k) {
+    if (pending[static_cast<std::size_t>(k)] > 0) next = k;
+  }
+  if (next == kNoKind) {
+    canRefresh = false;
+    return;
+  }
+  const int total = pending[static_cast<std::size_t>(next)];
+  pending[static_cast<std::size_t>(next)] = 0;
+  canRefresh = pending[kCoinsKind] > 0 || pending[kGemsKind] > 0;
+  ID = Kind(next).id;
+  amount = total;
+  StartSequence(CountUp(next, total));
+}
+
+Sequence UIAddRewards::CountUp(int kind, int total) {
+  co_await WaitGameSeconds(kStartDelaySeconds);
+  const int step = total / kSteps;
+  for (int i = 0; i < kSteps; ++i) {
+    while (!MenuShown()) co_await NextFrame();
+    CreditStep(kind, i + 1 < kSteps ? step : amount);
+    co_await WaitGameSeconds(wait);
+  }
+  ID = {};
+}
+
+void UIAddRewards::CreditStep(int kind, int step) {
+  amount -= step;
+  PreferenceStore* store = Store();
+  if (store == nullptr) return;
+  const RewardKind& rewardKind = Kind(kind);
+  const int stored = StoredCurrency::Add(*store, rewardKind.key, step);
+  Label* label = kind == kCoinsKind ? coinText : gemsText;
+  if (label != nullptr) label->SetNumber(stored);
+  EventBroker::CallPlaySound(kStepSound);
+  const RectPlacement* at = kind == kCoinsKind ? coinTextPosition : gemsTextPosition;
+  if (at != nullptr) EventBroker::CallSpawnEffect(rewardKind.effectPoolId, at->WorldPosition());
+}
+
+void UIAddRewards::CreditRest() {
+  PreferenceStore* store = Store();
+  if (store == nullptr) return;
+  if (Counting() && amount > 0) StoredCurrency::Add(*store, Kind(KindOf(ID)).key, amount);
+  for (int k = 0; k < kKindCount; ++k) {
+    int& slot = pending[static_cast<std::size_t>(k)];
+    if (slot > 0) StoredCurrency::Add(*store, Kind(k).key, slot);
+    slot = 0;
+  }
+  ID = {};
+  amount = 0;
+  canRefresh = false;
+}
+
+PreferenceStore* UIAddRewards::Store() const { return Rt().Services().store; }
+
+}  // namespace zorvane
