@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/SceneObject.h"
+#include "scenes/PickupTemplates.h"
 #include "scenes/PlayerTemplate.h"
 #include "track/AutoReturnToQueue.h"
 #include "track/PoolIds.h"
@@ -36,24 +37,22 @@ Template Effect(std::string name, int poolId) {
 
 std::array<Slot, PoolId::kCount> Slots() {
   std::array<Slot, PoolId::kCount> slots;
-  slots[PoolId::kCoin] = {Marker("Coin"), 24};
-  slots[PoolId::kMagnetPickup] = {Marker("MagnetPickup", "PowerUp01"), 1};
-  slots[PoolId::kCoinDoublerPickup] = {Marker("CoinDoublerPickup", "PowerUp02"), 1};
-  slots[PoolId::kMultiformPickup] = {Marker("MultiformPickup", "PowerUp03"), 1};
+  slots[PoolId::kCoin] = {CoinTemplate(), 24};
+  slots[PoolId::kMagnetPickup] = {PickupTemplate(1), 1};
+  slots[PoolId::kCoinDoublerPickup] = {PickupTemplate(2), 1};
+  slots[PoolId::kMultiformPickup] = {PickupTemplate(3), 1};
   slots[PoolId::kPlayer] = {BuildPlayerFigure, 1};
   for (int id = PoolId::kFirstObstacleSet; id <= PoolId::kLastObstacleSet; ++id) {
     slots[static_cast<std::size_t>(id)] = {
         Marker("ObstacleSet" + std::to_string(id - PoolId::kFirstObstacleSet)), 2};
   }
   slots[PoolId::kDeathEffect] = {Effect("DeathEffect", PoolId::kDeathEffect), 1};
-  slots[PoolId::kCoinTouchEffect] = {Effect("CoinTouchEffect", PoolId::kCoinTouchEffect), 6};
+  slots[PoolId::kCoinTouchEffect] = {CoinTouchEffectTemplate(), 6};
   slots[PoolId::kGateMatchEffect] = {Effect("GateMatchEffect", PoolId::kGateMatchEffect), 2};
-  slots[PoolId::kMagnetPickupEffect] = {Effect("MagnetPickupEffect", PoolId::kMagnetPickupEffect), 1};
-  slots[PoolId::kCoinDoublerPickupEffect] = {
-      Effect("CoinDoublerPickupEffect", PoolId::kCoinDoublerPickupEffect), 1};
-  slots[PoolId::kMultiformPickupEffect] = {Effect("MultiformPickupEffect", PoolId::kMultiformPickupEffect),
-                                           1};
-  slots[PoolId::kSecondCollectible] = {Marker("SecondCollectible"), 8};
+  slots[PoolId::kMagnetPickupEffect] = {PickupEffectTemplate(1), 1};
+  slots[PoolId::kCoinDoublerPickupEffect] = {PickupEffectTemplate(2), 1};
+  slots[PoolId::kMultiformPickupEffect] = {PickupEffectTemplate(3), 1};
+  slots[PoolId::kSecondCollectible] = {SecondCollectibleTemplate(), 8};
   return slots;
 }
 

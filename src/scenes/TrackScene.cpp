@@ -11,6 +11,7 @@
 #include "scenes/TrackHud.h"
 #include "scenes/TrackLayout.h"
 #include "scenes/TrackPoolTemplates.h"
+#include "scenes/TrackPowerUpHud.h"
 #include "track/Pool.h"
 
 namespace zorvane {
@@ -54,6 +55,9 @@ void BuildTrackScene(Runtime& rt, int sceneIndex) {
   QuestManager& quests = rt.CreateObject("QuestManager").AddComponent<QuestManager>();
   quests.questUI = ui.panel;
   BuildQuestList(rt, *ui.panel, quests, kQuestListOffset, kQuestListSize);
+
+  // The power-up timers and the shape strip.
+  BuildTrackPowerUpHud(rt, ui);
 
   // The run's counters, the message line and the rewards raised during a run.
   BuildTrackHud(rt, *ui.gameplayHUD);
