@@ -9,6 +9,7 @@
 // ShapeTally notes every changeShape and showMessage with the game time it
 // was raised at.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/EventBroker.h"
