@@ -9,6 +9,7 @@
 #include "scenes/ObstacleParts.h"
 #include "track/ObstacleSetID.h"
 #include "track/PoolIds.h"
+#include "track/SpawnCollectibles.h"
 
 namespace zorvane {
 namespace {
@@ -163,7 +164,9 @@ constexpr std::array<SetBuilder, PoolId::kObstacleSetCount> kBuilders{
 
 SceneObject* BuildObstacleSet(Runtime& rt, int poolId) {
   if (poolId < PoolId::kFirstObstacleSet || poolId > PoolId::kLastObstacleSet) return nullptr;
-  return &kBuilders[static_cast<std::size_t>(poolId - PoolId::kFirstObstacleSet)](rt, poolId);
+  SceneObject& set = kBuilders[static_cast<std::size_t>(poolId - PoolId::kFirstObstacleSet)](rt, poolId);
+  set.AddComponent<SpawnCollectibles>().AddPointsFrom(set);
+  return &set;
 }
 
 Template ObstacleSetTemplate(int poolId) {

@@ -9,7 +9,8 @@
 // right timing, from a figure entering it on the ground; each keeps its
 // first and last metres clear so that neighbouring sets never make one
 // unfair obstacle. Each holds at least ObstacleParts::kFirstCoinPoints
-// collectible spawn points (see ObstacleParts.h).
+// collectible spawn points (see ObstacleParts.h) and the SpawnCollectibles
+// that fills them each time the set is spawned.
 //
 //   5  PlainGate       one gate
 //   6  TwoGates        two gates, a shape switch apart

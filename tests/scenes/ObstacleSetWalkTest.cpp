@@ -12,6 +12,7 @@
 
 #include "app/AllocationCounter.h"
 #include "core/EventBroker.h"
+#include "hud/PowerUpManager.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "platform/headless/HeadlessServices.h"
@@ -22,12 +23,14 @@
 #include "scenes/ObstacleSets.h"
 #include "scenes/PlayerTemplate.h"
 #include "scenes/TrackLayout.h"
+#include "track/AutoReturnToQueue.h"
 #include "track/CameraFollow.h"
 #include "track/ObstacleSetID.h"
 #include "track/PlayerEffects.h"
 #include "track/Pool.h"
 #include "track/PoolIds.h"
 #include "track/ShapeObstacle.h"
+#include "track/SpawnCollectibles.h"
 
 namespace zorvane {
 namespace {
@@ -107,6 +110,7 @@ class WalkScene : public ::testing::Test {
     PlayerController::shapeNumber = 0;
     PlayerController::horizontalVelocity = 0.0f;
     ShapeObstacle::powerUp03Activated = false;
+    PowerUpManager::canSpawnPU = false;
     CameraFollow::doubleJump = false;
     PlayerEffects::grounded = false;
   }
@@ -127,6 +131,15 @@ class WalkScene : public ::testing::Test {
     pool = &rt.CreateObject("Pool").AddComponent<Pool>();
     pool->templates.resize(PoolId::kCount,
                            [](Runtime& runtime) -> SceneObject& { return runtime.CreateObject("Unused"); });
+    // The collectibles the sets put out go back by themselves, so that a
+    // walk reuses the copies of the one before.
+    for (const int id : {PoolId::kCoin, PoolId::kSecondCollectible}) {
+      pool->templates[static_cast<std::size_t>(id)] = [id](Runtime& runtime) -> SceneObject& {
+        SceneObject& collectible = runtime.CreateObject("Collectible");
+        collectible.AddComponent<AutoReturnToQueue>().poolID = id;
+        return collectible;
+      };
+    }
     pool->templates[PoolId::kPlayer] = BuildPlayerFigure;
     AddObstacleTemplates(pool->templates);
     // Copies made up front draw their first shapes here, so that a seed
@@ -257,6 +270,12 @@ TEST_P(ObstacleSetWalkTest, TheSetIsOneCellWithItsIdTaggedZonesAndSpawnPoints) {
     ++points;
   }
   EXPECT_GE(points, ObstacleParts::kFirstCoinPoints);
+  const SpawnCollectibles* spawner = set->GetComponent<SpawnCollectibles>();
+  ASSERT_NE(spawner, nullptr);
+  ASSERT_EQ(spawner->collectiblePositions.size(), static_cast<std::size_t>(points));
+  for (int i = 0; i < points; ++i) {
+    EXPECT_EQ(spawner->collectiblePositions[static_cast<std::size_t>(i)]->Name(), CoinPointName(i));
+  }
   int named = 0;
   for (const SceneObject* child : set->Children()) named += child->Name().starts_with("CoinPoint") ? 1 : 0;
   EXPECT_EQ(named, points) << "numbered without a gap";
