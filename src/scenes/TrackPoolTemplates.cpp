@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "platform/SceneObject.h"
+#include "scenes/ObstacleSets.h"
 #include "scenes/PickupTemplates.h"
 #include "scenes/PlayerTemplate.h"
-#include "track/AutoReturnToQueue.h"
 #include "track/PoolIds.h"
 
 namespace zorvane {
@@ -19,22 +19,6 @@ struct Slot {
   int count = 0;  // copies made in advance
 };
 
-Template Marker(std::string name, std::string tag = {}) {
-  return [name = std::move(name), tag = std::move(tag)](Runtime& rt) -> SceneObject& {
-    SceneObject& object = rt.CreateObject(name);
-    object.SetTag(tag);
-    return object;
-  };
-}
-
-Template Effect(std::string name, int poolId) {
-  return [name = std::move(name), poolId](Runtime& rt) -> SceneObject& {
-    SceneObject& object = rt.CreateObject(name);
-    object.AddComponent<AutoReturnToQueue>().poolID = poolId;
-    return object;
-  };
-}
-
 std::array<Slot, PoolId::kCount> Slots() {
   std::array<Slot, PoolId::kCount> slots;
   slots[PoolId::kCoin] = {CoinTemplate(), 24};
@@ -42,13 +26,13 @@ std::array<Slot, PoolId::kCount> Slots() {
   slots[PoolId::kCoinDoublerPickup] = {PickupTemplate(2), 1};
   slots[PoolId::kMultiformPickup] = {PickupTemplate(3), 1};
   slots[PoolId::kPlayer] = {BuildPlayerFigure, 1};
+  // The obstacle sets and the gates' effects come from AddObstacleTemplates.
   for (int id = PoolId::kFirstObstacleSet; id <= PoolId::kLastObstacleSet; ++id) {
-    slots[static_cast<std::size_t>(id)] = {
-        Marker("ObstacleSet" + std::to_string(id - PoolId::kFirstObstacleSet)), 2};
+    slots[static_cast<std::size_t>(id)].count = 2;
   }
-  slots[PoolId::kDeathEffect] = {Effect("DeathEffect", PoolId::kDeathEffect), 1};
+  slots[PoolId::kDeathEffect].count = 1;
   slots[PoolId::kCoinTouchEffect] = {CoinTouchEffectTemplate(), 6};
-  slots[PoolId::kGateMatchEffect] = {Effect("GateMatchEffect", PoolId::kGateMatchEffect), 2};
+  slots[PoolId::kGateMatchEffect].count = 2;
   slots[PoolId::kMagnetPickupEffect] = {PickupEffectTemplate(1), 1};
   slots[PoolId::kCoinDoublerPickupEffect] = {PickupEffectTemplate(2), 1};
   slots[PoolId::kMultiformPickupEffect] = {PickupEffectTemplate(3), 1};
@@ -61,6 +45,7 @@ std::array<Slot, PoolId::kCount> Slots() {
 std::vector<Template> TrackPoolTemplates() {
   std::vector<Template> templates;
   for (Slot& slot : Slots()) templates.push_back(std::move(slot.make));
+  AddObstacleTemplates(templates);
   return templates;
 }
 

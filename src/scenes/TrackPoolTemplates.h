@@ -3,10 +3,8 @@
 // the index in the list is the ID) and how many copies of each the pool makes
 // on its first frame, so that play itself rarely has to make one.
 //
-// IDs whose real object is not built yet hold a marker: an object with the
-// name and tag the game looks for and no behaviour; the effect markers give
-// themselves back like the real effects will. Replace an entry in the table
-// of TrackPoolTemplates.cpp when its real template lands.
+// The obstacle sets (IDs 5..14) and the gates' effects (15, 17) are
+// ObstacleSets.h's; the table of TrackPoolTemplates.cpp holds their counts.
 #include <vector>
 
 #include "platform/Runtime.h"
