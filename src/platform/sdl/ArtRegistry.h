@@ -1,0 +1,70 @@
+#pragma once
+// Every sprite the program draws for itself, by name pattern: a pattern is a
+// printf format with up to two %d fields (e.g. "char%02d_shape%d") and a
+// range for each field; each id the pattern makes is drawn by the pattern's
+// Cairo function into a box of the pattern's pixel size. The atlas renders
+// every id once at start-up; nothing is drawn later.
+//
+// A piece may be a nine-slice: its corners keep their size when the sprite
+// is stretched (panels and buttons), `slice` pixels in from each edge.
+#include <cairo.h>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zorvane {
+
+// The box a piece is drawn in, in pixels from its top left, and the numbers
+// its id was made with (0 where the pattern has fewer fields).
+struct ArtBox {
+  double width = 0.0;
+  double height = 0.0;
+  std::array<int, 2> numbers{};
+};
+
+using ArtDraw = std::function<void(cairo_t*, const ArtBox&)>;
+
+struct ArtRange {
+  int first = 0;
+  int last = 0;  // inclusive
+};
+
+// Large pieces (scenery, tutorial pictures) go on pages of their own so the
+// small sprites that fill a frame share one texture.
+enum class ArtPage : unsigned char { kSprites, kPictures };
+
+struct ArtPattern {
+  std::string format;
+  std::vector<ArtRange> ranges;  // one per %d field
+  int width = 0;                 // pixels
+  int height = 0;
+  int slice = 0;  // nine-slice inset in pixels; 0 for a plain sprite
+  ArtPage page = ArtPage::kSprites;
+  ArtDraw draw;
+};
+
+// One concrete sprite of a pattern.
+struct ArtPiece {
+  std::string id;
+  const ArtPattern* pattern = nullptr;
+  ArtBox box;
+};
+
+class ArtRegistry {
+ public:
+  // The registry of all of the game's art.
+  static ArtRegistry Game();
+
+  void Add(ArtPattern pattern);
+  // Every id of every pattern, in registration order. Ids made twice keep
+  // their first pattern.
+  std::vector<ArtPiece> Pieces() const;
+  const std::vector<ArtPattern>& Patterns() const { return patterns_; }
+
+ private:
+  std::vector<ArtPattern> patterns_;
+};
+
+}  // namespace zorvane

@@ -1,0 +1,75 @@
+#pragma once
+// The program's art rendered once into a few large pixel pages, ready to
+// upload: every piece of an ArtRegistry is drawn with Cairo into its place,
+// then the page is turned into straight alpha with its transparent edges
+// bled and its sprites' borders extruded (see PixelConversion.h).
+//
+// Besides the registry's ids a page holds a small white block, which plain
+// rectangles, trails and lines are drawn with, so they batch with sprites.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/sdl/ArtRegistry.h"
+
+namespace zorvane {
+
+struct AtlasEntry {
+  int page = 0;
+  int x = 0;  // pixels on the page
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  int slice = 0;  // nine-slice inset, pixels; 0 for a plain sprite
+};
+
+struct AtlasPage {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;  // straight ARGB, row by row
+};
+
+// Finds a string-keyed entry by a string_view without making a string.
+struct StringViewHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+using AtlasEntries = std::unordered_map<std::string, AtlasEntry, StringViewHash, std::equal_to<>>;
+
+class AtlasImage {
+ public:
+  static constexpr int kPageWidth = 2048;
+  static constexpr int kMaxPageHeight = 2048;
+  static constexpr int kGutter = 2;  // pixels around each sprite
+  static constexpr int kBleedPasses = 2;
+  static constexpr char kWhiteId[] = "#white";
+
+  // Renders every piece; pieces that do not fit on a page are left out
+  // (a line on diagnostics names them, through `note`).
+  static AtlasImage Render(const ArtRegistry& registry,
+                           const std::function<void(const std::string&)>& note = nullptr);
+
+  // nullptr for an id the registry did not make.
+  const AtlasEntry* Find(std::string_view id) const;
+  const AtlasEntry& White() const { return white_; }
+  const std::vector<AtlasPage>& Pages() const { return pages_; }
+  std::size_t Size() const { return entries_.size(); }
+  // The straight ARGB pixel at (x, y) inside an entry.
+  std::uint32_t PixelOf(const AtlasEntry& entry, int x, int y) const;
+
+  const AtlasEntries& Entries() const { return entries_; }
+
+ private:
+  void DrawPieces(const std::vector<ArtPiece>& pieces, const std::vector<AtlasEntry>& places);
+  void Finish(const std::vector<AtlasEntry>& places);
+
+  std::vector<AtlasPage> pages_;
+  AtlasEntries entries_;
+  AtlasEntry white_;
+};
+
+}  // namespace zorvane

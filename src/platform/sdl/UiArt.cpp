@@ -1,0 +1,90 @@
+#include "platform/sdl/UiArt.h"
+
+#include "platform/sdl/ArtPaint.h"
+#include "platform/sdl/ArtRegistry.h"
+#include "platform/sdl/IconArt.h"
+#include "platform/sdl/ShapePath.h"
+
+namespace zorvane {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr ArtColor Grey(double v, double a = 1.0) { return {v, v, v, a}; }
+
+// The corner radius is the slice inset, so the straight edges stretch
+// and the arcs do not.
+void DrawRounded(cairo_t* cr, const ArtBox& box) {
+  const double r = box.height < box.width ? box.height / 2.0 : box.width * 0.375;
+  ShapePath::RoundedRect(cr, 0, 0, box.width, box.height, r);
+  Grey(1.0).Use(cr);
+  cairo_fill(cr);
+}
+
+void DrawPanel(cairo_t* cr, const ArtBox& box) {
+  const double r = 30.0;
+  ShapePath::RoundedRect(cr, 0, 0, box.width, box.height, r);
+  Grey(1.0).Use(cr);
+  cairo_fill(cr);
+  ShapePath::RoundedRect(cr, 3, 3, box.width - 6, box.height - 6, r - 3);
+  ArtPaint::Stroke(cr, 3.0, Grey(0.86));
+}
+
+void DrawButton(cairo_t* cr, const ArtBox& box) {
+  const double r = 30.0;
+  const double lip = 8.0;
+  ShapePath::RoundedRect(cr, 0, 0, box.width, box.height, r);
+  Grey(0.72).Use(cr);
+  cairo_fill(cr);
+  ShapePath::RoundedRect(cr, 0, 0, box.width, box.height - lip, r);
+  ArtPaint::VerticalGradient(cr, 0, box.height - lip, Grey(1.0), Grey(0.9));
+  cairo_fill(cr);
+  ShapePath::RoundedRect(cr, 6, 4, box.width - 12, 14, 7);
+  Grey(1.0, 0.35).Use(cr);
+  cairo_fill(cr);
+}
+
+void DrawCircle(cairo_t* cr, const ArtBox& box) {
+  ArtPaint::Disc(cr, box.width / 2.0, box.height / 2.0, box.width / 2.0 - 1.0, Grey(1.0));
+}
+
+void DrawRing(cairo_t* cr, const ArtBox& box) {
+  cairo_new_path(cr);
+  cairo_arc(cr, box.width / 2.0, box.height / 2.0, box.width * 0.42, 0, 2 * kPi);
+  cairo_set_line_width(cr, box.width * 0.12);
+  Grey(1.0).Use(cr);
+  cairo_stroke(cr);
+}
+
+// Grey and striped so a missing piece of art is seen at once without
+// looking like a drawn object.
+void DrawPlaceholder(cairo_t* cr, const ArtBox& box) {
+  ShapePath::RoundedRect(cr, 2, 2, box.width - 4, box.height - 4, 10);
+  Hex(0x9AA3AE).Use(cr);
+  cairo_fill_preserve(cr);
+  cairo_save(cr);
+  cairo_clip_preserve(cr);
+  cairo_new_path(cr);
+  for (double x = -box.height; x < box.width; x += 16) {
+    cairo_move_to(cr, x, box.height);
+    cairo_line_to(cr, x + box.height, 0);
+  }
+  ArtPaint::Stroke(cr, 5.0, Hex(0xC5CCD4));
+  cairo_restore(cr);
+  ShapePath::RoundedRect(cr, 2, 2, box.width - 4, box.height - 4, 10);
+  ArtPaint::Stroke(cr, 4.0, Hex(0x4A525C));
+}
+
+}  // namespace
+
+void UiArt::Register(ArtRegistry& registry) {
+  registry.Add({kRounded, {}, 64, 64, 24, ArtPage::kSprites, DrawRounded});
+  registry.Add({"ui_panel", {}, 96, 96, 32, ArtPage::kSprites, DrawPanel});
+  registry.Add({kButton, {}, 96, 96, 32, ArtPage::kSprites, DrawButton});
+  registry.Add({"ui_pill", {}, 64, 32, 16, ArtPage::kSprites, DrawRounded});
+  registry.Add({"ui_circle", {}, 128, 128, 0, ArtPage::kSprites, DrawCircle});
+  registry.Add({"ui_ring", {}, 128, 128, 0, ArtPage::kSprites, DrawRing});
+  registry.Add({kPlaceholder, {}, 64, 64, 0, ArtPage::kSprites, DrawPlaceholder});
+  IconArt::Register(registry);
+}
+
+}  // namespace zorvane

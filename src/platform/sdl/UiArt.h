@@ -1,0 +1,24 @@
+#pragma once
+// UI pieces, white so that an Image's colour tints them:
+//   nine-slices (corners keep their size when stretched):
+//     "ui_rounded" plain rounded rectangle, "ui_panel" with a soft inner
+//     edge, "ui_button" with a lit top and a darker lip, "ui_pill" for bars;
+//   "ui_circle", "ui_ring" (radial timers), 128 x 128;
+//   icons "icon_<name>" (96 x 96): pause, play, restart, home, close, back,
+//     lock, check, star, sound, music, vibration, trophy, gift, shop,
+//     settings, leaderboard;
+//   "placeholder", drawn for any id the program has no art for.
+namespace zorvane {
+
+class ArtRegistry;
+
+class UiArt {
+ public:
+  static constexpr char kPlaceholder[] = "placeholder";
+  static constexpr char kRounded[] = "ui_rounded";
+  static constexpr char kButton[] = "ui_button";
+
+  static void Register(ArtRegistry& registry);
+};
+
+}  // namespace zorvane
