@@ -49,7 +49,7 @@ std::filesystem::path App::DataDir(const AppOptions& options) {
 
 void App::ChooseBackend() {
   if (backend_) return;
-  if (!options_.headless) backend_ = CreateWindowBackend(options_, err_);
+  if (!options_.headless || !options_.screenshots.empty()) backend_ = CreateWindowBackend(options_, err_);
   if (!backend_) backend_ = std::make_unique<HeadlessBackend>();
 }
 

@@ -1,12 +1,50 @@
 #include "app/WindowBackendFactory.h"
 
 #include <ostream>
+#include <string>
+#include <utility>
+
+#include "platform/sdl/OffscreenTarget.h"
+#include "platform/sdl/SdlOffscreenBackend.h"
+#include "platform/sdl/SdlWindowBackend.h"
 
 namespace zorvane {
+namespace {
+
+// Forwards the loop's calls to one of the SDL backends.
+template <class Sdl>
+class SdlBackend final : public Backend {
+ public:
+  explicit SdlBackend(std::unique_ptr<Sdl> sdl) : sdl_(std::move(sdl)) {}
+
+  void ProvideServices(PlatformServices& services, LocalServices& local) override {
+    sdl_->ProvideServices(services, local);
+  }
+  void Start(Runtime& runtime) override { sdl_->Start(runtime); }
+  bool PumpEvents(Runtime& runtime) override { return sdl_->PumpEvents(runtime); }
+  float FrameSeconds() override { return sdl_->FrameSeconds(); }
+  RenderBackend& Renderer() override { return sdl_->Renderer(); }
+
+ private:
+  std::unique_ptr<Sdl> sdl_;
+};
+
+}  // namespace
 
 std::unique_ptr<Backend> CreateWindowBackend(const AppOptions& options, std::ostream& diagnostics) {
-  (void)options;
-  diagnostics << "zorvane: the window is not built yet; running headless\n";
+  std::string error;
+  if (options.headless) {
+    if (auto offscreen = SdlOffscreenBackend::Open(OffscreenTarget::kDefaultWidth,
+                                                   OffscreenTarget::kDefaultHeight, error)) {
+      return std::make_unique<SdlBackend<SdlOffscreenBackend>>(std::move(offscreen));
+    }
+    diagnostics << "zorvane: cannot draw offscreen (" << error << "); running headless without pictures\n";
+    return nullptr;
+  }
+  if (auto window = SdlWindowBackend::Open(error)) {
+    return std::make_unique<SdlBackend<SdlWindowBackend>>(std::move(window));
+  }
+  diagnostics << "zorvane: cannot open the window (" << error << "); running headless\n";
   return nullptr;
 }
 

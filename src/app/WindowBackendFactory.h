@@ -1,9 +1,9 @@
 #pragma once
 // Where the window backend plugs into the app: the loop asks this factory
-// for a backend whenever --headless is not given, and runs headless when it
-// gets none. The window backend is a Backend written in src/app/ on top of
-// the classes of src/platform/sdl/ (which alone see SDL); this factory's
-// body is the one place that names it.
+// for a backend whenever --headless is not given, and for a headless run
+// that takes screenshots; it runs headless when it gets none. The backends
+// are the classes of src/platform/sdl/ (which alone see SDL) behind a
+// Backend adapter; this factory's body is the one place that names them.
 #include <iosfwd>
 #include <memory>
 
@@ -12,8 +12,9 @@
 
 namespace zorvane {
 
-// The window backend for these options (screenshots, autoplay), or null
-// when this build has none or the window cannot be opened; then a line on
+// The window backend for these options, or with --headless the offscreen
+// one (no window, fixed 1/60 s frames, pictures drawn only for
+// screenshots); null when it cannot be made, and then a line on
 // diagnostics says why.
 std::unique_ptr<Backend> CreateWindowBackend(const AppOptions& options, std::ostream& diagnostics);
 

@@ -1,0 +1,56 @@
+#include "platform/sdl/FontSet.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zorvane {
+namespace {
+
+constexpr int kProbePoints = 100;
+constexpr int kFaceKey = 1024;
+
+const std::string& FileOf(const FontFiles& files, FontFace face) {
+  return face == FontFace::kBold ? files.bold : files.regular;
+}
+
+}  // namespace
+
+std::unique_ptr<FontSet> FontSet::Open(const FontFiles& files, std::string& error) {
+  std::unique_ptr<FontSet> set(new FontSet());
+  set->files_ = files;
+  for (FontFace face : {FontFace::kRegular, FontFace::kBold}) {
+    TTF_Font* probe = TTF_OpenFont(FileOf(files, face).c_str(), kProbePoints);
+    if (probe == nullptr) {
+      error = "cannot open the font " + FileOf(files, face) + ": " + TTF_GetError();
+      return nullptr;
+    }
+    const int height = TTF_FontHeight(probe);
+    TTF_CloseFont(probe);
+    set->pointsPerPixel_[static_cast<int>(face)] =
+        height > 0 ? static_cast<double>(kProbePoints) / height : 1.0;
+  }
+  return set;
+}
+
+FontSet::~FontSet() {
+  for (auto& [key, font] : open_) TTF_CloseFont(font);
+}
+
+FontFace FontSet::FaceFor(std::string_view fontId) {
+  return fontId == "regular" || fontId == "DejaVuSans" ? FontFace::kRegular : FontFace::kBold;
+}
+
+TTF_Font* FontSet::At(FontFace face, int lineHeight) {
+  lineHeight = std::clamp(lineHeight, kMinLineHeight, kMaxLineHeight);
+  const int key = static_cast<int>(face) * kFaceKey + lineHeight;
+  if (const auto it = open_.find(key); it != open_.end()) return it->second;
+  const int points =
+      std::max(1, static_cast<int>(std::lround(lineHeight * pointsPerPixel_[static_cast<int>(face)])));
+  TTF_Font* font = TTF_OpenFont(FileOf(files_, face).c_str(), points);
+  if (font == nullptr) return nullptr;
+  TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+  open_.emplace(key, font);
+  return font;
+}
+
+}  // namespace zorvane

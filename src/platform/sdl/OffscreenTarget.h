@@ -1,0 +1,37 @@
+#pragma once
+// A picture in memory with SDL's software renderer drawing into it: what
+// headless screenshots and the tests draw on. Needs no display and no
+// video driver.
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace zorvane {
+
+class OffscreenTarget {
+ public:
+  static constexpr int kDefaultWidth = 1280;
+  static constexpr int kDefaultHeight = 720;
+
+  // Null, with SDL's reason, when the surface or renderer cannot be made.
+  static std::unique_ptr<OffscreenTarget> Create(int width, int height, std::string& error);
+  ~OffscreenTarget();
+  OffscreenTarget(const OffscreenTarget&) = delete;
+  OffscreenTarget& operator=(const OffscreenTarget&) = delete;
+
+  SDL_Renderer* Renderer() const { return renderer_; }
+  int Width() const { return surface_->w; }
+  int Height() const { return surface_->h; }
+  // 0xAARRGGBB of a pixel as last drawn.
+  std::uint32_t PixelAt(int x, int y) const;
+
+ private:
+  OffscreenTarget() = default;
+
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+};
+
+}  // namespace zorvane

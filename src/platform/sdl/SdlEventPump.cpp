@@ -1,0 +1,119 @@
+#include "platform/sdl/SdlEventPump.h"
+
+#include "platform/Runtime.h"
+#include "platform/sdl/AdvertOverlay.h"
+#include "platform/sdl/Gamepads.h"
+#include "platform/services/local/LocalAdService.h"
+#include "platform/ui/UiSystem.h"
+
+namespace zorvane {
+
+bool SdlEventPump::AdvertShowing() const { return ads_ != nullptr && ads_->IsShowing(); }
+
+bool SdlEventPump::Handle(const SDL_Event& event, Runtime& runtime, const PointerMapping& mapping) {
+  switch (event.type) {
+    case SDL_QUIT:
+      return false;
+    case SDL_WINDOWEVENT:
+      return Window(event.window, runtime);
+    case SDL_MOUSEBUTTONDOWN:
+      // Touch screens also send made-up mouse events; the finger ones count.
+      if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) return true;
+      PressAt(
+          Letterbox::WindowToPlay({static_cast<float>(event.button.x), static_cast<float>(event.button.y)},
+                                  mapping.windowSize, mapping.outputSize, mapping.area),
+          runtime, mapping);
+      return true;
+    case SDL_MOUSEMOTION:
+      if (event.motion.which == SDL_TOUCH_MOUSEID) return true;
+      runtime.GetInput().QueuePointerMove(
+          Letterbox::WindowToPlay({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)},
+                                  mapping.windowSize, mapping.outputSize, mapping.area));
+      return true;
+    case SDL_FINGERDOWN:
+      // Fingers come in fractions of the window.
+      PressAt({event.tfinger.x * mapping.outputSize.x - static_cast<float>(mapping.area.x),
+               event.tfinger.y * mapping.outputSize.y - static_cast<float>(mapping.area.y)},
+              runtime, mapping);
+      return true;
+    case SDL_KEYDOWN:
+      if (event.key.repeat == 0)
+        Apply(InputBindings::ForKey(event.key.keysym.sym, event.key.keysym.mod), runtime);
+      return true;
+    case SDL_CONTROLLERBUTTONDOWN:
+      Apply(InputBindings::ForPadButton(static_cast<SDL_GameControllerButton>(event.cbutton.button)),
+            runtime);
+      return true;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+      if (pads_ != nullptr) pads_->Handle(event);
+      return true;
+    default:
+      return true;
+  }
+}
+
+bool SdlEventPump::Window(const SDL_WindowEvent& event, Runtime& runtime) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+      return false;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      runtime.SetFocus(true);
+      return true;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      runtime.SetFocus(false);
+      return true;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      runtime.SetPaused(true);
+      return true;
+    case SDL_WINDOWEVENT_RESTORED:
+      runtime.SetPaused(false);
+      return true;
+    default:
+      return true;
+  }
+}
+
+void SdlEventPump::PressAt(Vec2 play, Runtime& runtime, const PointerMapping& mapping) {
+  if (AdvertShowing()) {
+    const Vec2 area{static_cast<float>(mapping.area.width), static_cast<float>(mapping.area.height)};
+    if (AdvertOverlay::CloseButton(area).Contains(play)) ads_->Skip();
+    return;
+  }
+  runtime.GetInput().QueuePointerMove(play);
+  runtime.GetInput().QueuePointerDown(play);
+}
+
+void SdlEventPump::Apply(InputAction action, Runtime& runtime) {
+  if (action == InputAction::kToggleFullscreen) {
+    if (toggleFullscreen_) toggleFullscreen_();
+    return;
+  }
+  if (AdvertShowing()) {
+    if (action == InputAction::kBack) ads_->Skip();
+    return;
+  }
+  Input& input = runtime.GetInput();
+  switch (action) {
+    case InputAction::kJump:
+      input.QueueTapViewport(InputBindings::kJumpTap, false);
+      return;
+    case InputAction::kSwitchShape:
+      input.QueueTapViewport(InputBindings::kSwitchTap, false);
+      return;
+    case InputAction::kBack:
+      input.QueueBack();
+      return;
+    case InputAction::kActivate:
+      runtime.Ui().ActivateFocused();
+      return;
+    case InputAction::kFocusNext:
+      runtime.Ui().FocusNext();
+      return;
+    case InputAction::kToggleFullscreen:
+    case InputAction::kNone:
+      return;
+  }
+}
+
+}  // namespace zorvane

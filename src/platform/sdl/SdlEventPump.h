@@ -1,0 +1,56 @@
+#pragma once
+// Turns SDL events into what the runtime understands:
+//   left mouse button, finger down    Input::QueuePointerDown at the
+//                                     play-area pixel under it;
+//   mouse motion                      Input::QueuePointerMove;
+//   keys and pad buttons              see InputBindings;
+//   focus gained / lost               Runtime::SetFocus;
+//   minimized / restored              Runtime::SetPaused;
+//   window closed, SDL_QUIT           the end of the loop.
+// While the stand-in advert shows, presses and keys reach only its close
+// button (a press on it, Escape or the pad's back) and never the game.
+#include <SDL.h>
+
+#include <functional>
+
+#include "platform/Math.h"
+#include "platform/sdl/InputBindings.h"
+#include "platform/sdl/Letterbox.h"
+
+namespace zorvane {
+
+class Gamepads;
+class LocalAdService;
+class Runtime;
+
+// How window positions become play-area pixels this frame.
+struct PointerMapping {
+  Vec2 windowSize;  // points
+  Vec2 outputSize;  // render pixels
+  PlayArea area;
+};
+
+class SdlEventPump {
+ public:
+  // pads may be null (no controller support).
+  explicit SdlEventPump(Gamepads* pads) : pads_(pads) {}
+
+  void SetAdverts(LocalAdService* ads) { ads_ = ads; }
+  void SetFullscreenToggle(std::function<void()> toggle) { toggleFullscreen_ = std::move(toggle); }
+
+  // Applies one event; false when it closes the game.
+  bool Handle(const SDL_Event& event, Runtime& runtime, const PointerMapping& mapping);
+  // Applies a key or pad action as the player pressed it.
+  void Apply(InputAction action, Runtime& runtime);
+
+ private:
+  bool Window(const SDL_WindowEvent& event, Runtime& runtime);
+  void PressAt(Vec2 playPixels, Runtime& runtime, const PointerMapping& mapping);
+  bool AdvertShowing() const;
+
+  Gamepads* pads_;
+  LocalAdService* ads_ = nullptr;
+  std::function<void()> toggleFullscreen_;
+};
+
+}  // namespace zorvane

@@ -1,0 +1,29 @@
+#pragma once
+// SDL and SDL_ttf switched on for as long as this object lives. Both count
+// their users, so several can live at once (tests). Offscreen drawing needs
+// no video driver; the window needs one with a display behind it.
+#include <memory>
+#include <string>
+
+namespace zorvane {
+
+class SdlLibrary {
+ public:
+  enum class Use : unsigned char { kOffscreen, kWindow };
+
+  // Null, with the reason, when SDL or SDL_ttf cannot start; for kWindow
+  // also when the video driver has no display to show a window on (SDL's
+  // "dummy" and "offscreen" drivers).
+  static std::unique_ptr<SdlLibrary> Open(Use use, std::string& error);
+  ~SdlLibrary();
+  SdlLibrary(const SdlLibrary&) = delete;
+  SdlLibrary& operator=(const SdlLibrary&) = delete;
+
+ private:
+  explicit SdlLibrary(unsigned subsystems) : subsystems_(subsystems) {}
+
+  unsigned subsystems_;
+  bool ttf_ = false;
+};
+
+}  // namespace zorvane

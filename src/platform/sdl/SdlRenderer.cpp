@@ -1,0 +1,122 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include <chrono>
+#include <vector>
+
+#include "platform/Runtime.h"
+#include "platform/render/Camera.h"
+#include "platform/sdl/AdvertOverlay.h"
+#include "platform/sdl/AtlasImage.h"
+#include "platform/sdl/FontLocator.h"
+#include "platform/sdl/FontSet.h"
+#include "platform/sdl/PngWriter.h"
+#include "platform/sdl/SpriteAtlas.h"
+#include "platform/sdl/TextCache.h"
+#include "platform/sdl/UiPainter.h"
+#include "platform/sdl/WorldPainter.h"
+#include "platform/services/local/LocalAdService.h"
+
+namespace zorvane {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::uint8_t Byte(float value) {
+  return static_cast<std::uint8_t>(value <= 0.0f ? 0 : value >= 1.0f ? 255 : value * 255.0f + 0.5f);
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), batch_(renderer) {}
+
+SdlRenderer::~SdlRenderer() = default;
+
+std::unique_ptr<SdlRenderer> SdlRenderer::Create(SDL_Renderer* renderer, std::string& error) {
+  const Clock::time_point start = Clock::now();
+  const std::optional<FontFiles> files = FontLocator::Find(error);
+  if (!files) return nullptr;
+  std::unique_ptr<SdlRenderer> self(new SdlRenderer(renderer));
+  self->fonts_ = FontSet::Open(*files, error);
+  if (!self->fonts_) return nullptr;
+  {
+    const AtlasImage image = AtlasImage::Render(ArtRegistry::Game());
+    self->atlas_ = SpriteAtlas::Create(renderer, image, error);
+  }
+  if (!self->atlas_) return nullptr;
+  self->text_ = std::make_unique<TextCache>(renderer, *self->fonts_);
+  self->world_ = std::make_unique<WorldPainter>(*self->atlas_, self->batch_);
+  self->ui_ = std::make_unique<UiPainter>(renderer, *self->atlas_, self->batch_, *self->text_);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  self->stats_.startupMilliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  return self;
+}
+
+PlayArea SdlRenderer::CurrentPlayArea() const {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  return Letterbox::Fit(width, height);
+}
+
+void SdlRenderer::BeginFrame() { batch_.ResetStats(); }
+
+void SdlRenderer::Draw(Runtime& runtime) {
+  lastRuntime_ = &runtime;
+  if (!onlyForScreenshots_) Render(runtime);
+}
+
+void SdlRenderer::EndFrame() {
+  if (presents_ && !onlyForScreenshots_) SDL_RenderPresent(renderer_);
+  text_->EndFrame();
+}
+
+void SdlRenderer::Clear(const PlayArea& area, Color background) {
+  SDL_RenderSetViewport(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, Byte(background.r * kBarShade), Byte(background.g * kBarShade),
+                         Byte(background.b * kBarShade), 255);
+  SDL_RenderClear(renderer_);
+  const SDL_Rect viewport{area.x, area.y, area.width, area.height};
+  SDL_RenderSetViewport(renderer_, &viewport);
+  const SDL_Rect clip{0, 0, area.width, area.height};
+  SDL_RenderSetClipRect(renderer_, &clip);
+  SDL_SetRenderDrawColor(renderer_, Byte(background.r), Byte(background.g), Byte(background.b), 255);
+  SDL_RenderFillRect(renderer_, nullptr);
+}
+
+void SdlRenderer::Render(Runtime& runtime) {
+  const PlayArea area = CurrentPlayArea();
+  drawList_.Collect(runtime);
+  Clear(area, drawList_.Background());
+  const float width = static_cast<float>(area.width);
+  const float height = static_cast<float>(area.height);
+  if (const Camera* camera = drawList_.MainCamera(); camera != nullptr && area.width > 0) {
+    world_->Paint(drawList_, WorldPainter::ViewOf(*camera, width, height), runtime.GetTime().GameTime());
+  }
+  ui_->Paint(drawList_);
+  if (ads_ != nullptr && ads_->IsShowing()) AdvertOverlay::Paint(*ui_, *ads_, {width, height});
+  batch_.Flush();
+  stats_.geometryCalls = batch_.DrawCalls();
+  stats_.worldItems = drawList_.World().size();
+  stats_.uiItems = drawList_.Ui().size();
+}
+
+bool SdlRenderer::Screenshot(const std::string& path) {
+  if (lastRuntime_ == nullptr) {
+    lastError_ = "no frame has been drawn yet";
+    return false;
+  }
+  Render(*lastRuntime_);
+  SDL_RenderSetViewport(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  if (pixels.empty() ||
+      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) != 0) {
+    lastError_ = std::string("cannot read the frame back: ") + SDL_GetError();
+    return false;
+  }
+  return PngWriter::WriteOpaque(path, pixels.data(), width, height, width * 4, lastError_);
+}
+
+}  // namespace zorvane

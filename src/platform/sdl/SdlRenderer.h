@@ -1,0 +1,87 @@
+#pragma once
+// The RenderBackend on an SDL renderer, for the window and for offscreen
+// pictures alike. Start-up renders the art into the atlas and opens the
+// fonts; each frame clears the output, fills the bars around the 16:9 play
+// area, and draws the DrawList into the play area: the world through the
+// main camera over its background colour, then the canvases, then the
+// stand-in advert if one is showing.
+//
+// Screenshots draw the last frame's runtime once more and read it back
+// before anything is shown, so they work whether or not frames are
+// presented (a presented back buffer may be gone).
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/render/DrawList.h"
+#include "platform/render/RenderBackend.h"
+#include "platform/sdl/GeometryBatch.h"
+#include "platform/sdl/Letterbox.h"
+
+namespace zorvane {
+
+class FontSet;
+class LocalAdService;
+class SpriteAtlas;
+class TextCache;
+class UiPainter;
+class WorldPainter;
+
+struct RenderStats {
+  int geometryCalls = 0;  // batches sent in the last drawn frame
+  std::size_t worldItems = 0;
+  std::size_t uiItems = 0;
+  double startupMilliseconds = 0.0;  // art, atlas upload and fonts
+};
+
+class SdlRenderer final : public RenderBackend {
+ public:
+  // Bars beside the play area: the camera's background, this much darker.
+  static constexpr float kBarShade = 0.45f;
+
+  // renderer is not owned and must outlive this. Null, with the reason in
+  // error, when the fonts or the atlas cannot be made.
+  static std::unique_ptr<SdlRenderer> Create(SDL_Renderer* renderer, std::string& error);
+  ~SdlRenderer() override;
+
+  void BeginFrame() override;
+  void Draw(Runtime& runtime) override;
+  void EndFrame() override;
+  bool Screenshot(const std::string& path) override;
+
+  // Offscreen runs draw only when a screenshot is taken: nobody sees the
+  // other frames.
+  void SetDrawOnlyForScreenshots(bool onlyForScreenshots) { onlyForScreenshots_ = onlyForScreenshots; }
+  void SetPresents(bool presents) { presents_ = presents; }
+  void ShowAdvertsOf(const LocalAdService* ads) { ads_ = ads; }
+
+  // The play area of the renderer's output as it is now.
+  PlayArea CurrentPlayArea() const;
+  const RenderStats& Stats() const { return stats_; }
+  // Why the last Screenshot failed.
+  const std::string& LastError() const { return lastError_; }
+
+ private:
+  explicit SdlRenderer(SDL_Renderer* renderer);
+  void Render(Runtime& runtime);
+  void Clear(const PlayArea& area, Color background);
+
+  SDL_Renderer* renderer_;
+  GeometryBatch batch_;
+  std::unique_ptr<SpriteAtlas> atlas_;
+  std::unique_ptr<FontSet> fonts_;
+  std::unique_ptr<TextCache> text_;
+  std::unique_ptr<WorldPainter> world_;
+  std::unique_ptr<UiPainter> ui_;
+  DrawList drawList_;
+  Runtime* lastRuntime_ = nullptr;
+  const LocalAdService* ads_ = nullptr;
+  bool onlyForScreenshots_ = false;
+  bool presents_ = false;
+  RenderStats stats_;
+  std::string lastError_;
+};
+
+}  // namespace zorvane

@@ -1,0 +1,105 @@
+#include "platform/sdl/SdlWindow.h"
+
+#include <cairo.h>
+
+#include <vector>
+
+#include "platform/sdl/CharacterArt.h"
+#include "platform/sdl/PixelConversion.h"
+#include "platform/sdl/ShapePath.h"
+
+namespace zorvane {
+namespace {
+
+constexpr int kIconSize = 64;  // pixels
+constexpr int kIconCharacter = 0;
+
+}  // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(std::string& error) {
+  std::unique_ptr<SdlWindow> self(new SdlWindow());
+  self->window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+  if (self->window_ == nullptr) {
+    error = std::string("cannot open the window: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_SetWindowMinimumSize(self->window_, kMinWidth, kMinHeight);
+  self->renderer_ =
+      SDL_CreateRenderer(self->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (self->renderer_ == nullptr) self->renderer_ = SDL_CreateRenderer(self->window_, -1, 0);
+  if (self->renderer_ == nullptr)
+    self->renderer_ = SDL_CreateRenderer(self->window_, -1, SDL_RENDERER_SOFTWARE);
+  if (self->renderer_ == nullptr) {
+    error = std::string("cannot make a renderer for the window: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(self->renderer_, &info);
+  self->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  self->SetIcon();
+  return self;
+}
+
+SdlWindow::~SdlWindow() {
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+}
+
+// The first character as a circle, drawn for the window's icon.
+void SdlWindow::SetIcon() {
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kIconSize) * kIconSize, 0);
+  cairo_surface_t* surface =
+      cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()),
+                                          CAIRO_FORMAT_ARGB32, kIconSize, kIconSize, kIconSize * 4);
+  cairo_t* cr = cairo_create(surface);
+  CharacterArt::DrawFigure(cr, kIconCharacter, ShapePath::kCircle, kIconSize / 2.0, kIconSize / 2.0,
+                           kIconSize * 0.44);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  cairo_surface_destroy(surface);
+  UnpremultiplyPixels(pixels.data(), pixels.size());
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kIconSize, kIconSize, 32,
+                                                         kIconSize * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (icon == nullptr) return;
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
+}
+
+int SdlWindow::RefreshRate() const {
+  SDL_DisplayMode mode{};
+  if (SDL_GetWindowDisplayMode(window_, &mode) != 0) return 0;
+  return mode.refresh_rate;
+}
+
+const char* SdlWindow::RendererName() const {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_, &info);
+  return info.name != nullptr ? info.name : "";
+}
+
+void SdlWindow::Show() {
+  SDL_ShowWindow(window_);
+  SDL_RaiseWindow(window_);
+}
+
+void SdlWindow::ToggleFullscreen() {
+  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlWindow::Minimize() { SDL_MinimizeWindow(window_); }
+
+Vec2 SdlWindow::WindowSize() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+Vec2 SdlWindow::OutputSize() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+}  // namespace zorvane

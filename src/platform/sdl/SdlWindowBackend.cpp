@@ -1,0 +1,72 @@
+#include "platform/sdl/SdlWindowBackend.h"
+
+#include <cstdlib>
+
+#include "platform/Runtime.h"
+#include "platform/sdl/SdlLibrary.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/services/local/LocalServices.h"
+
+namespace zorvane {
+
+SdlWindowBackend::SdlWindowBackend() : pump_(&pads_), pacer_(FramePacer::Real()) {
+  // A long session would only grow a log of every sound.
+  audio_.SetRecording(false);
+}
+
+SdlWindowBackend::~SdlWindowBackend() = default;
+
+std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Open(std::string& error) {
+  std::unique_ptr<SdlWindowBackend> self(new SdlWindowBackend());
+  self->library_ = SdlLibrary::Open(SdlLibrary::Use::kWindow, error);
+  if (!self->library_) return nullptr;
+  self->window_ = SdlWindow::Open(error);
+  if (!self->window_) return nullptr;
+  self->renderer_ = SdlRenderer::Create(self->window_->Renderer(), error);
+  if (!self->renderer_) return nullptr;
+  self->renderer_->SetPresents(true);
+  self->pads_.OpenAll();
+  SdlWindow* window = self->window_.get();
+  self->pump_.SetFullscreenToggle([window] { window->ToggleFullscreen(); });
+  return self;
+}
+
+void SdlWindowBackend::ProvideServices(PlatformServices& services, LocalServices& local) {
+  services.audio = &audio_;
+  local.vibrator.SetHandler([this] { pads_.Rumble(); });
+  SdlWindow* window = window_.get();
+  local.app.SetBackgroundHandler([window] { window->Minimize(); });
+  pump_.SetAdverts(&local.ads);
+  renderer_->ShowAdvertsOf(&local.ads);
+}
+
+void SdlWindowBackend::Start(Runtime& runtime) {
+  const PlayArea area = renderer_->CurrentPlayArea();
+  runtime.GetInput().SetScreenSize({static_cast<float>(area.width), static_cast<float>(area.height)});
+  window_->Show();
+}
+
+PointerMapping SdlWindowBackend::Mapping() const {
+  return {window_->WindowSize(), window_->OutputSize(), renderer_->CurrentPlayArea()};
+}
+
+bool SdlWindowBackend::PumpEvents(Runtime& runtime) {
+  const int target = runtime.GetTime().TargetFrameRate();
+  const int refresh = window_->RefreshRate();
+  const bool displayPaces =
+      window_->HasVsync() && (refresh == 0 || std::abs(refresh - target) <= kVsyncMatch);
+  frameSeconds_ = static_cast<float>(pacer_.NextFrame(target, !displayPaces));
+
+  const PointerMapping mapping = Mapping();
+  runtime.GetInput().SetScreenSize(
+      {static_cast<float>(mapping.area.width), static_cast<float>(mapping.area.height)});
+  SDL_Event event;
+  bool open = true;
+  while (SDL_PollEvent(&event) != 0) open = pump_.Handle(event, runtime, mapping) && open;
+  return open;
+}
+
+RenderBackend& SdlWindowBackend::Renderer() { return *renderer_; }
+
+}  // namespace zorvane

@@ -1,0 +1,66 @@
+#pragma once
+// Everything the game needs from a desktop window, in the order the app's
+// frame loop uses it (see app/Backend.h, whose adapter forwards here):
+//   ProvideServices  silent audio until the mixer output exists; vibration
+//                    as a gamepad rumble; sending to the background
+//                    minimizes; the stand-in advert is drawn and closable;
+//   Start            shows the window;
+//   PumpEvents       waits for the frame's turn at the game's target rate,
+//                    then feeds window, key, pointer and pad events to the
+//                    runtime and tells it the play area's size;
+//   FrameSeconds     the real length of the frame so paced;
+//   Renderer         an SdlRenderer that presents every frame.
+// With vsync on a display that already runs at the target rate, the
+// display paces the frames and the pacer does not wait as well.
+#include <memory>
+#include <string>
+
+#include "platform/PlatformServices.h"
+#include "platform/headless/NullAudioOutput.h"
+#include "platform/sdl/FramePacer.h"
+#include "platform/sdl/Gamepads.h"
+#include "platform/sdl/SdlEventPump.h"
+
+namespace zorvane {
+
+class LocalServices;
+class RenderBackend;
+class Runtime;
+class SdlLibrary;
+class SdlRenderer;
+class SdlWindow;
+
+class SdlWindowBackend {
+ public:
+  // How close the display's rate must be to the target for vsync alone to
+  // pace the frames.
+  static constexpr int kVsyncMatch = 3;  // frames per second
+
+  // Null, with the reason, when there is no display or the window, its
+  // renderer, the art or the fonts cannot be made.
+  static std::unique_ptr<SdlWindowBackend> Open(std::string& error);
+  ~SdlWindowBackend();
+
+  void ProvideServices(PlatformServices& services, LocalServices& local);
+  void Start(Runtime& runtime);
+  bool PumpEvents(Runtime& runtime);
+  float FrameSeconds() const { return frameSeconds_; }
+  RenderBackend& Renderer();
+  SdlRenderer& Sdl() { return *renderer_; }
+  SdlWindow& Window() { return *window_; }
+
+ private:
+  SdlWindowBackend();
+  PointerMapping Mapping() const;
+
+  std::unique_ptr<SdlLibrary> library_;
+  std::unique_ptr<SdlWindow> window_;
+  std::unique_ptr<SdlRenderer> renderer_;
+  Gamepads pads_;
+  SdlEventPump pump_;
+  FramePacer pacer_;
+  NullAudioOutput audio_;
+  float frameSeconds_ = 0.0f;
+};
+
+}  // namespace zorvane

@@ -1,0 +1,85 @@
+#include "platform/sdl/SpriteAtlas.h"
+
+#include <iostream>
+
+#include "platform/sdl/UiArt.h"
+
+namespace zorvane {
+
+std::unique_ptr<SpriteAtlas> SpriteAtlas::Create(SDL_Renderer* renderer, const AtlasImage& image,
+                                                 std::string& error) {
+  std::unique_ptr<SpriteAtlas> atlas(new SpriteAtlas());
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer, &info);
+  for (const AtlasPage& page : image.Pages()) {
+    // 0 means the renderer names no limit.
+    if ((info.max_texture_width > 0 && page.width > info.max_texture_width) ||
+        (info.max_texture_height > 0 && page.height > info.max_texture_height)) {
+      error = "the renderer's largest texture (" + std::to_string(info.max_texture_width) + " x " +
+              std::to_string(info.max_texture_height) + ") is smaller than an atlas page";
+      return nullptr;
+    }
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                             page.width, page.height);
+    if (texture == nullptr) {
+      error = std::string("cannot make the atlas texture: ") + SDL_GetError();
+      return nullptr;
+    }
+    atlas->textures_.push_back(texture);
+    atlas->pageSizes_.push_back({static_cast<float>(page.width), static_cast<float>(page.height)});
+    SDL_UpdateTexture(texture, nullptr, page.pixels.data(), page.width * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  }
+  atlas->entries_ = image.Entries();
+  atlas->white_ = atlas->Make(image.White());
+  // Only the white block's middle is sampled, so its colour never blends
+  // with the gutter.
+  const float du = (atlas->white_.u1 - atlas->white_.u0) * 0.25f;
+  const float dv = (atlas->white_.v1 - atlas->white_.v0) * 0.25f;
+  atlas->white_.u0 += du, atlas->white_.u1 -= du, atlas->white_.v0 += dv, atlas->white_.v1 -= dv;
+  const AtlasEntry* placeholder = image.Find(UiArt::kPlaceholder);
+  atlas->placeholder_ = placeholder != nullptr ? atlas->Make(*placeholder) : atlas->white_;
+  return atlas;
+}
+
+SpriteAtlas::~SpriteAtlas() {
+  for (SDL_Texture* texture : textures_) SDL_DestroyTexture(texture);
+}
+
+AtlasSprite SpriteAtlas::Make(const AtlasEntry& entry) const {
+  const std::size_t page = static_cast<std::size_t>(entry.page);
+  const float pw = pageSizes_[page].width;
+  const float ph = pageSizes_[page].height;
+  AtlasSprite sprite;
+  sprite.texture = textures_[page];
+  sprite.u0 = static_cast<float>(entry.x) / pw;
+  sprite.v0 = static_cast<float>(entry.y) / ph;
+  sprite.u1 = static_cast<float>(entry.x + entry.width) / pw;
+  sprite.v1 = static_cast<float>(entry.y + entry.height) / ph;
+  sprite.width = static_cast<float>(entry.width);
+  sprite.height = static_cast<float>(entry.height);
+  sprite.slice = static_cast<float>(entry.slice);
+  sprite.sliceU = sprite.slice / pw;
+  sprite.sliceV = sprite.slice / ph;
+  return sprite;
+}
+
+AtlasSprite SpriteAtlas::Find(std::string_view id) const {
+  const auto it = entries_.find(id);
+  if (it != entries_.end()) return Make(it->second);
+  NoteMissing(id);
+  return placeholder_;
+}
+
+void SpriteAtlas::NoteMissing(std::string_view id) const {
+#ifndef NDEBUG
+  if (missing_.find(id) != missing_.end()) return;
+  missing_.emplace(id);
+  std::cerr << "zorvane: no art for the sprite '" << id << "'; it is drawn as a placeholder\n";
+#else
+  (void)id;
+#endif
+}
+
+}  // namespace zorvane

@@ -1,0 +1,65 @@
+#pragma once
+// The atlas as SDL textures: one texture per AtlasImage page, uploaded once
+// at start-up, and sprite look-up by id for drawing. An id without art
+// draws the "placeholder" piece; in debug builds the first miss of each id
+// is noted once on stderr.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/sdl/AtlasImage.h"
+
+namespace zorvane {
+
+// Where a sprite lies in its texture, in texture coordinates (0..1).
+struct AtlasSprite {
+  SDL_Texture* texture = nullptr;
+  float u0 = 0.0f, v0 = 0.0f, u1 = 0.0f, v1 = 0.0f;
+  float width = 0.0f;  // pixels of the art
+  float height = 0.0f;
+  float slice = 0.0f;   // nine-slice inset in pixels; 0 for a plain sprite
+  float sliceU = 0.0f;  // the inset in texture coordinates
+  float sliceV = 0.0f;
+};
+
+class SpriteAtlas {
+ public:
+  // Uploads the pages to renderer (the image may go afterwards); null, with
+  // the reason, when a texture cannot be made (too large for the renderer,
+  // out of memory). The renderer must outlive the atlas.
+  static std::unique_ptr<SpriteAtlas> Create(SDL_Renderer* renderer, const AtlasImage& image,
+                                             std::string& error);
+  ~SpriteAtlas();
+  SpriteAtlas(const SpriteAtlas&) = delete;
+  SpriteAtlas& operator=(const SpriteAtlas&) = delete;
+
+  // Never fails: unknown ids get the placeholder.
+  AtlasSprite Find(std::string_view id) const;
+  bool Has(std::string_view id) const { return entries_.find(id) != entries_.end(); }
+  // The middle of the white block: a plain colour for any shape.
+  const AtlasSprite& White() const { return white_; }
+  std::size_t TextureCount() const { return textures_.size(); }
+
+ private:
+  SpriteAtlas() = default;
+  AtlasSprite Make(const AtlasEntry& entry) const;
+  void NoteMissing(std::string_view id) const;
+
+  struct PageSize {
+    float width;
+    float height;
+  };
+
+  AtlasEntries entries_;
+  std::vector<SDL_Texture*> textures_;
+  std::vector<PageSize> pageSizes_;
+  AtlasSprite white_;
+  AtlasSprite placeholder_;
+  mutable std::unordered_set<std::string, StringViewHash, std::equal_to<>> missing_;
+};
+
+}  // namespace zorvane

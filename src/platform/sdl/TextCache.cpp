@@ -1,0 +1,169 @@
+#include "platform/sdl/TextCache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+
+namespace zorvane {
+namespace {
+
+constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+constexpr SDL_Color kWhite{255, 255, 255, 255};
+// Each field moves the hash so that equal texts of other shapes differ.
+constexpr std::size_t kMix = 0x9E3779B97F4A7C15ull;
+
+int TtfAlign(TextAlign align) {
+  switch (align) {
+    case TextAlign::kLeft:
+      return TTF_WRAPPED_ALIGN_LEFT;
+    case TextAlign::kRight:
+      return TTF_WRAPPED_ALIGN_RIGHT;
+    case TextAlign::kCenter:
+      break;
+  }
+  return TTF_WRAPPED_ALIGN_CENTER;
+}
+
+}  // namespace
+
+TextCache::TextCache(SDL_Renderer* renderer, FontSet& fonts) : renderer_(renderer), fonts_(fonts) {
+  entries_.resize(kCapacity);
+  for (Entry& entry : entries_) entry.text.reserve(kTextReserve);
+  memos_.reserve(kCapacity * 2);
+}
+
+TextCache::~TextCache() {
+  for (Entry& entry : entries_) {
+    if (entry.image.texture != nullptr) SDL_DestroyTexture(entry.image.texture);
+  }
+}
+
+std::size_t TextCache::HashOf(const TextRequest& r) {
+  std::size_t h = std::hash<std::string_view>{}(r.text);
+  for (std::size_t field : {static_cast<std::size_t>(r.face), static_cast<std::size_t>(r.lineHeight),
+                            static_cast<std::size_t>(r.wrapWidth), static_cast<std::size_t>(r.align)}) {
+    h ^= field + kMix + (h << 6) + (h >> 2);
+  }
+  return h;
+}
+
+bool TextCache::Matches(const Entry& e, const TextRequest& r, std::size_t hash) {
+  return e.used && e.hash == hash && e.face == r.face && e.lineHeight == r.lineHeight &&
+         e.wrapWidth == r.wrapWidth && e.align == r.align && e.text == r.text;
+}
+
+TextImage TextCache::Get(const TextRequest& request) {
+  const std::size_t index = Lookup(request);
+  return index == kNone ? TextImage{} : entries_[index].image;
+}
+
+std::size_t TextCache::Lookup(const TextRequest& request) {
+  if (request.text.empty()) return kNone;
+  const std::size_t hash = HashOf(request);
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    if (Matches(entries_[i], request, hash)) {
+      entries_[i].lastUsed = frame_;
+      return i;
+    }
+  }
+  return Render(request, hash);
+}
+
+std::size_t TextCache::Victim() const {
+  std::size_t victim = 0;
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    if (!entries_[i].used) return i;
+    if (entries_[i].lastUsed < entries_[victim].lastUsed) victim = i;
+  }
+  return victim;
+}
+
+std::size_t TextCache::Render(const TextRequest& request, std::size_t hash) {
+  TTF_Font* font = fonts_.At(request.face, request.lineHeight);
+  if (font == nullptr) return kNone;
+  Entry& entry = entries_[Victim()];
+  if (entry.image.texture != nullptr) SDL_DestroyTexture(entry.image.texture);
+  entry.image = {};
+  entry.used = false;
+  ++entry.generation;
+  ++renders_;
+
+  // SDL_ttf wants a terminated string; the entry's own storage serves.
+  entry.text.assign(request.text);
+  TTF_SetFontWrappedAlign(font, TtfAlign(request.align));
+  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, entry.text.c_str(), kWhite,
+                                                        static_cast<Uint32>(request.wrapWidth));
+  if (surface == nullptr) return kNone;
+  entry.image.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  entry.image.width = surface->w;
+  entry.image.height = surface->h;
+  SDL_FreeSurface(surface);
+  if (entry.image.texture == nullptr) return kNone;
+  SDL_SetTextureBlendMode(entry.image.texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(entry.image.texture, SDL_ScaleModeLinear);
+  entry.face = request.face;
+  entry.lineHeight = request.lineHeight;
+  entry.wrapWidth = request.wrapWidth;
+  entry.align = request.align;
+  entry.hash = hash;
+  entry.lastUsed = frame_;
+  entry.used = true;
+  return static_cast<std::size_t>(&entry - entries_.data());
+}
+
+std::size_t TextCache::Fit(const Label& label, int lineHeight, int boxWidth, int boxHeight) {
+  TextRequest request{label.Text(), FontSet::FaceFor(label.font), lineHeight, std::max(boxWidth, 0),
+                      label.alignment};
+  std::size_t index = Lookup(request);
+  if (index == kNone) return kNone;
+  const TextImage& image = entries_[index].image;
+  const bool wrapped = image.height > lineHeight * 3 / 2;
+  double scale = 1.0;
+  if (boxWidth > 0 && image.width > boxWidth) scale = static_cast<double>(boxWidth) / image.width;
+  if (wrapped && boxHeight > 0 && image.height > boxHeight) {
+    scale = std::min(scale, static_cast<double>(boxHeight) / image.height);
+  }
+  if (scale >= 1.0) return index;
+  request.lineHeight = std::max(FontSet::kMinLineHeight, static_cast<int>(std::floor(lineHeight * scale)));
+  const std::size_t smaller = Lookup(request);
+  return smaller == kNone ? index : smaller;
+}
+
+TextImage TextCache::ForLabel(const Label& label, int lineHeight, int boxWidth, int boxHeight) {
+  const FontFace face = FontSet::FaceFor(label.font);
+  auto [it, added] = memos_.try_emplace(&label);
+  Memo& memo = it->second;
+  memo.lastSeen = frame_;
+  // A label gone and another made at its address starts with a revision the
+  // memo may hold, so the text itself is compared too.
+  if (!added && memo.revision == label.Revision() && memo.lineHeight == lineHeight &&
+      memo.boxWidth == boxWidth && memo.boxHeight == boxHeight && memo.face == face &&
+      memo.align == label.alignment && memo.entry != kNone) {
+    Entry& entry = entries_[memo.entry];
+    if (entry.generation == memo.generation && entry.used && entry.text == label.Text()) {
+      entry.lastUsed = frame_;
+      return entry.image;
+    }
+  }
+  const std::size_t index = Fit(label, lineHeight, boxWidth, boxHeight);
+  memo = {label.Revision(),
+          lineHeight,
+          boxWidth,
+          boxHeight,
+          face,
+          label.alignment,
+          index,
+          index == kNone ? 0u : entries_[index].generation,
+          frame_};
+  return index == kNone ? TextImage{} : entries_[index].image;
+}
+
+void TextCache::EndFrame() {
+  ++frame_;
+  if (frame_ % kForgetLabelsAfterFrames != 0) return;
+  std::erase_if(
+      memos_, [this](const auto& item) { return item.second.lastSeen + kForgetLabelsAfterFrames < frame_; });
+}
+
+}  // namespace zorvane

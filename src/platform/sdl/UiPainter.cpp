@@ -1,0 +1,194 @@
+#include "platform/sdl/UiPainter.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "platform/SceneObject.h"
+#include "platform/sdl/UiArt.h"
+#include "platform/sdl/WorldPainter.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+
+namespace zorvane {
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+constexpr float kSpanTolerance = 0.5f;  // pixels: "spans the canvas" allows rounding
+
+Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+
+// The part [t0, t1] of the sprite's uv span.
+float UvAt(float u0, float u1, float t) { return Lerp(u0, u1, t); }
+
+}  // namespace
+
+UiPainter::UiPainter(SDL_Renderer* renderer, const SpriteAtlas& atlas, GeometryBatch& batch, TextCache& text)
+    : renderer_(renderer),
+      atlas_(atlas),
+      batch_(batch),
+      text_(text),
+      rounded_(atlas.Find(UiArt::kRounded)),
+      button_(atlas.Find(UiArt::kButton)) {}
+
+void UiPainter::Paint(const DrawList& list) {
+  for (const UiDrawItem& item : list.Ui()) {
+    const float scale = item.canvas != nullptr ? item.canvas->ScaleFactor() : 1.0f;
+    if (item.image != nullptr) PaintImage(item, scale);
+    if (item.label != nullptr) PaintLabel(item, scale);
+  }
+  batch_.Flush();
+}
+
+void UiPainter::PaintImage(const UiDrawItem& item, float scale) {
+  const Image& image = *item.image;
+  const Color colour = Multiply(image.color, item.tint);
+  if (colour.a <= 0.0f) return;
+  if (image.sprite.empty()) return PaintPlain(item, image, colour, scale, item.rect);
+
+  const AtlasSprite sprite = atlas_.Find(image.sprite);
+  const SDL_Color tint = ToSdlColor(colour);
+  if (image.fillDirection == FillDirection::kRadialClockwise)
+    return Radial(sprite, item.rect, image.FillAmount(), tint);
+  if (sprite.slice > 0.0f) {
+    NineSlice(sprite, image.FilledRect(item.rect), sprite.slice * scale * 0.75f, tint);
+    return;
+  }
+  // A linear fill shows the same part of the picture as of the rectangle.
+  const Rect& full = item.rect;
+  const Rect shown = image.FilledRect(full);
+  if (shown.width <= 0.0f || shown.height <= 0.0f || full.width <= 0.0f || full.height <= 0.0f) return;
+  const float tx0 = (shown.x - full.x) / full.width, tx1 = (shown.Right() - full.x) / full.width;
+  const float ty0 = (shown.y - full.y) / full.height, ty1 = (shown.Bottom() - full.y) / full.height;
+  batch_.Rect(sprite.texture, {shown.x, shown.y, shown.width, shown.height}, UvAt(sprite.u0, sprite.u1, tx0),
+              UvAt(sprite.v0, sprite.v1, ty0), UvAt(sprite.u0, sprite.u1, tx1),
+              UvAt(sprite.v0, sprite.v1, ty1), tint);
+}
+
+void UiPainter::PaintPlain(const UiDrawItem& item, const Image& image, Color colour, float scale, Rect rect) {
+  if (image.fillDirection == FillDirection::kRadialClockwise) {
+    return Radial(atlas_.White(), rect, image.FillAmount(), ToSdlColor(colour));
+  }
+  rect = image.FilledRect(rect);
+  const Rect canvas = item.canvas != nullptr ? item.canvas->ScreenRect() : rect;
+  const bool spans =
+      rect.width >= canvas.width - kSpanTolerance || rect.height >= canvas.height - kSpanTolerance;
+  if (spans) {
+    PaintSprite(atlas_.White(), rect, colour, 0.0f);
+    return;
+  }
+  const float corner = std::min(kMaxCornerRadius * scale, std::min(rect.width, rect.height) * kCornerShare);
+  const Button* button = item.object->GetComponent<Button>();
+  if (button != nullptr && button->IsActiveAndEnabled()) {
+    if (button->IsPressed()) rect.y += kPressedDrop * scale;
+    NineSlice(button_, rect, corner, ToSdlColor(colour));
+    return;
+  }
+  NineSlice(rounded_, rect, corner, ToSdlColor(colour));
+}
+
+void UiPainter::PaintSprite(const AtlasSprite& sprite, const Rect& rect, Color colour, float corner) {
+  if (sprite.slice > 0.0f && corner > 0.0f) return NineSlice(sprite, rect, corner, ToSdlColor(colour));
+  batch_.Rect(sprite.texture, {rect.x, rect.y, rect.width, rect.height}, sprite.u0, sprite.v0, sprite.u1,
+              sprite.v1, ToSdlColor(colour));
+}
+
+void UiPainter::NineSlice(const AtlasSprite& s, const Rect& r, float corner, SDL_Color colour) {
+  if (r.width <= 0.0f || r.height <= 0.0f) return;
+  corner = std::min({corner, r.width * 0.5f, r.height * 0.5f});
+  // Whole pixels: the software renderer can leave a pixel uncovered between
+  // triangles that meet at a fraction.
+  const auto snap = [](float v) { return std::round(v); };
+  const std::array<float, 4> xs{snap(r.x), snap(r.x + corner), snap(r.Right() - corner), snap(r.Right())};
+  const std::array<float, 4> ys{snap(r.y), snap(r.y + corner), snap(r.Bottom() - corner), snap(r.Bottom())};
+  const std::array<float, 4> us{s.u0, s.u0 + s.sliceU, s.u1 - s.sliceU, s.u1};
+  const std::array<float, 4> vs{s.v0, s.v0 + s.sliceV, s.v1 - s.sliceV, s.v1};
+  batch_.Begin(s.texture, 16, 54);
+  for (int row = 0; row < 4; ++row) {
+    for (int col = 0; col < 4; ++col) batch_.Vertex(xs[col], ys[row], us[col], vs[row], colour);
+  }
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      const int i = row * 4 + col;
+      batch_.Triangle(i, i + 1, i + 5);
+      batch_.Triangle(i, i + 5, i + 4);
+    }
+  }
+}
+
+void UiPainter::Radial(const AtlasSprite& s, const Rect& r, float fill, SDL_Color colour) {
+  if (fill <= 0.0f || r.width <= 0.0f || r.height <= 0.0f) return;
+  // The sector's edge walks the rectangle's outline clockwise from the top
+  // middle through the corners it passes; angles from 12 o'clock.
+  const float end = std::min(fill, 1.0f) * 2.0f * kPi;
+  const float cornerAngle = std::atan2(r.width * 0.5f, r.height * 0.5f);
+  const std::array<float, 4> corners{cornerAngle, kPi - cornerAngle, kPi + cornerAngle,
+                                     2.0f * kPi - cornerAngle};
+  const Vec2 centre = r.Center();
+  const auto edgeAt = [&](float angle) {
+    const Vec2 d{std::sin(angle), -std::cos(angle)};
+    const float tx = std::abs(d.x) > 1e-6f ? r.width * 0.5f / std::abs(d.x) : 1e30f;
+    const float ty = std::abs(d.y) > 1e-6f ? r.height * 0.5f / std::abs(d.y) : 1e30f;
+    return centre + d * std::min(tx, ty);
+  };
+  const auto vertex = [&](Vec2 p) {
+    batch_.Vertex(p.x, p.y, Lerp(s.u0, s.u1, (p.x - r.x) / r.width), Lerp(s.v0, s.v1, (p.y - r.y) / r.height),
+                  colour);
+  };
+  std::array<Vec2, 6> rim{};
+  int count = 0;
+  rim[count++] = edgeAt(0.0f);
+  for (float a : corners) {
+    if (a < end) rim[count++] = edgeAt(a);
+  }
+  rim[count++] = edgeAt(end);
+  batch_.Begin(s.texture, count + 1, (count - 1) * 3);
+  vertex(centre);
+  for (int i = 0; i < count; ++i) vertex(rim[i]);
+  for (int i = 1; i < count; ++i) batch_.Triangle(0, i, i + 1);
+}
+
+void UiPainter::PaintLabel(const UiDrawItem& item, float scale) {
+  const Label& label = *item.label;
+  if (label.Text().empty() || label.color.a <= 0.0f) return;
+  // Scaled labels (pop-ups) keep their texture and are drawn scaled.
+  const float objectScale = std::abs(item.object->WorldScale().y);
+  if (objectScale <= 1e-4f) return;
+  const int lineHeight = std::max(1, static_cast<int>(std::lround(label.fontSize * scale)));
+  const int boxWidth = static_cast<int>(std::lround(item.rect.width / objectScale));
+  const int boxHeight = static_cast<int>(std::lround(item.rect.height / objectScale));
+  const TextImage image = text_.ForLabel(label, lineHeight, boxWidth, boxHeight);
+  DrawText(image, item.rect, label.alignment, label.verticalAlignment, label.color, objectScale);
+}
+
+void UiPainter::PaintText(std::string_view text, const Rect& rect, int lineHeight, Color colour) {
+  const TextImage image =
+      text_.Get({text, FontFace::kBold, lineHeight, static_cast<int>(rect.width), TextAlign::kCenter});
+  DrawText(image, rect, TextAlign::kCenter, TextVerticalAlign::kMiddle, colour, 1.0f);
+}
+
+void UiPainter::DrawText(const TextImage& image, const Rect& rect, TextAlign align,
+                         TextVerticalAlign vertical, Color colour, float scale) {
+  if (image.texture == nullptr) return;
+  batch_.Flush();
+  const float w = static_cast<float>(image.width) * scale;
+  const float h = static_cast<float>(image.height) * scale;
+  float x = rect.x + (rect.width - w) * 0.5f;
+  if (align == TextAlign::kLeft) x = rect.x;
+  if (align == TextAlign::kRight) x = rect.Right() - w;
+  float y = rect.y + (rect.height - h) * 0.5f;
+  if (vertical == TextVerticalAlign::kTop) y = rect.y;
+  if (vertical == TextVerticalAlign::kBottom) y = rect.Bottom() - h;
+  // Whole pixels keep unscaled text as sharp as it was rendered.
+  const SDL_FRect target{std::round(x), std::round(y), w, h};
+  const SDL_Color c = ToSdlColor(colour);
+  SDL_SetTextureColorMod(image.texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(image.texture, c.a);
+  SDL_RenderCopyF(renderer_, image.texture, nullptr, &target);
+}
+
+}  // namespace zorvane

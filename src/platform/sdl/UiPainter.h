@@ -1,0 +1,62 @@
+#pragma once
+// Draws the UI part of a DrawList, canvas by canvas, in draw order:
+//   images   a sprite stretched over the element's rectangle and tinted by
+//            the image's colour times the button tint; nine-slice sprites
+//            keep their corners; a linear fill shows part of the picture,
+//            a radial fill a clockwise sector from 12 o'clock;
+//   plain    an image without a sprite is a flat rectangle when it spans
+//            its canvas's full width or height (backdrops, the curtain),
+//            else a rounded one; on a button it is a rounded button with a
+//            lip, drawn lower while pressed;
+//   labels   over the image, aligned in the rectangle; see TextCache.
+// Images batch with each other; a label is a texture of its own.
+#include <SDL.h>
+
+#include "platform/render/DrawList.h"
+#include "platform/sdl/GeometryBatch.h"
+#include "platform/sdl/SpriteAtlas.h"
+#include "platform/sdl/TextCache.h"
+
+namespace zorvane {
+
+class Image;
+class Label;
+
+class UiPainter {
+ public:
+  static constexpr float kMaxCornerRadius = 28.0f;  // canvas units
+  static constexpr float kCornerShare = 0.22f;      // of the shorter side
+  static constexpr float kPressedDrop = 3.0f;       // canvas units
+
+  UiPainter(SDL_Renderer* renderer, const SpriteAtlas& atlas, GeometryBatch& batch, TextCache& text);
+
+  void Paint(const DrawList& list);
+  // A label-like text at a screen rectangle, for overlays the scene does
+  // not hold (the stand-in advert).
+  void PaintText(std::string_view text, const Rect& rect, int lineHeight, Color colour);
+  // Draws a sprite over a rectangle, nine-slice if it has one with corners
+  // `corner` pixels large.
+  void PaintSprite(const AtlasSprite& sprite, const Rect& rect, Color colour, float corner);
+  void PaintRect(const Rect& rect, Color colour) { PaintSprite(atlas_.White(), rect, colour, 0.0f); }
+  void PaintRounded(const Rect& rect, Color colour, float corner) {
+    PaintSprite(rounded_, rect, colour, corner);
+  }
+
+ private:
+  void PaintImage(const UiDrawItem& item, float scale);
+  void PaintPlain(const UiDrawItem& item, const Image& image, Color colour, float scale, Rect rect);
+  void PaintLabel(const UiDrawItem& item, float scale);
+  void NineSlice(const AtlasSprite& sprite, const Rect& rect, float corner, SDL_Color colour);
+  void Radial(const AtlasSprite& sprite, const Rect& rect, float fill, SDL_Color colour);
+  void DrawText(const TextImage& image, const Rect& rect, TextAlign align, TextVerticalAlign vertical,
+                Color colour, float scale);
+
+  SDL_Renderer* renderer_;
+  const SpriteAtlas& atlas_;
+  GeometryBatch& batch_;
+  TextCache& text_;
+  AtlasSprite rounded_;
+  AtlasSprite button_;
+};
+
+}  // namespace zorvane
