@@ -45,6 +45,8 @@ class RaiseLog : public Component {
   std::vector<std::string> entries;
   std::vector<MessagePayload> messages;
   std::vector<bool> figureOutAtStart;
+  // Where the figure stood, and where the spawn point was, as startGame ran.
+  std::vector<std::pair<Vec3, Vec3>> figureAndSpawnAtStart;
   std::vector<bool> figureOutAtRevive;
 
   int Count(std::string_view entry) const {
@@ -97,6 +99,9 @@ class RaiseLog : public Component {
   void StartGame() {
     entries.emplace_back("startGame");
     figureOutAtStart.push_back(FigureOut());
+    const SceneObject* figure = Rt().FindWithTag("Player");
+    const SceneObject* spawn = Rt().FindByName("SpawnPosition");
+    if (figure != nullptr && spawn != nullptr) figureAndSpawnAtStart.emplace_back(figure->Position(), spawn->Position());
   }
   void PauseGame(bool pause) { entries.push_back(std::string("pauseGame:") + (pause ? "1" : "0")); }
   void Revive() {

@@ -72,8 +72,8 @@ TEST_F(TrackSceneTest, TheRunControllerIsEnabledFirstSoTheFigureIsOutForEveryOth
   Frames(3.1f);
 
   EXPECT_EQ(log->figureOutAtStart, (std::vector<bool>{true}));
-  ASSERT_NE(rt.FindWithTag("Player"), nullptr);
-  EXPECT_EQ(rt.FindWithTag("Player")->Position(), Object("SpawnPosition").Position());
+  ASSERT_EQ(log->figureAndSpawnAtStart.size(), 1u);
+  EXPECT_EQ(log->figureAndSpawnAtStart[0].first, log->figureAndSpawnAtStart[0].second);
 }
 
 TEST_F(TrackSceneTest, TheRunReportCountsRunsStartedAndDeaths) {
