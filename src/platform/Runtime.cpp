@@ -15,6 +15,7 @@ constexpr std::size_t kReservedObjects = 2048;
 Runtime::Runtime(PlatformServices services)
     : services_(services),
       sequences_(time_),
+      allocations_(services.allocations),
       physics_(std::make_unique<PhysicsWorld>(*this)),
       ui_(std::make_unique<UiSystem>(*this)),
       scenes_(std::make_unique<SceneManager>(*this)) {
@@ -137,6 +138,7 @@ void Runtime::DeliverAppEvents() {
 }
 
 void Runtime::Frame(float realSeconds) {
+  allocations_.FrameBegun();
   const int steps = time_.BeginFrame(realSeconds);
   DeliverAppEvents();
   input_.BeginFrame();
@@ -155,6 +157,7 @@ void Runtime::Frame(float realSeconds) {
   ForEachLive([](Component& c) { c.OnLateFrame(); });
   if (destroyPending_) RemoveDestroyed();
   scenes_->EndOfFrame();
+  allocations_.FrameEnded();
 }
 
 SceneObject* Runtime::FindWithTag(std::string_view tag) const {

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/AllocationMeter.h"
 #include "platform/Input.h"
 #include "platform/Metrics.h"
 #include "platform/PlatformServices.h"
@@ -93,6 +94,8 @@ class Runtime {
   // Counters the app writes into its run report.
   Metrics& GetMetrics() { return metrics_; }
   const Metrics& GetMetrics() const { return metrics_; }
+  // Counts the heap allocations of chosen frames into a metric.
+  AllocationMeter& Allocations() { return allocations_; }
 
   // Asked by the game to close (leaving the menu); the app loop ends.
   void RequestQuit() { quitRequested_ = true; }
@@ -123,6 +126,7 @@ class Runtime {
   SequenceRunner sequences_;
   Random random_;
   Metrics metrics_;
+  AllocationMeter allocations_;
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<UiSystem> ui_;
   std::unique_ptr<SceneManager> scenes_;
