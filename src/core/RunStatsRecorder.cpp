@@ -7,22 +7,80 @@
 namespace zorvane {
 
 void RunStatsRecorder::OnCreated() {
-  runsStarted_ = &Rt().GetMetrics().Get(kRunsStarted);
-  deaths_ = &Rt().GetMetrics().Get(kDeaths);
+  Metrics& metrics = Rt().GetMetrics();
+  runsStarted_ = &metrics.Get(kRunsStarted);
+  deaths_ = &metrics.Get(kDeaths);
+  coins_ = &metrics.Get(kCoinsCollected);
+  gems_ = &metrics.Get(kGemsCollected);
+  powerUps_ = &metrics.Get(kPowerUpsCollected);
+  if (Rt().Allocations().Available()) playFrameAllocations_ = &metrics.Get(kPlayFrameAllocations);
 }
 
 void RunStatsRecorder::OnEnabled() {
   EventBroker::startGame.Add(this, &RunStatsRecorder::CountRunStarted);
+  EventBroker::revive.Add(this, &RunStatsRecorder::PlayResumed);
   EventBroker::askingToRevive.Add(this, &RunStatsRecorder::CountDeath);
+  EventBroker::saveStats.Add(this, &RunStatsRecorder::RunLeft);
+  EventBroker::collectCoin.Add(this, &RunStatsRecorder::CountCoin);
+  EventBroker::collectGem.Add(this, &RunStatsRecorder::CountGem);
+  EventBroker::poweUp01Collected.Add(this, &RunStatsRecorder::CountPowerUp);
+  EventBroker::poweUp02Collected.Add(this, &RunStatsRecorder::CountPowerUp);
+  EventBroker::poweUp03Collected.Add(this, &RunStatsRecorder::CountPowerUp);
 }
 
 void RunStatsRecorder::OnDisabled() {
   EventBroker::startGame.Remove(this, &RunStatsRecorder::CountRunStarted);
+  EventBroker::revive.Remove(this, &RunStatsRecorder::PlayResumed);
   EventBroker::askingToRevive.Remove(this, &RunStatsRecorder::CountDeath);
+  EventBroker::saveStats.Remove(this, &RunStatsRecorder::RunLeft);
+  EventBroker::collectCoin.Remove(this, &RunStatsRecorder::CountCoin);
+  EventBroker::collectGem.Remove(this, &RunStatsRecorder::CountGem);
+  EventBroker::poweUp01Collected.Remove(this, &RunStatsRecorder::CountPowerUp);
+  EventBroker::poweUp02Collected.Remove(this, &RunStatsRecorder::CountPowerUp);
+  EventBroker::poweUp03Collected.Remove(this, &RunStatsRecorder::CountPowerUp);
+  EndPlay();
 }
 
-void RunStatsRecorder::CountRunStarted() { runsStarted_->Add(); }
+void RunStatsRecorder::OnFrame() {
+  if (!playing_ || playFrameAllocations_ == nullptr) return;
+  AllocationMeter& meter = Rt().Allocations();
+  if (!meter.Running() && Rt().GetTime().GameTime() - playStartedAt_ >= kWarmupSeconds) {
+    meter.Start(*playFrameAllocations_);
+  }
+}
 
-void RunStatsRecorder::CountDeath() { deaths_->Add(); }
+void RunStatsRecorder::CountRunStarted() {
+  runsStarted_->Add();
+  BeginPlay();
+}
+
+void RunStatsRecorder::PlayResumed() { BeginPlay(); }
+
+void RunStatsRecorder::CountDeath() {
+  deaths_->Add();
+  EndPlay();
+}
+
+void RunStatsRecorder::RunLeft() { EndPlay(); }
+
+void RunStatsRecorder::CountCoin() { coins_->Add(); }
+
+void RunStatsRecorder::CountGem() { gems_->Add(); }
+
+void RunStatsRecorder::CountPowerUp(bool on) {
+  if (on) powerUps_->Add();
+}
+
+void RunStatsRecorder::BeginPlay() {
+  // Every start waits out a warm-up of its own.
+  EndPlay();
+  playing_ = true;
+  playStartedAt_ = Rt().GetTime().GameTime();
+}
+
+void RunStatsRecorder::EndPlay() {
+  if (playing_ && playFrameAllocations_ != nullptr) Rt().Allocations().Stop();
+  playing_ = false;
+}
 
 }  // namespace zorvane
