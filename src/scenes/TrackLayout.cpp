@@ -10,6 +10,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "progression/SaveKeys.h"
+#include "scenes/TrackThemes.h"
 #include "track/CameraFollow.h"
 #include "track/CameraShake.h"
 #include "track/DifficultyController.h"
@@ -27,7 +28,6 @@ constexpr int kTrackCellCount = static_cast<int>(Parallax::kObstacleSlots);
 constexpr float kFirstCellX = 0.0f;
 constexpr float kTrackDrift = 0.0f;
 constexpr float kGroundThickness = 4.0f;
-constexpr Color kGroundColor{0.16f, 0.18f, 0.30f, 1.0f};
 constexpr int kGroundSortingOrder = 0;
 
 // Where the figure appears: over the first cell, dropping half a unit.
@@ -44,11 +44,11 @@ struct SceneryRow {
   Vec2 cellSize;       // world units; the width is the cell length
   int cellCount;
   int sortingOrder;
-  Color color;
+  Color TrackPalette::*tint;  // the theme's colour for the row
 };
 constexpr std::array<SceneryRow, 2> kSceneryRows{{
-    {"SceneryFar", "scenery_far_", 5.0f, 1.0f, {24.0f, 10.0f}, 4, -30, {0.20f, 0.24f, 0.42f, 1.0f}},
-    {"SceneryNear", "scenery_near_", 3.0f, -0.5f, {24.0f, 5.0f}, 4, -20, {0.26f, 0.32f, 0.52f, 1.0f}},
+    {"SceneryFar", "scenery_far_", 5.0f, 1.0f, {24.0f, 10.0f}, 4, -30, &TrackPalette::sceneryFar},
+    {"SceneryNear", "scenery_near_", 3.0f, -0.5f, {24.0f, 5.0f}, 4, -20, &TrackPalette::sceneryNear},
 }};
 
 // The camera, kCameraLead ahead of the figure so the track ahead is in view;
@@ -58,7 +58,6 @@ constexpr std::array<SceneryRow, 2> kSceneryRows{{
 // running figure by 1.8, a 20-unit cell holds up to a 20:9 screen.
 constexpr float kCameraLead = 6.0f;
 constexpr float kCameraHalfHeight = 6.0f;
-constexpr Color kSkyColor{0.09f, 0.11f, 0.22f, 1.0f};
 // How high the camera may rise while the figure is high in the air.
 constexpr float kWantedVerticalClamp = 2.5f;
 constexpr float kShakeIntensity = 0.2f;  // world units
@@ -100,7 +99,8 @@ SceneObject& BuildTrackCell(Runtime& rt, SceneObject& row, int index, int sceneI
   ground.SetTag(std::string(TrackGeometry::kGroundTag));
   ground.SetLayer(TrackGeometry::kGroundLayer);
   ground.AddComponent<BoxCollider>().SetSize(groundSize);
-  AddSprite(ground, ThemeSprite("ground_", sceneIndex), groundSize, kGroundSortingOrder, kGroundColor);
+  AddSprite(ground, ThemeSprite("ground_", sceneIndex), groundSize, kGroundSortingOrder,
+            TrackThemes::ForScene(sceneIndex).ground);
   MakeRoomForASet(rt, cell);
   return cell;
 }
@@ -122,8 +122,8 @@ void BuildSceneryRow(Runtime& rt, const SceneryRow& spec, int sceneIndex) {
   for (int i = 0; i < spec.cellCount; ++i) {
     SceneObject& cell = rt.CreateObject(std::string(spec.name) + "Cell" + std::to_string(i), &row);
     cell.SetPosition(Vec3{kFirstCellX + spec.cellSize.x * static_cast<float>(i), spec.y, 0.0f});
-    SpriteRenderer& rend =
-        AddSprite(cell, ThemeSprite(spec.sprite, sceneIndex), spec.cellSize, spec.sortingOrder, spec.color);
+    SpriteRenderer& rend = AddSprite(cell, ThemeSprite(spec.sprite, sceneIndex), spec.cellSize,
+                                     spec.sortingOrder, TrackThemes::ForScene(sceneIndex).*spec.tint);
     if (i == 0) scenery.spriteForLenght = &rend;
     scenery.cells.push_back(&cell);
   }
@@ -152,7 +152,7 @@ TrackLayout BuildTrackLayout(Runtime& rt, int sceneIndex, SceneObject& spawnPosi
   cameraObject.SetPosition(Vec3{kSpawnPoint.x + kCameraLead, 0.0f, CameraFollow::kDepth});
   Camera& camera = cameraObject.AddComponent<Camera>();
   camera.orthographicSize = kCameraHalfHeight;
-  camera.backgroundColor = kSkyColor;
+  camera.backgroundColor = TrackThemes::ForScene(sceneIndex).sky;
   CameraFollow& follow = cameraObject.AddComponent<CameraFollow>();
   follow.wantedVerticalClamp = kWantedVerticalClamp;
   CameraShake& shake = cameraObject.AddComponent<CameraShake>();
