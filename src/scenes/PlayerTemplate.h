@@ -3,7 +3,9 @@
 // object tagged "Player" with a never-sleeping, fixed-rotation rigid body, a
 // circle collider, the visible `body` child with the shape sprite, the
 // shape-switch particles and the PlayerController holding the sixteen
-// characters' sprite lists.
+// characters' sprite lists; and its looks: the trail in the air, the dust
+// trail child on the ground (PlayerEffects, coloured by the track theme)
+// and the shadow child on the ground layer below (MyShadow).
 //
 // Physics, chosen with the controller's fixed velocities (run 6, jump 12,
 // floor jump 7.058823, spring (10, 20)) and world gravity 9.81 down: see the

@@ -159,6 +159,9 @@ class PlayerTrack {
   Template FigureTemplate(HubLog& hub) {
     return [&hub](Runtime& runtime) -> SceneObject& {
       SceneObject& figure = BuildPlayerFigure(runtime);
+      // The tests set PlayerEffects::grounded themselves; the figure's own
+      // ground ray would overwrite it every frame.
+      figure.GetComponent<PlayerEffects>()->SetEnabled(false);
       figure.AddComponent<FigureProbe>(hub);
       return figure;
     };
