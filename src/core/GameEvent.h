@@ -16,8 +16,9 @@
 // alive. A subscriber must remove what it added before it goes away.
 // Payload views (std::string_view) are valid only during the handler call.
 //
-// Raising does not touch the heap once the list and the nesting depth have
-// been seen before: the snapshot buffer only ever grows.
+// Raising does not touch the heap: the snapshot buffer grows with the list
+// as handlers are added (in OnEnabled, outside play), and only a raise
+// nested deeper than any before it grows it further. It never shrinks.
 #include <concepts>
 #include <cstddef>
 #include <cstring>
@@ -39,6 +40,8 @@ class GameEvent {
   void Add(Subscriber* subscriber, void (Owner::*operation)(Args...)) {
     if (subscriber == nullptr) return;
     handlers_.push_back(MakeEntry(static_cast<Owner*>(subscriber), operation));
+    // The first raise of a list would otherwise grow the buffer mid-play.
+    snapshot_.reserve(handlers_.capacity());
   }
 
   // Takes out the most recently added equal entry; no-op when there is none.

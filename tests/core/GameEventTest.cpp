@@ -122,6 +122,21 @@ TEST(GameEventTest, VirtualOperationsDispatchToTheSubscribersOwnOverride) {
   EXPECT_TRUE(event.Empty());
 }
 
+TEST(GameEventTest, TheFirstRaiseOfAListDoesNotAllocate) {
+  struct Tally {
+    int hits = 0;
+    void Hit() { ++hits; }
+  };
+  GameEvent<> event;
+  std::vector<Tally> tallies(20);
+  for (Tally& t : tallies) event.Add(&t, &Tally::Hit);
+
+  const auto before = AllocationCount();
+  event.Raise();
+  EXPECT_EQ(AllocationCount(), before);
+  for (const Tally& t : tallies) EXPECT_EQ(t.hits, 1);
+}
+
 TEST(GameEventTest, SteadyRaisesWithTextPayloadsAndNestingDoNotAllocate) {
   GameEvent<std::string_view, int> quest;
   GameEvent<int> level;
