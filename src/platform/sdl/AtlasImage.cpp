@@ -3,6 +3,8 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 #include "platform/sdl/AtlasPacker.h"
 #include "platform/sdl/PixelConversion.h"
@@ -48,52 +50,56 @@ AtlasImage AtlasImage::Render(const ArtRegistry& registry,
     if (i < pieces.size()) places[i].slice = pieces[i].pattern->slice;
   }
 
-  atlas.DrawPieces(pieces, places);
   atlas.white_ = places.back();
   AtlasPage& whitePage = atlas.pages_[static_cast<std::size_t>(atlas.white_.page)];
   for (int y = 0; y < kWhiteSize; ++y) {
     std::fill_n(whitePage.pixels.begin() + (atlas.white_.y + y) * whitePage.width + atlas.white_.x,
                 kWhiteSize, 0xFFFFFFFFu);
   }
-  atlas.Finish(places);
+  atlas.RenderAll(pieces, places);
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     if (places[i].width > 0) atlas.entries_.emplace(pieces[i].id, places[i]);
   }
   return atlas;
 }
 
-void AtlasImage::DrawPieces(const std::vector<ArtPiece>& pieces, const std::vector<AtlasEntry>& places) {
-  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, kPageWidth);
-  for (std::size_t p = 0; p < pages_.size(); ++p) {
-    AtlasPage& page = pages_[p];
-    cairo_surface_t* surface =
-        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(page.pixels.data()),
-                                            CAIRO_FORMAT_ARGB32, page.width, page.height, stride);
-    cairo_t* cr = cairo_create(surface);
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-      if (places[i].width == 0 || places[i].page != static_cast<int>(p)) continue;
-      cairo_save(cr);
-      cairo_translate(cr, places[i].x, places[i].y);
-      cairo_rectangle(cr, 0, 0, places[i].width, places[i].height);
-      cairo_clip(cr);
-      cairo_new_path(cr);
-      pieces[i].pattern->draw(cr, pieces[i].box);
-      cairo_restore(cr);
-    }
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    cairo_surface_destroy(surface);
+void AtlasImage::RenderAll(const std::vector<ArtPiece>& pieces, const std::vector<AtlasEntry>& places) {
+  // Largest first, so that no helper is left with a big piece at the end.
+  std::vector<std::size_t> order;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    if (places[i].width > 0) order.push_back(i);
   }
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return places[a].width * places[a].height > places[b].width * places[b].height;
+  });
+  std::atomic<std::size_t> next{0};
+  const auto work = [&] {
+    for (std::size_t n; (n = next.fetch_add(1)) < order.size();)
+      RenderPiece(pieces[order[n]], places[order[n]]);
+  };
+  const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads) - 1;
+  std::vector<std::thread> threads;
+  for (unsigned i = 0; i < helpers; ++i) threads.emplace_back(work);
+  work();
+  for (std::thread& thread : threads) thread.join();
 }
 
-void AtlasImage::Finish(const std::vector<AtlasEntry>& places) {
-  for (AtlasPage& page : pages_) UnpremultiplyPixels(page.pixels.data(), page.pixels.size());
-  for (const AtlasEntry& place : places) {
-    if (place.width <= 0) continue;
-    AtlasPage& page = pages_[static_cast<std::size_t>(place.page)];
-    BleedIntoTransparent(page.pixels.data(), page.width, RectOf(place), kBleedPasses);
-    ExtrudeEdges(page.pixels.data(), page.width, RectOf(place), kGutter);
-  }
+void AtlasImage::RenderPiece(const ArtPiece& piece, const AtlasEntry& place) {
+  AtlasPage& page = pages_[static_cast<std::size_t>(place.page)];
+  std::uint32_t* origin = page.pixels.data() + static_cast<std::size_t>(place.y) * page.width + place.x;
+  // A surface over the piece's own rectangle: nothing drawn can reach a
+  // neighbour, whichever thread draws it.
+  cairo_surface_t* surface =
+      cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(origin), CAIRO_FORMAT_ARGB32,
+                                          place.width, place.height, page.width * 4);
+  cairo_t* cr = cairo_create(surface);
+  piece.pattern->draw(cr, piece.box);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  cairo_surface_destroy(surface);
+  for (int y = 0; y < place.height; ++y) UnpremultiplyPixels(origin + y * page.width, place.width);
+  BleedIntoTransparent(page.pixels.data(), page.width, RectOf(place), kBleedPasses);
+  ExtrudeEdges(page.pixels.data(), page.width, RectOf(place), kGutter);
 }
 
 const AtlasEntry* AtlasImage::Find(std::string_view id) const {

@@ -6,6 +6,7 @@
 //
 // Besides the registry's ids a page holds a small white block, which plain
 // rectangles, trails and lines are drawn with, so they batch with sprites.
+// Render may use a few helper threads; it is done with them when it returns.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -45,7 +46,10 @@ class AtlasImage {
   static constexpr int kPageWidth = 2048;
   static constexpr int kMaxPageHeight = 2048;
   static constexpr int kGutter = 2;  // pixels around each sprite
-  static constexpr int kBleedPasses = 2;
+  static constexpr int kBleedPasses = 1;
+  // Pieces are drawn by up to this many threads at once, each on a surface
+  // of its own piece's pixels; Render returns when all are done.
+  static constexpr unsigned kMaxThreads = 4;
   static constexpr char kWhiteId[] = "#white";
 
   // Renders every piece; pieces that do not fit on a page are left out
@@ -64,8 +68,8 @@ class AtlasImage {
   const AtlasEntries& Entries() const { return entries_; }
 
  private:
-  void DrawPieces(const std::vector<ArtPiece>& pieces, const std::vector<AtlasEntry>& places);
-  void Finish(const std::vector<AtlasEntry>& places);
+  void RenderAll(const std::vector<ArtPiece>& pieces, const std::vector<AtlasEntry>& places);
+  void RenderPiece(const ArtPiece& piece, const AtlasEntry& place);
 
   std::vector<AtlasPage> pages_;
   AtlasEntries entries_;

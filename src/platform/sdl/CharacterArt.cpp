@@ -15,7 +15,8 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kRadiusShare = 0.44;    // of the box: room for the outline
 constexpr double kOutlineShare = 0.075;  // of the radius
 constexpr double kOutlineShade = 0.55;
-constexpr double kDarkBody = 0.3;  // luminance
+constexpr double kDarkBody = 0.3;     // luminance
+constexpr double kGroupReach = 1.15;  // of the radius: the star's points and the outline
 
 enum class Pattern : std::uint8_t {
   kNone,
@@ -186,7 +187,7 @@ void BodyFill(cairo_t* cr, const ArtColor& body, double cy, double r) {
   cairo_pattern_add_color_stop_rgb(gradient, 0.0, top.r, top.g, top.b);
   cairo_pattern_add_color_stop_rgb(gradient, 1.0, bottom.r, bottom.g, bottom.b);
   cairo_set_source(cr, gradient);
-  cairo_fill_preserve(cr);
+  cairo_paint(cr);
   cairo_pattern_destroy(gradient);
 }
 
@@ -206,15 +207,21 @@ void DrawCharacter(cairo_t* cr, const ArtBox& box) {
 
 void CharacterArt::DrawFigure(cairo_t* cr, int character, int shape, double cx, double cy, double r) {
   const Character& c = kCharacters[static_cast<std::size_t>(character) % kCharacters.size()];
+  // Drawn whole into a group that the shape then cuts out once: cheaper than
+  // clipping each of the dozen fills to the shape.
   cairo_save(cr);
-  ShapePath::Append(cr, shape, cx, cy, r);
-  BodyFill(cr, c.body, cy, r);
+  cairo_rectangle(cr, cx - kGroupReach * r, cy - kGroupReach * r, 2 * kGroupReach * r, 2 * kGroupReach * r);
   cairo_clip(cr);
+  cairo_push_group(cr);
+  BodyFill(cr, c.body, cy, r);
   DrawPattern(cr, c, cx, cy, r);
   Gloss(cr, cx, cy, r);
   const FaceSpot spot = ShapePath::Face(shape);
   FaceArt::Draw(cr, c.face, cx + spot.dx * r, cy + spot.dy * r, spot.scale * r,
                 shape != ShapePath::kEmptyOctagon);
+  cairo_pop_group_to_source(cr);
+  ShapePath::Append(cr, shape, cx, cy, r);
+  cairo_fill(cr);
   cairo_restore(cr);
 
   ShapePath::Append(cr, shape, cx, cy, r);

@@ -36,6 +36,8 @@ std::unique_ptr<SdlLibrary> SdlLibrary::Open(Use use, std::string& error) {
 SdlLibrary::~SdlLibrary() {
   if (ttf_) TTF_Quit();
   SDL_QuitSubSystem(subsystems_);
+  // The last user lets SDL free what no subsystem owns (its D-Bus link).
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 }  // namespace zorvane

@@ -33,15 +33,23 @@ SdlRenderer::~SdlRenderer() = default;
 
 std::unique_ptr<SdlRenderer> SdlRenderer::Create(SDL_Renderer* renderer, std::string& error) {
   const Clock::time_point start = Clock::now();
+  const AtlasImage art = AtlasImage::Render(ArtRegistry::Game());
+  std::unique_ptr<SdlRenderer> self = Create(renderer, art, error);
+  if (self)
+    self->stats_.startupMilliseconds =
+        std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  return self;
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::Create(SDL_Renderer* renderer, const AtlasImage& art,
+                                                 std::string& error) {
+  const Clock::time_point start = Clock::now();
   const std::optional<FontFiles> files = FontLocator::Find(error);
   if (!files) return nullptr;
   std::unique_ptr<SdlRenderer> self(new SdlRenderer(renderer));
   self->fonts_ = FontSet::Open(*files, error);
   if (!self->fonts_) return nullptr;
-  {
-    const AtlasImage image = AtlasImage::Render(ArtRegistry::Game());
-    self->atlas_ = SpriteAtlas::Create(renderer, image, error);
-  }
+  self->atlas_ = SpriteAtlas::Create(renderer, art, error);
   if (!self->atlas_) return nullptr;
   self->text_ = std::make_unique<TextCache>(renderer, *self->fonts_);
   self->world_ = std::make_unique<WorldPainter>(*self->atlas_, self->batch_);

@@ -22,6 +22,7 @@
 
 namespace zorvane {
 
+class AtlasImage;
 class FontSet;
 class LocalAdService;
 class SpriteAtlas;
@@ -33,7 +34,7 @@ struct RenderStats {
   int geometryCalls = 0;  // batches sent in the last drawn frame
   std::size_t worldItems = 0;
   std::size_t uiItems = 0;
-  double startupMilliseconds = 0.0;  // art, atlas upload and fonts
+  double startupMilliseconds = 0.0;  // atlas upload and fonts (and art, if rendered here)
 };
 
 class SdlRenderer final : public RenderBackend {
@@ -42,8 +43,12 @@ class SdlRenderer final : public RenderBackend {
   static constexpr float kBarShade = 0.45f;
 
   // renderer is not owned and must outlive this. Null, with the reason in
-  // error, when the fonts or the atlas cannot be made.
+  // error, when the fonts or the atlas cannot be made. The first form
+  // renders the art itself; the second uploads art rendered beforehand (the
+  // window renders it while the window opens).
   static std::unique_ptr<SdlRenderer> Create(SDL_Renderer* renderer, std::string& error);
+  static std::unique_ptr<SdlRenderer> Create(SDL_Renderer* renderer, const AtlasImage& art,
+                                             std::string& error);
   ~SdlRenderer() override;
 
   void BeginFrame() override;

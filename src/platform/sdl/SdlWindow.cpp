@@ -66,6 +66,12 @@ void SdlWindow::SetIcon() {
   SDL_FreeSurface(icon);
 }
 
+bool SdlWindow::SetVsync(bool on) {
+  if (SDL_RenderSetVSync(renderer_, on ? 1 : 0) != 0) return false;
+  vsync_ = on;
+  return true;
+}
+
 int SdlWindow::RefreshRate() const {
   SDL_DisplayMode mode{};
   if (SDL_GetWindowDisplayMode(window_, &mode) != 0) return 0;

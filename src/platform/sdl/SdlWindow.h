@@ -29,6 +29,8 @@ class SdlWindow {
   SDL_Window* Window() const { return window_; }
   SDL_Renderer* Renderer() const { return renderer_; }
   bool HasVsync() const { return vsync_; }
+  // Vsync on or off if the renderer lets it change; false if not.
+  bool SetVsync(bool on);
   // Frames per second of the display the window is on; 0 when unknown.
   int RefreshRate() const;
   const char* RendererName() const;

@@ -1,8 +1,10 @@
 #include "platform/sdl/SdlWindowBackend.h"
 
 #include <cstdlib>
+#include <future>
 
 #include "platform/Runtime.h"
+#include "platform/sdl/AtlasImage.h"
 #include "platform/sdl/SdlLibrary.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlWindow.h"
@@ -18,12 +20,15 @@ SdlWindowBackend::SdlWindowBackend() : pump_(&pads_), pacer_(FramePacer::Real())
 SdlWindowBackend::~SdlWindowBackend() = default;
 
 std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Open(std::string& error) {
+  // The art needs no SDL: it is drawn while SDL and the window start.
+  std::future<AtlasImage> art =
+      std::async(std::launch::async, [] { return AtlasImage::Render(ArtRegistry::Game()); });
   std::unique_ptr<SdlWindowBackend> self(new SdlWindowBackend());
   self->library_ = SdlLibrary::Open(SdlLibrary::Use::kWindow, error);
   if (!self->library_) return nullptr;
   self->window_ = SdlWindow::Open(error);
   if (!self->window_) return nullptr;
-  self->renderer_ = SdlRenderer::Create(self->window_->Renderer(), error);
+  self->renderer_ = SdlRenderer::Create(self->window_->Renderer(), art.get(), error);
   if (!self->renderer_) return nullptr;
   self->renderer_->SetPresents(true);
   self->pads_.OpenAll();
@@ -56,7 +61,7 @@ bool SdlWindowBackend::PumpEvents(Runtime& runtime) {
   const int refresh = window_->RefreshRate();
   const bool displayPaces =
       window_->HasVsync() && (refresh == 0 || std::abs(refresh - target) <= kVsyncMatch);
-  frameSeconds_ = static_cast<float>(pacer_.NextFrame(target, !displayPaces));
+  frameSeconds_ = static_cast<float>(pacer_.NextFrame(target, paced_ && !displayPaces));
 
   const PointerMapping mapping = Mapping();
   runtime.GetInput().SetScreenSize(

@@ -46,6 +46,8 @@ class SdlWindowBackend {
   bool PumpEvents(Runtime& runtime);
   float FrameSeconds() const { return frameSeconds_; }
   RenderBackend& Renderer();
+  // Off, frames follow each other at once (measurements).
+  void SetPaced(bool paced) { paced_ = paced; }
   SdlRenderer& Sdl() { return *renderer_; }
   SdlWindow& Window() { return *window_; }
 
@@ -61,6 +63,7 @@ class SdlWindowBackend {
   FramePacer pacer_;
   NullAudioOutput audio_;
   float frameSeconds_ = 0.0f;
+  bool paced_ = true;
 };
 
 }  // namespace zorvane
