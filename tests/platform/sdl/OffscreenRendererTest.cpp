@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/Runtime.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/sdl/OffscreenTarget.h"
+#include "platform/sdl/PngPicture.h"
+#include "platform/sdl/SdlLibrary.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/services/TempFolder.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectPlacement.h"
+
+namespace zorvane {
+namespace {
+
+using testing::PngPicture;
+
+constexpr Color kSky{0.2f, 0.4f, 0.8f, 1.0f};
+constexpr std::uint32_t kSkyRgb = 0x3366CC;
+
+// A camera over the origin showing 10 units top to bottom (72 pixels a
+// unit on 720 rows), a coin two units wide at (-4, 0) and a label in a
+// 400 x 100 box right of the middle.
+void BuildScene(Runtime& rt) {
+  Camera& camera = rt.CreateObject("Camera").AddComponent<Camera>();
+  camera.orthographicSize = 5.0f;
+  camera.backgroundColor = kSky;
+  SceneObject& coin = rt.CreateObject("Coin");
+  coin.SetPosition(Vec3{-4.0f, 0.0f});
+  SpriteRenderer& sprite = coin.AddComponent<SpriteRenderer>();
+  sprite.sprite = "coin";
+  sprite.size = {2.0f, 2.0f};
+
+  SceneObject& canvas = rt.CreateObject("Canvas");
+  canvas.AddComponent<Canvas>();
+  SceneObject& text = rt.CreateObject("Text", &canvas);
+  RectPlacement& place = text.AddComponent<RectPlacement>();
+  place.anchoredPosition = {300.0f, 200.0f};
+  place.size = {400.0f, 100.0f};
+  Label& label = text.AddComponent<Label>("Zorvane 123");
+  label.fontSize = 60;
+  label.color = {1.0f, 1.0f, 1.0f, 1.0f};
+}
+
+class OffscreenRendererTest : public ::testing::Test {
+ protected:
+  void Open(int width, int height) {
+    std::string error;
+    library = SdlLibrary::Open(SdlLibrary::Use::kOffscreen, error);
+    ASSERT_TRUE(library) << error;
+    target = OffscreenTarget::Create(width, height, error);
+    ASSERT_TRUE(target) << error;
+    renderer = SdlRenderer::Create(target->Renderer(), error);
+    ASSERT_TRUE(renderer) << error;
+    const PlayArea area = renderer->CurrentPlayArea();
+    rt.GetInput().SetScreenSize({static_cast<float>(area.width), static_cast<float>(area.height)});
+  }
+
+  PngPicture Shoot(const std::string& name) {
+    const std::string path = (folder.Path() / name).string();
+    renderer->BeginFrame();
+    renderer->Draw(rt);
+    renderer->EndFrame();
+    EXPECT_TRUE(renderer->Screenshot(path)) << renderer->LastError();
+    return PngPicture(path);
+  }
+
+  testing::TempFolder folder;
+  Runtime rt;
+  std::unique_ptr<SdlLibrary> library;
+  std::unique_ptr<OffscreenTarget> target;
+  std::unique_ptr<SdlRenderer> renderer;
+};
+
+TEST_F(OffscreenRendererTest, TheShotShowsTheSpriteAndTheLabelOverTheBackground) {
+  Open(1280, 720);
+  BuildScene(rt);
+  rt.Frame(1.0f / 60.0f);
+  const PngPicture shot = Shoot("scene.png");
+  ASSERT_TRUE(shot.Loaded());
+  ASSERT_EQ(shot.Width(), 1280);
+  ASSERT_EQ(shot.Height(), 720);
+  // The coin: 144 pixels wide around (352, 360); its middle is all coin.
+  EXPECT_EQ(shot.CountDiffering(322, 330, 60, 60, kSkyRgb), 3600);
+  // The label's box spans x 740..1140, y 110..210; its letters cover a part.
+  const int lettering = shot.CountDiffering(740, 110, 400, 100, kSkyRgb);
+  EXPECT_GT(lettering, 2000);
+  EXPECT_LT(lettering, 30000);
+  int white = 0;
+  for (int x = 740; x < 1140; ++x) white += PngPicture::Near(shot.At(x, 160), 0xFFFFFF, 16) ? 1 : 0;
+  EXPECT_GT(white, 20) << "the label is drawn in its own colour";
+  // Elsewhere only the camera's background.
+  EXPECT_EQ(shot.CountDiffering(0, 500, 1280, 220, kSkyRgb, 1), 0);
+  EXPECT_EQ(shot.CountDiffering(700, 300, 500, 150, kSkyRgb, 1), 0);
+}
+
+TEST_F(OffscreenRendererTest, AnOutputOfAnotherShapeGetsDarkerBarsAroundTheSixteenByNineArea) {
+  Open(1280, 900);
+  BuildScene(rt);
+  rt.Frame(1.0f / 60.0f);
+  const PngPicture shot = Shoot("bars.png");
+  ASSERT_TRUE(shot.Loaded());
+  const std::uint32_t bar = shot.At(10, 10);
+  EXPECT_EQ(shot.CountDiffering(0, 0, 1280, 90, bar, 1), 0);
+  EXPECT_EQ(shot.CountDiffering(0, 810, 1280, 90, bar, 1), 0);
+  EXPECT_LT(bar & 0xFF, kSkyRgb & 0xFF);
+  EXPECT_EQ(shot.CountDiffering(0, 95, 700, 150, kSkyRgb, 1), 0) << "the play area starts below the top bar";
+  EXPECT_EQ(shot.CountDiffering(322, 420, 60, 60, kSkyRgb), 3600)
+      << "the coin, moved down with the play area";
+}
+
+TEST_F(OffscreenRendererTest, DrawingOnlyForScreenshotsStillShootsTheLatestFrame) {
+  Open(640, 360);
+  renderer->SetDrawOnlyForScreenshots(true);
+  BuildScene(rt);
+  rt.Frame(1.0f / 60.0f);
+  renderer->BeginFrame();
+  renderer->Draw(rt);
+  renderer->EndFrame();
+  EXPECT_EQ(target->PixelAt(320, 180) & 0xFFFFFF, 0u) << "nothing drawn for a frame nobody sees";
+  const PngPicture shot = Shoot("late.png");
+  EXPECT_EQ(shot.CountDiffering(300, 100, 40, 40, kSkyRgb, 1), 0);
+  EXPECT_GT(shot.CountDiffering(161, 165, 30, 30, kSkyRgb), 800) << "the coin at half the size";
+}
+
+TEST_F(OffscreenRendererTest, AScreenshotBeforeAnyFrameOrToAFolderThatIsNotThereFails) {
+  Open(320, 180);
+  EXPECT_FALSE(renderer->Screenshot((folder.Path() / "early.png").string()));
+  BuildScene(rt);
+  rt.Frame(1.0f / 60.0f);
+  renderer->Draw(rt);
+  EXPECT_FALSE(renderer->Screenshot((folder.Path() / "missing" / "shot.png").string()));
+  EXPECT_FALSE(renderer->LastError().empty());
+}
+
+}  // namespace
+}  // namespace zorvane
