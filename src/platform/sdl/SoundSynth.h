@@ -1,0 +1,45 @@
+#pragma once
+// The game's sounds, synthesized at start-up instead of loaded from files:
+// the eight effects, named in sound-number order, and the music loops.
+// Every clip is interleaved signed 16-bit stereo at SynthBuffer::kSampleRate,
+// its loudest sample kEffectPeak or kMusicPeak of full scale, so an effect
+// over the music still stays below full scale. Pure C++, no device needed.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace zorvane {
+
+struct SynthClip {
+  std::string_view name;
+  std::vector<std::int16_t> samples;
+  bool loops = false;  // music, made to repeat without a seam
+};
+
+class SoundSynth {
+ public:
+  SoundSynth() = delete;
+
+  static constexpr float kEffectPeak = 0.55f;
+  static constexpr float kMusicPeak = 0.4f;
+
+  // Sound number n plays kEffectClips[n]: 0 jump from the ground, 1 second
+  // jump in the air, 2 shape switch, 3 death, 4 shape gate passed, 5 coin or
+  // purchase, 6 power-up on, 7 power-up off.
+  static constexpr std::array<std::string_view, 8> kEffectClips{
+      "jump", "double_jump", "switch", "death", "gate", "coin", "powerup_on", "powerup_off"};
+  // The splash and the menu play the first; the tracks one of the others.
+  static constexpr std::array<std::string_view, 3> kMusicClips{"music_menu", "music_track", "music_track2"};
+
+  // The clip of that name; empty for a name neither list holds.
+  static std::vector<std::int16_t> Make(std::string_view clip);
+  // Empty for a number out of range.
+  static std::vector<std::int16_t> Effect(std::size_t soundNumber);
+  static std::vector<std::int16_t> Music(std::size_t track);
+  // Every clip, the effects first.
+  static std::vector<SynthClip> All();
+};
+
+}  // namespace zorvane
