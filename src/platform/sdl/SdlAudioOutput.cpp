@@ -1,0 +1,155 @@
+#include "platform/sdl/SdlAudioOutput.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <ostream>
+
+namespace zorvane {
+namespace {
+
+constexpr int kStereo = 2;
+
+float ClampVolume(float volume) { return std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f); }
+
+}  // namespace
+
+SdlAudioOutput::SdlAudioOutput(std::ostream& diagnostics) {
+  std::size_t i = 0;
+  for (std::string_view name : SoundSynth::kEffectClips) clips_[i++] = {name, false, {}, nullptr};
+  for (std::string_view name : SoundSynth::kMusicClips) clips_[i++] = {name, true, {}, nullptr};
+  open_ = Open(diagnostics);
+}
+
+SdlAudioOutput::~SdlAudioOutput() {
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  for (Clip& clip : clips_) {
+    if (clip.chunk != nullptr) Mix_FreeChunk(clip.chunk);
+  }
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlAudioOutput::Open(std::ostream& diagnostics) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    diagnostics << "zorvane: no audio (" << SDL_GetError() << "); playing on without sound\n";
+    return false;
+  }
+  // No format changes allowed: SDL converts for the device, and the raw
+  // clips stay valid as made.
+  if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kDeviceBufferFrames, nullptr, 0) != 0) {
+    diagnostics << "zorvane: no audio device (" << Mix_GetError() << "); playing on without sound\n";
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  Mix_AllocateChannels(kChannels);
+  Mix_ReserveChannels(kMusicChannels);
+  for (Clip& clip : clips_) {
+    if (!clip.music) MakeChunk(clip);
+  }
+  return true;
+}
+
+bool SdlAudioOutput::MakeChunk(Clip& clip) {
+  clip.samples = SoundSynth::Make(clip.name);
+  if (clip.samples.empty()) return false;
+  clip.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.samples.data()),
+                                 static_cast<Uint32>(clip.samples.size() * sizeof(std::int16_t)));
+  return clip.chunk != nullptr;
+}
+
+SdlAudioOutput::Clip* SdlAudioOutput::Ready(std::string_view name) {
+  for (Clip& clip : clips_) {
+    if (clip.name != name) continue;
+    if (clip.chunk == nullptr && !MakeChunk(clip)) return nullptr;
+    return &clip;
+  }
+  return nullptr;
+}
+
+VoiceId SdlAudioOutput::PlayOnce(std::string_view clip, AudioGroup group, float volume) {
+  return Start(clip, group, volume, false);
+}
+
+VoiceId SdlAudioOutput::PlayLoop(std::string_view clip, AudioGroup group, float volume) {
+  return Start(clip, group, volume, true);
+}
+
+VoiceId SdlAudioOutput::Start(std::string_view name, AudioGroup group, float volume, bool loop) {
+  if (!open_) return kNoVoice;
+  Clip* clip = Ready(name);
+  const int channel = clip != nullptr ? FreeChannel(group) : -1;
+  if (channel < 0) return kNoVoice;
+  const VoiceId voice = nextVoice_++;
+  if (nextVoice_ == kNoVoice) nextVoice_ = 1;
+  channels_[static_cast<std::size_t>(channel)] = {voice, group, ClampVolume(volume)};
+  // Before the start, so the first samples already play at the right level.
+  ApplyVolume(channel);
+  if (Mix_PlayChannel(channel, clip->chunk, loop ? -1 : 0) < 0) {
+    channels_[static_cast<std::size_t>(channel)].voice = kNoVoice;
+    return kNoVoice;
+  }
+  return voice;
+}
+
+int SdlAudioOutput::FreeChannel(AudioGroup group) const {
+  const bool music = group == AudioGroup::kMusic;
+  const int first = music ? 0 : kMusicChannels;
+  const int last = music ? kMusicChannels : kChannels;
+  for (int channel = first; channel < last; ++channel) {
+    if (Mix_Playing(channel) == 0) return channel;
+  }
+  return -1;
+}
+
+int SdlAudioOutput::ChannelOf(VoiceId voice) const {
+  if (voice == kNoVoice) return -1;
+  for (int channel = 0; channel < kChannels; ++channel) {
+    if (channels_[static_cast<std::size_t>(channel)].voice == voice) return channel;
+  }
+  return -1;
+}
+
+void SdlAudioOutput::Stop(VoiceId voice) {
+  const int channel = ChannelOf(voice);
+  if (channel < 0) return;
+  Mix_HaltChannel(channel);
+  channels_[static_cast<std::size_t>(channel)].voice = kNoVoice;
+}
+
+bool SdlAudioOutput::IsPlaying(VoiceId voice) const {
+  const int channel = ChannelOf(voice);
+  return channel >= 0 && Mix_Playing(channel) != 0;
+}
+
+void SdlAudioOutput::SetVolume(VoiceId voice, float volume) {
+  const int channel = ChannelOf(voice);
+  if (channel < 0) return;
+  channels_[static_cast<std::size_t>(channel)].volume = ClampVolume(volume);
+  ApplyVolume(channel);
+}
+
+float SdlAudioOutput::DeviceVolume(VoiceId voice) const {
+  if (!IsPlaying(voice)) return 0.0f;
+  return static_cast<float>(Mix_Volume(ChannelOf(voice), -1)) / MIX_MAX_VOLUME;
+}
+
+void SdlAudioOutput::ApplyGroupGain(AudioGroup group, float gain) {
+  gains_[static_cast<std::size_t>(group)] = gain;
+  for (int channel = 0; channel < kChannels; ++channel) {
+    const Channel& c = channels_[static_cast<std::size_t>(channel)];
+    if (c.voice != kNoVoice && c.group == group) ApplyVolume(channel);
+  }
+}
+
+void SdlAudioOutput::ApplyVolume(int channel) {
+  if (!open_) return;
+  const Channel& c = channels_[static_cast<std::size_t>(channel)];
+  const float level = std::min(1.0f, c.volume * gains_[static_cast<std::size_t>(c.group)]);
+  Mix_Volume(channel, static_cast<int>(std::lround(level * MIX_MAX_VOLUME)));
+}
+
+}  // namespace zorvane

@@ -1,0 +1,88 @@
+#pragma once
+// The window's audio output: SDL_mixer on the default device at 44.1 kHz,
+// 16-bit stereo, playing the clips SoundSynth makes (SoundSynth::kEffectClips
+// and kMusicClips by name). The effects are made when the device opens; each
+// music loop the first time it is played, since the loops take a few tens of
+// milliseconds each and a session may never need some of them.
+//
+// Every voice has a mixer channel of its own: the music group plays on
+// kMusicChannels reserved channels, the sound group on the rest, so a burst
+// of effects never cuts the music off. A voice's channel volume is its own
+// volume times its group's gain (capped at full volume), re-applied
+// whenever either changes. Playing allocates nothing once the clip exists.
+//
+// Without an audio device (no driver, no device, the device refuses the
+// format) the output says so in one line on the diagnostics stream and
+// plays on silently: every play returns kNoVoice. Only one output may be
+// open at a time. Main thread only.
+#include <array>
+#include <cstdint>
+#include <iosfwd>
+#include <string_view>
+#include <vector>
+
+#include "platform/audio/AudioOutput.h"
+#include "platform/sdl/SoundSynth.h"
+
+struct Mix_Chunk;
+
+namespace zorvane {
+
+class SdlAudioOutput final : public AudioOutput {
+ public:
+  static constexpr int kSampleRate = 44100;
+  static constexpr int kChannels = 16;
+  static constexpr int kMusicChannels = 2;
+  // Frames the device asks for at a time: about 23 ms of latency.
+  static constexpr int kDeviceBufferFrames = 1024;
+
+  explicit SdlAudioOutput(std::ostream& diagnostics);
+  ~SdlAudioOutput() override;
+
+  // False when the device could not be opened and the output is silent.
+  bool IsOpen() const { return open_; }
+
+  VoiceId PlayOnce(std::string_view clip, AudioGroup group, float volume) override;
+  VoiceId PlayLoop(std::string_view clip, AudioGroup group, float volume) override;
+  void Stop(VoiceId voice) override;
+  bool IsPlaying(VoiceId voice) const override;
+  void SetVolume(VoiceId voice, float volume) override;
+
+  // The volume the device plays a voice at now, 0..1; 0 for a voice that
+  // has ended or is unknown.
+  float DeviceVolume(VoiceId voice) const;
+
+ protected:
+  void ApplyGroupGain(AudioGroup group, float gain) override;
+
+ private:
+  static constexpr std::size_t kClipCount = SoundSynth::kEffectClips.size() + SoundSynth::kMusicClips.size();
+
+  struct Clip {
+    std::string_view name;
+    bool music = false;
+    std::vector<std::int16_t> samples;  // never touched again once the chunk exists
+    Mix_Chunk* chunk = nullptr;
+  };
+  struct Channel {
+    VoiceId voice = kNoVoice;
+    AudioGroup group = AudioGroup::kSound;
+    float volume = 1.0f;
+  };
+
+  bool Open(std::ostream& diagnostics);
+  VoiceId Start(std::string_view clip, AudioGroup group, float volume, bool loop);
+  Clip* Ready(std::string_view clip);
+  bool MakeChunk(Clip& clip);
+  int FreeChannel(AudioGroup group) const;
+  int ChannelOf(VoiceId voice) const;
+  void ApplyVolume(int channel);
+
+  std::array<Clip, kClipCount> clips_;
+  std::array<Channel, kChannels> channels_;
+  std::array<float, kAudioGroupCount> gains_{1.0f, 1.0f};
+  VoiceId nextVoice_ = 1;
+  bool open_ = false;
+};
+
+}  // namespace zorvane
