@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectPlacement.h"
+#include "scenes/GameAudio.h"
 
 namespace zorvane {
 namespace {
@@ -154,6 +155,9 @@ LevelLoaderObjects BuildLevelLoader(Runtime& runtime, CurtainStart start) {
   Tutorial& tutorial = BuildTutorialPanel(runtime, loader);
   loader.anim = &curtain;
   loader.loadTutorialGO = &tutorial.Object();
+  // Every scene brings the audio manager, so the game has sound whichever
+  // scene it starts in; only the first one stays.
+  BuildAudioManager(runtime);
   runtime.EndBuild();
   return {loader, curtain, tutorial, tutorial.Object()};
 }

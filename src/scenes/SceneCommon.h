@@ -1,7 +1,8 @@
 #pragma once
 // What every scene holds: its LevelLoader, the fade curtain in front of
-// everything, and the tutorial panel in front of the curtain. Every scene
-// builder calls BuildLevelLoader once.
+// everything, the tutorial panel in front of the curtain, and a copy of the
+// audio manager (which stays only in the first scene, see GameAudio.h).
+// Every scene builder calls BuildLevelLoader once.
 //
 // The curtain is a black full-screen image driven by an Animator on real
 // seconds (so a load started from a paused run still gets through):

@@ -1,0 +1,38 @@
+#pragma once
+// The game's audio manager as a scene holds it: one source per sound
+// number and one looping source per music track, all children of the
+// manager's object. Every scene builds one through BuildLevelLoader; only
+// the first survives (see AudioManager).
+//
+// The clip names are those the window's audio output synthesizes.
+#include <array>
+#include <string_view>
+
+#include "menu/AudioManager.h"
+
+namespace zorvane {
+
+class Runtime;
+
+// By sound number: 0 jump from the ground, 1 second jump in the air, 2 shape
+// switch, 3 death, 4 shape gate passed, 5 coin or purchase, 6 power-up on,
+// 7 power-up off.
+inline constexpr std::array<std::string_view, 8> kSoundClips{
+    "jump", "double_jump", "switch", "death", "gate", "coin", "powerup_on", "powerup_off"};
+
+struct MusicTrack {
+  std::string_view clip;
+  AudioManager::MusicFor scenes;
+};
+inline constexpr std::array<MusicTrack, 3> kMusicTracks{{
+    {"music_menu", AudioManager::MusicFor::kMenu},
+    {"music_track", AudioManager::MusicFor::kTracks},
+    {"music_track2", AudioManager::MusicFor::kTracks},
+}};
+
+// A root object "AudioManager" in the scene being built, with children
+// "Music<k>" and "Sound<n>". Opens its own build, so a test may call it
+// directly.
+AudioManager& BuildAudioManager(Runtime& runtime);
+
+}  // namespace zorvane

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/sdl/MusicScores.h"
+#include "platform/sdl/MusicSynth.h"
+#include "platform/sdl/SoundAnalysis.h"
+#include "platform/sdl/SoundSynth.h"
+#include "platform/sdl/SynthBuffer.h"
+#include "scenes/GameAudio.h"
+
+namespace zorvane {
+namespace {
+
+using namespace sound_analysis;
+
+constexpr std::size_t kMs = 44;  // frames per millisecond, near enough
+
+// Made once: the music takes a while under the sanitizers.
+const std::map<std::string, std::vector<std::int16_t>>& Clips() {
+  static const auto clips = [] {
+    std::map<std::string, std::vector<std::int16_t>> made;
+    for (SynthClip& clip : SoundSynth::All()) made.emplace(std::string(clip.name), std::move(clip.samples));
+    return made;
+  }();
+  return clips;
+}
+
+struct ClipCase {
+  std::string_view name;
+  double minSeconds;
+  double maxSeconds;
+  double peak;
+};
+
+// Effects short enough to answer a tap; music loops a few bars long.
+constexpr ClipCase kCases[] = {
+    {"jump", 0.08, 0.4, SoundSynth::kEffectPeak},        {"double_jump", 0.08, 0.4, SoundSynth::kEffectPeak},
+    {"switch", 0.05, 0.3, SoundSynth::kEffectPeak},      {"death", 0.3, 1.2, SoundSynth::kEffectPeak},
+    {"gate", 0.15, 0.8, SoundSynth::kEffectPeak},        {"coin", 0.1, 0.6, SoundSynth::kEffectPeak},
+    {"powerup_on", 0.2, 1.0, SoundSynth::kEffectPeak},   {"powerup_off", 0.2, 1.0, SoundSynth::kEffectPeak},
+    {"music_menu", 8.0, 30.0, SoundSynth::kMusicPeak},   {"music_track", 8.0, 30.0, SoundSynth::kMusicPeak},
+    {"music_track2", 8.0, 30.0, SoundSynth::kMusicPeak},
+};
+
+class SynthClipTest : public ::testing::TestWithParam<ClipCase> {
+ protected:
+  const std::vector<std::int16_t>& Pcm() const { return Clips().at(std::string(GetParam().name)); }
+};
+
+TEST_P(SynthClipTest, IsStereoOfASensibleLengthAudibleAndBelowFullScale) {
+  const std::vector<std::int16_t>& pcm = Pcm();
+  ASSERT_EQ(pcm.size() % 2, 0u) << "whole stereo frames";
+  EXPECT_GE(Seconds(pcm), GetParam().minSeconds);
+  EXPECT_LE(Seconds(pcm), GetParam().maxSeconds);
+  EXPECT_GT(Rms(pcm), 0.03) << "clearly audible";
+  EXPECT_NEAR(Peak(pcm), GetParam().peak, 0.001) << "scaled to its peak, and so never clipped";
+  EXPECT_LT(Peak(pcm), 1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllClips, SynthClipTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SoundSynthTest, EffectsSoundAtOnceAndFadeOutBeforeTheyEnd) {
+  for (std::string_view name : SoundSynth::kEffectClips) {
+    const std::vector<std::int16_t>& pcm = Clips().at(std::string(name));
+    const std::size_t frames = FrameCount(pcm);
+    EXPECT_GT(Peak(pcm, 0, 5 * kMs), 0.1) << name << ": a tap is answered within 5 ms";
+    EXPECT_LT(Peak(pcm, frames - 2 * kMs, frames), 0.005) << name << ": no click where it stops";
+  }
+}
+
+TEST(SoundSynthTest, MusicLoopsJoinWithoutAClickAndNeverFallSilent) {
+  constexpr std::size_t kNear = 100;
+  constexpr std::size_t kWindow = 22050;  // half a second
+  for (std::string_view name : SoundSynth::kMusicClips) {
+    const std::vector<std::int16_t>& pcm = Clips().at(std::string(name));
+    const std::size_t frames = FrameCount(pcm);
+    for (int channel = 0; channel < 2; ++channel) {
+      const int seam = std::abs(pcm[static_cast<std::size_t>(channel)] - pcm[(frames - 1) * 2 + channel]);
+      const int around =
+          std::max(LargestStep(pcm, channel, 0, kNear), LargestStep(pcm, channel, frames - kNear, frames));
+      EXPECT_LE(seam, around) << name << " channel " << channel << ": the end runs on into the start";
+    }
+    for (std::size_t at = 0; at + kWindow <= frames; at += kWindow / 2) {
+      ASSERT_GT(Rms(pcm, at, at + kWindow), 0.02) << name << " goes quiet " << at / 44100.0 << " s in";
+    }
+  }
+}
+
+TEST(SoundSynthTest, EveryClipSoundsUnlikeEveryOther) {
+  constexpr std::size_t kCompared = 88200;  // the first two seconds
+  constexpr double kAlike = 0.9;
+  std::vector<std::pair<std::string, std::vector<double>>> looks;
+  for (const auto& [name, pcm] : Clips()) looks.emplace_back(name, Spectrogram(pcm, kCompared));
+  for (std::size_t a = 0; a < looks.size(); ++a) {
+    for (std::size_t b = a + 1; b < looks.size(); ++b) {
+      EXPECT_LT(Similarity(looks[a].second, looks[b].second), kAlike)
+          << looks[a].first << " vs " << looks[b].first;
+    }
+  }
+}
+
+TEST(SoundSynthTest, MakesEveryClipTheGameAsksForByName) {
+  ASSERT_EQ(kSoundClips.size(), SoundSynth::kEffectClips.size());
+  for (std::size_t n = 0; n < kSoundClips.size(); ++n) {
+    EXPECT_EQ(kSoundClips[n], SoundSynth::kEffectClips[n]) << "sound number " << n;
+  }
+  for (const MusicTrack& track : kMusicTracks) {
+    EXPECT_TRUE(std::find(SoundSynth::kMusicClips.begin(), SoundSynth::kMusicClips.end(), track.clip) !=
+                SoundSynth::kMusicClips.end())
+        << track.clip;
+  }
+  EXPECT_EQ(SoundSynth::Make("jump"), Clips().at("jump"));
+  EXPECT_TRUE(SoundSynth::Make("no_such_clip").empty());
+  EXPECT_TRUE(SoundSynth::Effect(SoundSynth::kEffectClips.size()).empty());
+}
+
+TEST(MusicScoresTest, EveryPartFillsItsBarsExactly) {
+  for (const MusicScore* score :
+       {&MusicScores::Menu(), &MusicScores::Track(), &MusicScores::TrackArpeggio()}) {
+    const int bars = MusicSynth::CountBars(score->chords);
+    ASSERT_GT(bars, 0);
+    EXPECT_EQ(MusicSynth::CountSteps(score->melody), bars * MusicScore::kEighthsPerBar);
+    EXPECT_EQ(MusicSynth::CountSteps(score->bass), MusicScore::kEighthsPerBar);
+    if (!score->arpeggio.empty()) {
+      EXPECT_EQ(MusicSynth::CountSteps(score->arpeggio), MusicScore::kSixteenthsPerBar);
+    }
+    for (std::string_view drum : {score->kick, score->snare, score->hat}) {
+      EXPECT_EQ(std::count_if(drum.begin(), drum.end(), [](char c) { return c != ' '; }),
+                MusicScore::kSixteenthsPerBar)
+          << drum;
+    }
+  }
+}
+
+TEST(MusicSynthTest, CountsStepsAndRejectsWhatIsNoNote) {
+  struct Case {
+    std::string_view text;
+    int steps;
+  };
+  const Case cases[] = {
+      {"1 - . 7", 4}, {"5' 3, | 1''", 3}, {"", 0}, {"8", -1}, {"0", -1}, {"1x", -1}, {"1 -- 2", -1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MusicSynth::CountSteps(c.text), c.steps) << "'" << c.text << "'";
+  EXPECT_EQ(MusicSynth::CountBars("1 6 | 4 5"), 4);
+  EXPECT_EQ(MusicSynth::CountBars("1 5'"), -1) << "chords are degrees 1..7 of the key";
+}
+
+TEST(SynthBufferTest, ALoopingBufferWrapsTheTailToItsStartAndAPlainOneDropsIt) {
+  Tone tone;
+  tone.start = 0.09;
+  tone.length = 0.05;
+  tone.wave = Wave::kSquare;
+  tone.envelope = {0.0f, 0.0f, 1.0f, 0.0f};
+  for (bool loops : {true, false}) {
+    SynthBuffer buffer(0.1, loops);
+    buffer.Add(tone);
+    const std::vector<std::int16_t> pcm = buffer.ToPcm(0.5f);
+    EXPECT_EQ(FrameCount(pcm), 4410u);
+    EXPECT_GT(Peak(pcm, 4000, 4410), 0.4);
+    if (loops) {
+      EXPECT_GT(Peak(pcm, 0, 1000), 0.4) << "what rang past the end sounds at the start";
+    } else {
+      EXPECT_EQ(Peak(pcm, 0, 3900), 0.0);
+    }
+  }
+}
+
+TEST(SynthBufferTest, PansAndScalesToThePeakAskedFor) {
+  SynthBuffer buffer(0.05, false);
+  Tone left;
+  left.length = 0.04;
+  left.pan = -1.0f;
+  buffer.Add(left);
+  const std::vector<std::int16_t> pcm = buffer.ToPcm(0.5f);
+  int rightPeak = 0;
+  for (std::size_t i = 1; i < pcm.size(); i += 2) rightPeak = std::max(rightPeak, std::abs(int{pcm[i]}));
+  EXPECT_EQ(rightPeak, 0);
+  EXPECT_NEAR(Peak(pcm), 0.5, 0.0001);
+
+  const std::vector<std::int16_t> silent = SynthBuffer(0.05, false).ToPcm(0.5f);
+  EXPECT_EQ(Peak(silent), 0.0) << "nothing to scale up";
+}
+
+TEST(SynthBufferTest, ASweepEndsAtItsTargetPitch) {
+  SynthBuffer buffer(0.5, false);
+  Tone sweep;
+  sweep.length = 0.5;
+  sweep.frequency = 200.0f;
+  sweep.endFrequency = 800.0f;
+  sweep.envelope = {0.0f, 0.0f, 1.0f, 0.0f};
+  buffer.Add(sweep);
+  const std::vector<std::int16_t> pcm = buffer.ToPcm(0.5f);
+  auto crossings = [&](std::size_t from, std::size_t to) {
+    int n = 0;
+    for (std::size_t i = from + 1; i < to; ++i) n += (pcm[(i - 1) * 2] < 0) != (pcm[i * 2] < 0);
+    return n;
+  };
+  // Two crossings a cycle, over 50 ms: 200 Hz gives 20, 800 Hz 80.
+  EXPECT_NEAR(crossings(0, 50 * kMs), 2 * 0.05 * 230, 6) << "close to 200 Hz, already rising";
+  EXPECT_NEAR(crossings(FrameCount(pcm) - 50 * kMs, FrameCount(pcm)), 2 * 0.05 * 770, 8);
+}
+
+}  // namespace
+}  // namespace zorvane
