@@ -22,6 +22,7 @@
 #include "scenes/MenuHud.h"
 #include "scenes/QuestList.h"
 #include "scenes/SceneCommon.h"
+#include "scenes/SettingsPanel.h"
 #include "track/AutoReturnToQueue.h"
 #include "track/Pool.h"
 #include "track/PoolIds.h"
@@ -87,6 +88,8 @@ constexpr Place kPopupTitlePlace{kTop, {0, -60}, {600, 90}};
 constexpr Place kPopupClosePlace{kBottom, {0, 70}, {240, 90}};
 // Between the quest pop-up's title and its close control.
 constexpr Place kQuestListPlace{kCentre, {0, 5}, {640, 200}};
+// The same space in the settings pop-up holds its three toggles.
+constexpr Place kSettingsTogglesPlace{kCentre, {0, 5}, {640, 200}};
 constexpr Place kLeaveQuestionPlace{kCentre, {0, 120}, {1000, 110}};
 constexpr Place kLeaveYesPlace{kCentre, {-170, -60}, {280, 110}};
 constexpr Place kLeaveNoPlace{kCentre, {170, -60}, {280, 110}};
@@ -319,6 +322,10 @@ void BuildMenuScene(Runtime& rt) {
   QuestManager& quests = rt.CreateObject("QuestManager").AddComponent<QuestManager>();
   BuildQuestList(rt, *menu.btnsMenus[MenuPanel::kQuests], quests, kQuestListPlace.offset,
                  kQuestListPlace.size);
+
+  // The settings pop-up's music, sound and vibration toggles.
+  BuildSettingsPanel(rt, *menu.btnsMenus[MenuPanel::kSettings], kSettingsTogglesPlace.offset,
+                     kSettingsTogglesPlace.size);
 
   SceneObject& cover = rt.CreateObject("OffScreen");
   cover.AddComponent<Canvas>().sortingOrder = kCoverSortingOrder;
