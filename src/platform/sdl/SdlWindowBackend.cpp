@@ -2,9 +2,11 @@
 
 #include <cstdlib>
 #include <future>
+#include <iostream>
 
 #include "platform/Runtime.h"
 #include "platform/sdl/AtlasImage.h"
+#include "platform/sdl/SdlAudioOutput.h"
 #include "platform/sdl/SdlLibrary.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlWindow.h"
@@ -12,10 +14,7 @@
 
 namespace zorvane {
 
-SdlWindowBackend::SdlWindowBackend() : pump_(&pads_), pacer_(FramePacer::Real()) {
-  // A long session would only grow a log of every sound.
-  audio_.SetRecording(false);
-}
+SdlWindowBackend::SdlWindowBackend() : pump_(&pads_), pacer_(FramePacer::Real()) {}
 
 SdlWindowBackend::~SdlWindowBackend() = default;
 
@@ -38,7 +37,8 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Open(std::string& error) {
 }
 
 void SdlWindowBackend::ProvideServices(PlatformServices& services, LocalServices& local) {
-  services.audio = &audio_;
+  audio_ = std::make_unique<SdlAudioOutput>(std::cerr);
+  services.audio = audio_.get();
   local.vibrator.SetHandler([this] { pads_.Rumble(); });
   SdlWindow* window = window_.get();
   local.app.SetBackgroundHandler([window] { window->Minimize(); });

@@ -1,7 +1,8 @@
 #pragma once
 // Everything the game needs from a desktop window, in the order the app's
 // frame loop uses it (see app/Backend.h, whose adapter forwards here):
-//   ProvideServices  silent audio until the mixer output exists; vibration
+//   ProvideServices  the SDL_mixer audio output (silent, with one line on
+//                    stderr, when there is no audio device); vibration
 //                    as a gamepad rumble; sending to the background
 //                    minimizes; the stand-in advert is drawn and closable;
 //   Start            shows the window;
@@ -16,7 +17,6 @@
 #include <string>
 
 #include "platform/PlatformServices.h"
-#include "platform/headless/NullAudioOutput.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/Gamepads.h"
 #include "platform/sdl/SdlEventPump.h"
@@ -26,6 +26,7 @@ namespace zorvane {
 class LocalServices;
 class RenderBackend;
 class Runtime;
+class SdlAudioOutput;
 class SdlLibrary;
 class SdlRenderer;
 class SdlWindow;
@@ -61,7 +62,7 @@ class SdlWindowBackend {
   Gamepads pads_;
   SdlEventPump pump_;
   FramePacer pacer_;
-  NullAudioOutput audio_;
+  std::unique_ptr<SdlAudioOutput> audio_;
   float frameSeconds_ = 0.0f;
   bool paced_ = true;
 };
