@@ -44,6 +44,20 @@ class GameEvent {
     snapshot_.reserve(handlers_.capacity());
   }
 
+  // For subscribers that come and go during play (pooled objects add their
+  // handlers in OnEnabled): each reserves once when it is made and releases
+  // when it is destroyed. The list keeps room for all of them at once on top
+  // of the handlers listed at the last reservation, so switching them on
+  // does not grow it mid-play.
+  void ReserveSubscriber() {
+    ++reserved_;
+    handlers_.reserve(handlers_.size() + reserved_);
+    snapshot_.reserve(handlers_.capacity());
+  }
+  void ReleaseSubscriber() {
+    if (reserved_ > 0) --reserved_;
+  }
+
   // Takes out the most recently added equal entry; no-op when there is none.
   template <class Subscriber, class Owner>
     requires std::derived_from<Subscriber, Owner>
@@ -140,6 +154,7 @@ class GameEvent {
 
   std::vector<Entry> handlers_;
   std::vector<Entry> snapshot_;
+  std::size_t reserved_ = 0;
 };
 
 }  // namespace zorvane

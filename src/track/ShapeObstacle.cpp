@@ -43,6 +43,11 @@ void ShapeObstacle::CompareShape() { matchObstacle = Passes(PlayerController::sh
 
 bool ShapeObstacle::Passes(int shapeNumber) const { return shapeNumber == shapeNum || powerUp03Activated; }
 
+// A spawned set switches its gates on mid-run; that must not grow the list.
+void ShapeObstacle::OnCreated() { EventBroker::changeShape.ReserveSubscriber(); }
+
+void ShapeObstacle::OnDestroyed() { EventBroker::changeShape.ReleaseSubscriber(); }
+
 void ShapeObstacle::OnEnabled() {
   ChooseShape();
   EventBroker::changeShape.Add(this, &ShapeObstacle::CompareShape);

@@ -70,6 +70,9 @@ class ShapeObstacle : public Component {
   // The judgement of Collision: whether a figure in this shape passes now.
   bool Passes(int shapeNumber) const;
 
+  // Keeps room in changeShape for this gate from the moment it exists.
+  void OnCreated() override;
+  void OnDestroyed() override;
   // Draws the shape, subscribes and compares.
   void OnEnabled() override;
   // Unsubscribes; a match effect still showing ends with the appearance.

@@ -137,6 +137,32 @@ TEST(GameEventTest, TheFirstRaiseOfAListDoesNotAllocate) {
   for (const Tally& t : tallies) EXPECT_EQ(t.hits, 1);
 }
 
+TEST(GameEventTest, ReservedSubscribersComeAndGoOffTheHeapAndReservingAgainTakesNoMore) {
+  struct Tally {
+    int hits = 0;
+    void Hit() { ++hits; }
+  };
+  GameEvent<> event;
+  Tally permanent;
+  event.Add(&permanent, &Tally::Hit);
+  std::vector<Tally> pooled(30);
+  for (std::size_t i = 0; i < pooled.size(); ++i) event.ReserveSubscriber();
+
+  const auto before = AllocationCount();
+  for (Tally& t : pooled) event.Add(&t, &Tally::Hit);
+  event.Raise();
+  for (Tally& t : pooled) event.Remove(&t, &Tally::Hit);
+  // A scene made again: its pooled subscribers reserve the same room.
+  for (std::size_t i = 0; i < pooled.size(); ++i) event.ReleaseSubscriber();
+  for (std::size_t i = 0; i < pooled.size(); ++i) event.ReserveSubscriber();
+  for (Tally& t : pooled) event.Add(&t, &Tally::Hit);
+  event.Raise();
+  EXPECT_EQ(AllocationCount(), before);
+
+  EXPECT_EQ(permanent.hits, 2);
+  EXPECT_EQ(pooled.front().hits, 2);
+}
+
 TEST(GameEventTest, SteadyRaisesWithTextPayloadsAndNestingDoNotAllocate) {
   GameEvent<std::string_view, int> quest;
   GameEvent<int> level;

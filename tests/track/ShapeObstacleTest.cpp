@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "GateScene.h"
+#include "app/AllocationCounter.h"
 #include "platform/render/SpriteRenderer.h"
 #include "track/ShapeObstacle.h"
 
@@ -75,6 +76,21 @@ TEST_F(ShapeObstacleTest, EveryEnabledGateComparesAtOnceWhenTheShapeChanges) {
   EventBroker::CallChangeShape();
   EXPECT_TRUE(first.matchObstacle) << "multiform matches every gate";
   EXPECT_TRUE(second.matchObstacle);
+}
+
+TEST_F(ShapeObstacleTest, MoreGatesSwitchedOnThanEverBeforeStayOffTheHeap) {
+  constexpr int kGates = 40;
+  std::vector<ShapeObstacle*> gates;
+  for (int i = 0; i < kGates; ++i) {
+    gates.push_back(&GateAt(10.0f * static_cast<float>(i)));
+    gates.back()->Object().SetActive(false);
+  }
+  rt.Frame(kFrame);
+
+  const auto before = AllocationCount();
+  for (ShapeObstacle* gate : gates) gate->Object().SetActive(true);
+  EventBroker::CallChangeShape();
+  EXPECT_EQ(AllocationCount(), before);
 }
 
 TEST_F(ShapeObstacleTest, ComparesWithTheFigureAsSoonAsItIsSpawned) {
