@@ -9,6 +9,7 @@
 #include "scenes/ObstacleSets.h"
 #include "scenes/PickupTemplates.h"
 #include "scenes/PlayerTemplate.h"
+#include "track/Parallax.h"
 #include "track/PoolIds.h"
 
 namespace zorvane {
@@ -27,8 +28,10 @@ std::array<Slot, PoolId::kCount> Slots() {
   slots[PoolId::kMultiformPickup] = {PickupTemplate(3), 1};
   slots[PoolId::kPlayer] = {BuildPlayerFigure, 1};
   // The obstacle sets and the gates' effects come from AddObstacleTemplates.
+  // Every cell that carries a set may draw the same one, so fewer copies
+  // than cells would run a queue dry mid-run.
   for (int id = PoolId::kFirstObstacleSet; id <= PoolId::kLastObstacleSet; ++id) {
-    slots[static_cast<std::size_t>(id)].count = 2;
+    slots[static_cast<std::size_t>(id)].count = static_cast<int>(Parallax::kObstacleSlots);
   }
   slots[PoolId::kDeathEffect].count = 1;
   slots[PoolId::kCoinTouchEffect] = {CoinTouchEffectTemplate(), 6};
