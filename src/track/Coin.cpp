@@ -39,12 +39,12 @@ void Coin::RegularCollecting() {
     Collect();
     return;
   }
+  // Judged after the step: the collection point rides with the camera, and
+  // a coin that only reached where the point was would trail it by a frame's
+  // travel, uncounted, for as long as the run goes on.
   const Vec3 target = coinCollectPos->Position();
-  if (Distance(Object().Position(), target) <= kArrivalDistance) {
-    Collect();
-    return;
-  }
   StepTowards(target);
+  if (Distance(Object().Position(), target) <= kArrivalDistance) Collect();
 }
 
 void Coin::MagnetCollecting() {

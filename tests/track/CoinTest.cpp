@@ -98,6 +98,32 @@ TEST_F(CoinTest, ATouchedCoinFliesToTheCollectionPointAndIsCountedThere) {
       << "a counted coin is back in the pool";
 }
 
+// Moves its object along x after all frame work, as the camera carries the
+// collection point.
+class Carried : public Component {
+ public:
+  explicit Carried(float speed) : speed_(speed) {}
+  void OnLateFrame() override {
+    Object().SetPosition(Object().Position() + Vec3{speed_ * Rt().GetTime().DeltaTime(), 0.0f, 0.0f});
+  }
+
+ private:
+  float speed_;
+};
+
+TEST_F(CoinTest, ACoinIsCountedWhenItCatchesUpWithACollectionPointThatRidesWithTheRun) {
+  // More than the arrival distance per frame, less than the coin's speed.
+  constexpr float kCameraSpeed = 9.0f;
+  collectPos->AddComponent<Carried>(kCameraSpeed);
+  testing::MakeStillFigure(rt, {0.0f, 0.0f, 0.0f});
+  Coin& coin = SpawnCoin({0.6f, 0.0f, 0.0f});
+
+  Frames(120);
+
+  EXPECT_EQ(events.Count("collectCoin"), 1);
+  EXPECT_FALSE(coin.Object().ActiveSelf());
+}
+
 TEST_F(CoinTest, OnlyThePlayerTakesACoin) {
   SceneObject& other = testing::MakeStillFigure(rt, {0.0f, 0.0f, 0.0f});
   other.SetTag("Obstacle");
