@@ -13,7 +13,10 @@ void RunStatsRecorder::OnCreated() {
   coins_ = &metrics.Get(kCoinsCollected);
   gems_ = &metrics.Get(kGemsCollected);
   powerUps_ = &metrics.Get(kPowerUpsCollected);
-  if (Rt().Allocations().Available()) playFrameAllocations_ = &metrics.Get(kPlayFrameAllocations);
+  if (Rt().Allocations().Available()) {
+    playFrameAllocations_ = &metrics.Get(kPlayFrameAllocations);
+    playFrames_ = &metrics.Get(kPlayFrames);
+  }
 }
 
 void RunStatsRecorder::OnEnabled() {
@@ -44,7 +47,10 @@ void RunStatsRecorder::OnDisabled() {
 void RunStatsRecorder::OnFrame() {
   if (!playing_ || playFrameAllocations_ == nullptr) return;
   AllocationMeter& meter = Rt().Allocations();
-  if (!meter.Running() && Rt().GetTime().GameTime() - playStartedAt_ >= kWarmupSeconds) {
+  // Running here means this frame has been counted from its start.
+  if (meter.Running()) {
+    playFrames_->Add();
+  } else if (Rt().GetTime().GameTime() - playStartedAt_ >= kWarmupSeconds) {
     meter.Start(*playFrameAllocations_);
   }
 }

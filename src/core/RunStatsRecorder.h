@@ -12,9 +12,9 @@
 //                           startGame or revive until askingToRevive (or
 //                           saveStats, when the run is left from the pause
 //                           panel). Paused frames in between count too.
-//                           Registered only where the platform counts
-//                           allocations, so a report never shows an
-//                           unmeasured 0.
+//   play_frames             the frames play_frame_allocations covers
+// The last two are registered only where the platform counts allocations,
+// so a report never shows an unmeasured 0.
 // Put it in a track scene after the GameManager, so that the figure is
 // already out when it hears startGame.
 #include "platform/Component.h"
@@ -31,6 +31,7 @@ class RunStatsRecorder : public Component {
   static constexpr char kGemsCollected[] = "gems_collected";
   static constexpr char kPowerUpsCollected[] = "powerups_collected";
   static constexpr char kPlayFrameAllocations[] = "play_frame_allocations";
+  static constexpr char kPlayFrames[] = "play_frames";
   // Game seconds of each run (and of each revived run) left out of
   // play_frame_allocations: the first sets, coins and effects of a run may
   // still fill their pools.
@@ -41,7 +42,8 @@ class RunStatsRecorder : public Component {
   void OnEnabled() override;
   // Ends the counting of allocations.
   void OnDisabled() override;
-  // Starts the counting of allocations once the run is warm.
+  // Starts the counting of allocations once the run is warm, and counts the
+  // frames counted.
   void OnFrame() override;
 
   // Handlers of startGame, revive, askingToRevive, saveStats, collectCoin,
@@ -64,6 +66,7 @@ class RunStatsRecorder : public Component {
   Metric* gems_ = nullptr;
   Metric* powerUps_ = nullptr;
   Metric* playFrameAllocations_ = nullptr;  // null when nothing is measured
+  Metric* playFrames_ = nullptr;
   bool playing_ = false;
   double playStartedAt_ = 0.0;  // game seconds
 };

@@ -56,15 +56,17 @@ class RunStatsRecorderTest : public ::testing::Test {
     return metric != nullptr ? metric->Value() : -1;
   }
   std::int64_t PlayAllocations() const { return Value(RunStatsRecorder::kPlayFrameAllocations); }
+  std::int64_t PlayFrames() const { return Value(RunStatsRecorder::kPlayFrames); }
 
   Runtime rt;
   OneAllocationPerFrame* allocator = nullptr;
 };
 
 TEST_F(RunStatsRecorderTest, EveryMetricIsInTheReportFromTheStart) {
-  for (const char* name : {RunStatsRecorder::kRunsStarted, RunStatsRecorder::kDeaths,
-                           RunStatsRecorder::kCoinsCollected, RunStatsRecorder::kGemsCollected,
-                           RunStatsRecorder::kPowerUpsCollected, RunStatsRecorder::kPlayFrameAllocations}) {
+  for (const char* name :
+       {RunStatsRecorder::kRunsStarted, RunStatsRecorder::kDeaths, RunStatsRecorder::kCoinsCollected,
+        RunStatsRecorder::kGemsCollected, RunStatsRecorder::kPowerUpsCollected,
+        RunStatsRecorder::kPlayFrameAllocations, RunStatsRecorder::kPlayFrames}) {
     EXPECT_EQ(Value(name), 0) << name;
   }
 }
@@ -108,10 +110,12 @@ TEST_F(RunStatsRecorderTest, OnlyFramesOfAWarmRunCountTheirAllocations) {
   EventBroker::CallStartGame();
   Seconds(RunStatsRecorder::kWarmupSeconds - 0.5);
   EXPECT_EQ(PlayAllocations(), 0) << "still warming up";
+  EXPECT_EQ(PlayFrames(), 0);
   Seconds(2.0);
   const std::int64_t warm = PlayAllocations();
   EXPECT_GE(warm, 1 * kFramesPerSecond);
   EXPECT_LE(warm, 2 * kFramesPerSecond);
+  EXPECT_EQ(PlayFrames(), warm) << "one allocation in each counted frame";
 
   Seconds(1.0);
   EXPECT_EQ(PlayAllocations(), warm + kFramesPerSecond);
@@ -119,6 +123,7 @@ TEST_F(RunStatsRecorderTest, OnlyFramesOfAWarmRunCountTheirAllocations) {
   EventBroker::CallAskingToRevive();
   Seconds(20.0);
   EXPECT_EQ(PlayAllocations(), warm + kFramesPerSecond) << "dead";
+  EXPECT_EQ(PlayFrames(), PlayAllocations());
 }
 
 TEST_F(RunStatsRecorderTest, ARevivedRunWarmsUpAgainAndLeavingEndsIt) {
