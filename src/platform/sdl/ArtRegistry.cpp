@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/sdl/CharacterArt.h"
+#include "platform/sdl/HazardArt.h"
 #include "platform/sdl/PickupArt.h"
 #include "platform/sdl/PictureArt.h"
 #include "platform/sdl/SceneryArt.h"
@@ -31,6 +32,7 @@ ArtRegistry ArtRegistry::Game() {
   ArtRegistry registry;
   CharacterArt::Register(registry);
   TrackArt::Register(registry);
+  HazardArt::Register(registry);
   PickupArt::Register(registry);
   SceneryArt::Register(registry);
   UiArt::Register(registry);

@@ -195,7 +195,7 @@ void PickupArt::Register(ArtRegistry& registry) {
   registry.Add({"coin", {}, 96, 96, 0, ArtPage::kSprites, DrawCoin});
   registry.Add({"gem", {}, 96, 96, 0, ArtPage::kSprites, DrawGem});
   registry.Add({"pickup_magnet", {}, 128, 128, 0, ArtPage::kSprites, DrawMagnet});
-  registry.Add({"pickup_coin_doubler", {}, 128, 128, 0, ArtPage::kSprites, DrawCoinDoubler});
+  registry.Add({"pickup_doubler", {}, 128, 128, 0, ArtPage::kSprites, DrawCoinDoubler});
   registry.Add({"pickup_multiform", {}, 128, 128, 0, ArtPage::kSprites, DrawMultiform});
   registry.Add({"particle", {}, 32, 32, 0, ArtPage::kSprites, DrawParticle});
   registry.Add({"spark", {}, 48, 48, 0, ArtPage::kSprites, DrawSpark});

@@ -158,14 +158,15 @@ void DrawGates(cairo_t* cr, const ArtBox&) {
   cairo_move_to(cr, kHalf, 40);
   cairo_line_to(cr, kHalf, kH - 40);
   ArtPaint::Stroke(cr, 4, Hex(0xFFFFFF, 0.8));
-  const double gateW = 100, gateH = 200;
-  TrackArt::DrawGate(cr, ShapePath::kStar, 230, kGroundY - gateH, gateW, gateH);
-  CharacterArt::DrawFigure(cr, kHero, ShapePath::kStar, 262, kGroundY - 32, 32);
-  DashedArc(cr, 110, 200, kGroundY - 32, 330);
-  Badge(cr, 280, 120, true);
-  TrackArt::DrawGate(cr, ShapePath::kCircle, 640, kGroundY - gateH, gateW, gateH);
-  CharacterArt::DrawFigure(cr, kHero, ShapePath::kSquare, 604, kGroundY - 32, 32);
-  Badge(cr, 690, 120, false);
+  // As on the track: a beam from the sky to the ground, its badge at the
+  // figure's height.
+  const double beam = 26, badge = 76, figureY = kGroundY - 34;
+  TrackArt::DrawGate(cr, ShapePath::kStar, 250, -10, beam, kGroundY + 10, figureY - 70, badge);
+  CharacterArt::DrawFigure(cr, kHero, ShapePath::kStar, 268, figureY, 34);
+  Badge(cr, 340, 110, true);
+  TrackArt::DrawGate(cr, ShapePath::kCircle, 650, -10, beam, kGroundY + 10, figureY - 70, badge);
+  CharacterArt::DrawFigure(cr, kHero, ShapePath::kSquare, 606, figureY, 34);
+  Badge(cr, 740, 110, false);
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #pragma once
-// What stands on the track: the shape gates "gate_shape%d" (a frame with
-// the shape's symbol, 128 x 256, so twice as tall as wide), the HUD's shape
-// icons "shape%d" (96 x 96), "spike_ball" and "saw" (128 x 128), "spring"
-// (coil and pad, 128 x 128, standing on the box's bottom edge), "spikes"
-// (a row of six, 256 x 64) and the soft "shadow" under the figure
-// (128 x 48).
+// The track's gates and the marks around them:
+//   "gate_frame"    the gate's beam, a tall glassy bar (32 x 640, for a gate
+//                   0.6 units wide and 12 high);
+//   "gate_shape%d"  the shape badge a gate, spring pad or spiked ball shows
+//                   (128 x 128): the shape in its colour, white-rimmed, on a
+//                   glow, readable against sky and beam alike;
+//   "shape%d"       the HUD's plainer shape icons (96 x 96);
+//   "shadow"        the soft shadow under the figure (128 x 48);
+//   "floor_zone"    a white band fading upwards, for a tinted zone (256 x 32);
+//   "ground_block"  a raised stone block with a lighter top (480 x 64).
 #include <cairo.h>
 
 namespace zorvane {
@@ -13,12 +17,15 @@ class ArtRegistry;
 
 class TrackArt {
  public:
-  static constexpr int kGateWidth = 128;  // pixels
-  static constexpr int kGateHeight = 256;
+  static constexpr int kBeamWidth = 32;  // pixels of "gate_frame"
+  static constexpr int kBeamHeight = 640;
 
   static void Register(ArtRegistry& registry);
-  // A gate stretched over a rectangle, for pictures.
-  static void DrawGate(cairo_t* cr, int shape, double x, double y, double width, double height);
+  // A gate for pictures: the beam over the rectangle, the badge at badgeY.
+  static void DrawGate(cairo_t* cr, int shape, double x, double y, double width, double height, double badgeY,
+                       double badgeSize);
+  // The badge of a shape around a centre, size pixels across.
+  static void DrawBadge(cairo_t* cr, int shape, double cx, double cy, double size);
 };
 
 }  // namespace zorvane
