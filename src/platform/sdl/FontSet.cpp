@@ -7,7 +7,6 @@ namespace zorvane {
 namespace {
 
 constexpr int kProbePoints = 100;
-constexpr int kFaceKey = 1024;
 
 const std::string& FileOf(const FontFiles& files, FontFace face) {
   return face == FontFace::kBold ? files.bold : files.regular;
@@ -26,14 +25,18 @@ std::unique_ptr<FontSet> FontSet::Open(const FontFiles& files, std::string& erro
     }
     const int height = TTF_FontHeight(probe);
     TTF_CloseFont(probe);
-    set->pointsPerPixel_[static_cast<int>(face)] =
+    set->pointsPerPixel_[static_cast<std::size_t>(face)] =
         height > 0 ? static_cast<double>(kProbePoints) / height : 1.0;
   }
   return set;
 }
 
 FontSet::~FontSet() {
-  for (auto& [key, font] : open_) TTF_CloseFont(font);
+  for (auto& sizes : open_) {
+    for (TTF_Font* font : sizes) {
+      if (font != nullptr) TTF_CloseFont(font);
+    }
+  }
 }
 
 FontFace FontSet::FaceFor(std::string_view fontId) {
@@ -42,14 +45,12 @@ FontFace FontSet::FaceFor(std::string_view fontId) {
 
 TTF_Font* FontSet::At(FontFace face, int lineHeight) {
   lineHeight = std::clamp(lineHeight, kMinLineHeight, kMaxLineHeight);
-  const int key = static_cast<int>(face) * kFaceKey + lineHeight;
-  if (const auto it = open_.find(key); it != open_.end()) return it->second;
-  const int points =
-      std::max(1, static_cast<int>(std::lround(lineHeight * pointsPerPixel_[static_cast<int>(face)])));
-  TTF_Font* font = TTF_OpenFont(FileOf(files_, face).c_str(), points);
-  if (font == nullptr) return nullptr;
-  TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-  open_.emplace(key, font);
+  const auto f = static_cast<std::size_t>(face);
+  TTF_Font*& font = open_[f][static_cast<std::size_t>(lineHeight)];
+  if (font != nullptr) return font;
+  const int points = std::max(1, static_cast<int>(std::lround(lineHeight * pointsPerPixel_[f])));
+  font = TTF_OpenFont(FileOf(files_, face).c_str(), points);
+  if (font != nullptr) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
   return font;
 }
 

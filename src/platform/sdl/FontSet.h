@@ -4,11 +4,11 @@
 // gives it is worked out from the face's own proportions. Needs TTF_Init.
 #include <SDL_ttf.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "platform/sdl/FontLocator.h"
 
@@ -39,9 +39,13 @@ class FontSet {
  private:
   FontSet() = default;
 
+  static constexpr std::size_t kFaces = 2;
+
   FontFiles files_;
-  double pointsPerPixel_[2] = {1.0, 1.0};
-  std::unordered_map<int, TTF_Font*> open_;  // key: face * 1024 + line height
+  std::array<double, kFaces> pointsPerPixel_{1.0, 1.0};
+  // By face and line height: a first use of a size during play costs no
+  // allocation of ours.
+  std::array<std::array<TTF_Font*, kMaxLineHeight + 1>, kFaces> open_{};
 };
 
 }  // namespace zorvane

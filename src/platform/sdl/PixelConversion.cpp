@@ -8,6 +8,9 @@ namespace {
 
 constexpr std::uint32_t kAlphaShift = 24;
 constexpr std::uint32_t kByte = 0xFF;
+// Below this alpha the premultiplied colour had too few levels left to be
+// turned back into a straight one: 1/255 of red reads as full red.
+constexpr std::uint32_t kTrustedAlpha = 32;
 
 std::uint32_t Alpha(std::uint32_t p) { return p >> kAlphaShift; }
 std::uint32_t Channel(std::uint32_t p, int shift) { return (p >> shift) & kByte; }
@@ -44,7 +47,7 @@ void BleedIntoTransparent(std::uint32_t* pixels, int stride, const PixelRect& re
   std::vector<std::uint8_t> filled(static_cast<std::size_t>(rect.width) * rect.height);
   for (int y = 0; y < rect.height; ++y) {
     for (int x = 0; x < rect.width; ++x) {
-      filled[y * rect.width + x] = Alpha(pixels[(rect.y + y) * stride + rect.x + x]) != 0;
+      filled[y * rect.width + x] = Alpha(pixels[(rect.y + y) * stride + rect.x + x]) >= kTrustedAlpha;
     }
   }
   std::vector<std::uint8_t> next = filled;
@@ -63,7 +66,8 @@ void BleedIntoTransparent(std::uint32_t* pixels, int stride, const PixelRect& re
           }
         }
         if (n == 0) continue;
-        pixels[(rect.y + y) * stride + rect.x + x] = Pack(0, r / n, g / n, b / n);
+        std::uint32_t& pixel = pixels[(rect.y + y) * stride + rect.x + x];
+        pixel = Pack(Alpha(pixel), r / n, g / n, b / n);
         next[y * rect.width + x] = 1;
       }
     }

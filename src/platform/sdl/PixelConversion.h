@@ -24,9 +24,11 @@ std::uint32_t Unpremultiply(std::uint32_t argb);
 std::uint32_t Premultiply(std::uint32_t argb);
 void UnpremultiplyPixels(std::uint32_t* pixels, std::size_t count);
 
-// Gives fully transparent pixels inside rect the colour of their visible
-// neighbours, `passes` pixels deep, alpha untouched. Filtering that samples
-// across an edge then mixes in the right colour instead of black.
+// Gives the transparent and nearly transparent pixels inside rect (alpha
+// below 32, whose straight colour is noise) the colour of their clearly
+// visible neighbours, `passes` pixels deep, alpha untouched. Filtering that
+// samples across an edge then mixes in the right colour instead of black
+// or a stray one.
 void BleedIntoTransparent(std::uint32_t* pixels, int stride, const PixelRect& rect, int passes);
 
 // Copies the outermost rows and columns of rect `border` pixels outwards,

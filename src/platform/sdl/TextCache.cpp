@@ -30,7 +30,8 @@ int TtfAlign(TextAlign align) {
 TextCache::TextCache(SDL_Renderer* renderer, FontSet& fonts) : renderer_(renderer), fonts_(fonts) {
   entries_.resize(kCapacity);
   for (Entry& entry : entries_) entry.text.reserve(kTextReserve);
-  memos_.reserve(kCapacity * 2);
+  memos_.resize(kMemoSlots);
+  spare_.resize(kMemoSlots);
 }
 
 TextCache::~TextCache() {
@@ -132,8 +133,8 @@ std::size_t TextCache::Fit(const Label& label, int lineHeight, int boxWidth, int
 
 TextImage TextCache::ForLabel(const Label& label, int lineHeight, int boxWidth, int boxHeight) {
   const FontFace face = FontSet::FaceFor(label.font);
-  auto [it, added] = memos_.try_emplace(&label);
-  Memo& memo = it->second;
+  bool added = false;
+  Memo& memo = MemoFor(label, added);
   memo.lastSeen = frame_;
   // A label gone and another made at its address starts with a revision the
   // memo may hold, so the text itself is compared too.
@@ -159,11 +160,45 @@ TextImage TextCache::ForLabel(const Label& label, int lineHeight, int boxWidth, 
   return index == kNone ? TextImage{} : entries_[index].image;
 }
 
+TextCache::Memo& TextCache::MemoFor(const Label& label, bool& added) {
+  const std::size_t mask = kMemoSlots - 1;
+  std::size_t i = std::hash<const Label*>{}(&label) & mask;
+  while (memos_[i].label != nullptr && memos_[i].label != &label) i = (i + 1) & mask;
+  if (memos_[i].label == &label) {
+    added = false;
+    return memos_[i].memo;
+  }
+  // Three quarters full: labels not seen for a while make room first.
+  if (memoCount_ + 1 > kMemoSlots * 3 / 4) {
+    ForgetLabels(frame_ > kForgetLabelsAfterFrames ? frame_ - kForgetLabelsAfterFrames : 0);
+    if (memoCount_ + 1 > kMemoSlots * 3 / 4) ForgetLabels(frame_);
+    // This frame alone shows more labels than the table holds.
+    if (memoCount_ + 1 > kMemoSlots * 3 / 4) ForgetLabels(std::numeric_limits<std::uint64_t>::max());
+    return MemoFor(label, added);
+  }
+  memos_[i] = {&label, {}};
+  ++memoCount_;
+  added = true;
+  return memos_[i].memo;
+}
+
+void TextCache::ForgetLabels(std::uint64_t seenSince) {
+  for (MemoSlot& slot : spare_) slot = {};
+  const std::size_t mask = kMemoSlots - 1;
+  memoCount_ = 0;
+  for (const MemoSlot& slot : memos_) {
+    if (slot.label == nullptr || slot.memo.lastSeen < seenSince) continue;
+    std::size_t i = std::hash<const Label*>{}(slot.label) & mask;
+    while (spare_[i].label != nullptr) i = (i + 1) & mask;
+    spare_[i] = slot;
+    ++memoCount_;
+  }
+  memos_.swap(spare_);
+}
+
 void TextCache::EndFrame() {
   ++frame_;
-  if (frame_ % kForgetLabelsAfterFrames != 0) return;
-  std::erase_if(
-      memos_, [this](const auto& item) { return item.second.lastSeen + kForgetLabelsAfterFrames < frame_; });
+  if (frame_ % kForgetLabelsAfterFrames == 0) ForgetLabels(frame_ - kForgetLabelsAfterFrames);
 }
 
 }  // namespace zorvane

@@ -16,7 +16,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/sdl/FontSet.h"
@@ -43,6 +42,8 @@ class TextCache {
   static constexpr std::size_t kCapacity = 256;
   static constexpr std::size_t kTextReserve = 64;
   static constexpr std::uint64_t kForgetLabelsAfterFrames = 600;
+  // Labels remembered at once; a power of two.
+  static constexpr std::size_t kMemoSlots = 1024;
 
   // renderer and fonts must outlive the cache.
   TextCache(SDL_Renderer* renderer, FontSet& fonts);
@@ -86,6 +87,15 @@ class TextCache {
     std::uint64_t lastSeen = 0;
   };
 
+  struct MemoSlot {
+    const Label* label = nullptr;
+    Memo memo;
+  };
+
+  // The label's slot, made if need be; added tells which.
+  Memo& MemoFor(const Label& label, bool& added);
+  // Keeps the labels seen lately (all if even those fill the table).
+  void ForgetLabels(std::uint64_t seenSince);
   static std::size_t HashOf(const TextRequest& request);
   static bool Matches(const Entry& entry, const TextRequest& request, std::size_t hash);
   std::size_t Lookup(const TextRequest& request);
@@ -96,7 +106,9 @@ class TextCache {
   SDL_Renderer* renderer_;
   FontSet& fonts_;
   std::vector<Entry> entries_;
-  std::unordered_map<const Label*, Memo> memos_;
+  std::vector<MemoSlot> memos_;  // open addressing, kMemoSlots
+  std::vector<MemoSlot> spare_;  // the table rebuilt while forgetting
+  std::size_t memoCount_ = 0;
   std::uint64_t frame_ = 1;
   std::uint64_t renders_ = 0;
 };

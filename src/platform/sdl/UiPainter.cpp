@@ -185,6 +185,14 @@ void UiPainter::DrawText(const TextImage& image, const Rect& rect, TextAlign ali
   if (vertical == TextVerticalAlign::kBottom) y = rect.Bottom() - h;
   // Whole pixels keep unscaled text as sharp as it was rendered.
   const SDL_FRect target{std::round(x), std::round(y), w, h};
+  const float luminance = 0.2126f * colour.r + 0.7152f * colour.g + 0.0722f * colour.b;
+  if (luminance > kShadowFromLuminance) {
+    // Light text gets a soft drop shadow, so it reads over a bright sky too.
+    const SDL_FRect shadow{target.x, target.y + std::max(1.0f, std::round(h * kShadowDrop)), w, h};
+    SDL_SetTextureColorMod(image.texture, 0, 0, 0);
+    SDL_SetTextureAlphaMod(image.texture, ToSdlColor({0, 0, 0, colour.a * kShadowAlpha}).a);
+    SDL_RenderCopyF(renderer_, image.texture, nullptr, &shadow);
+  }
   const SDL_Color c = ToSdlColor(colour);
   SDL_SetTextureColorMod(image.texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(image.texture, c.a);

@@ -8,7 +8,8 @@
 //            its canvas's full width or height (backdrops, the curtain),
 //            else a rounded one; on a button it is a rounded button with a
 //            lip, drawn lower while pressed;
-//   labels   over the image, aligned in the rectangle; see TextCache.
+//   labels   over the image, aligned in the rectangle; see TextCache. Light
+//            text gets a faint drop shadow.
 // Images batch with each other; a label is a texture of its own.
 #include <SDL.h>
 
@@ -27,6 +28,9 @@ class UiPainter {
   static constexpr float kMaxCornerRadius = 28.0f;  // canvas units
   static constexpr float kCornerShare = 0.22f;      // of the shorter side
   static constexpr float kPressedDrop = 3.0f;       // canvas units
+  static constexpr float kShadowFromLuminance = 0.5f;
+  static constexpr float kShadowDrop = 0.05f;  // of the text's height
+  static constexpr float kShadowAlpha = 0.35f;
 
   UiPainter(SDL_Renderer* renderer, const SpriteAtlas& atlas, GeometryBatch& batch, TextCache& text);
 

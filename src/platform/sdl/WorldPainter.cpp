@@ -78,6 +78,9 @@ void WorldPainter::Sprite(const SpriteRenderer& sprite, const WorldView& view) {
   for (int i = 0; i < 4; ++i) {
     const Vec2 corner = rotation != 0.0f ? Rotate(local[i], rotation) : local[i];
     quad.position[i] = view.ToScreen(position + corner);
+    // Upright sprites meet on whole pixels: cells laid edge to edge then
+    // share their edge exactly, and no renderer leaves a seam between them.
+    if (rotation == 0.0f) quad.position[i] = {std::round(quad.position[i].x), std::round(quad.position[i].y)};
   }
   if (OffScreen(quad.position, view)) return;
 

@@ -48,6 +48,14 @@ TEST(PixelConversion, InvisiblePixelsNextToVisibleOnesTakeTheirColour) {
   for (int i : {0, 4, 20, 24}) EXPECT_EQ(pixels[i], 0u) << "one pass reaches one pixel, " << i;
 }
 
+TEST(PixelConversion, NearlyInvisiblePixelsTakeTheirNeighboursColourToo) {
+  // Alpha 1 left of opaque white: once straight its colour is noise (green).
+  std::vector<std::uint32_t> pixels{Unpremultiply(0x01000100u), 0xFFFFFFFFu};
+  ASSERT_EQ(pixels[0], 0x0100FF00u);
+  BleedIntoTransparent(pixels.data(), 2, {0, 0, 2, 1}, 1);
+  EXPECT_EQ(pixels[0], 0x01FFFFFFu) << "white, and as faint as it was";
+}
+
 TEST(PixelConversion, EdgesAreCopiedOutwardsIntoTheGutter) {
   // A 2 x 2 sprite at (1, 1) in a 4 x 4 buffer with a gutter of 1.
   std::vector<std::uint32_t> pixels(16, 0);

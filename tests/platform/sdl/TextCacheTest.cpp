@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Runtime.h"
 #include "platform/sdl/FontLocator.h"
@@ -92,6 +93,17 @@ TEST_F(TextCacheTest, TheLeastRecentlyShownImageMakesRoomWhenTheCacheIsFull) {
   const std::uint64_t renders = cache->Renders();
   cache->Get({"0", FontFace::kBold, 20, 0, TextAlign::kCenter});
   EXPECT_EQ(cache->Renders(), renders + 1) << "the first of the numbers has gone";
+}
+
+TEST_F(TextCacheTest, CrowdsOfLabelsComeAndGoAndTheOnesInViewStayRendered) {
+  const TextImage kept = Draw();
+  std::vector<Label*> crowd;
+  for (int i = 0; i < 1000; ++i) crowd.push_back(&rt.CreateObject("Crowd").AddComponent<Label>("7"));
+  for (int frame = 0; frame < 3; ++frame) {
+    for (Label* other : crowd) EXPECT_NE(cache->ForLabel(*other, 20, 100, 40).texture, nullptr);
+    EXPECT_EQ(Draw().texture, kept.texture);
+  }
+  EXPECT_EQ(cache->Renders(), 2u) << "the thousand labels share one image; nothing else was redone";
 }
 
 }  // namespace
