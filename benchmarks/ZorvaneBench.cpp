@@ -177,6 +177,7 @@ int Run(const Options& options) {
   services.store = store.get();
   local.Fill(services);
   backend->ProvideServices(services, local);
+  const Clock::time_point serviced = Clock::now();
   Runtime runtime(services);
   runtime.GetRandom().Seed(1);
   RegisterGameScenes(runtime.Scenes());
@@ -211,9 +212,10 @@ int Run(const Options& options) {
   std::printf("renderer %s, vsync %s for the measurement\n", backend->Window().RendererName(),
               vsyncOff ? "off" : "on (could not be turned off)");
   std::printf(
-      "start-up: window and art ready at %.1f ms (upload and fonts %.1f ms), scene built at %.1f ms, "
-      "first frame drawn at %.1f ms\n",
-      Milliseconds(opened - start), stats.startupMilliseconds, Milliseconds(loaded - start), firstFrame);
+      "start-up: window and art ready at %.1f ms (upload and fonts %.1f ms), audio and services at %.1f ms, "
+      "scene built at %.1f ms, first frame drawn at %.1f ms\n",
+      Milliseconds(opened - start), stats.startupMilliseconds, Milliseconds(serviced - start),
+      Milliseconds(loaded - start), firstFrame);
   std::printf("busy scene: %zu world items, %zu UI items, %d geometry batches per frame\n", stats.worldItems,
               stats.uiItems, stats.geometryCalls);
   if (!frames.empty()) {
