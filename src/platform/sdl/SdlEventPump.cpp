@@ -58,20 +58,34 @@ bool SdlEventPump::Window(const SDL_WindowEvent& event, Runtime& runtime) {
     case SDL_WINDOWEVENT_CLOSE:
       return false;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-      runtime.SetFocus(true);
-      return true;
     case SDL_WINDOWEVENT_FOCUS_LOST:
-      runtime.SetFocus(false);
+      Focus(event.event == SDL_WINDOWEVENT_FOCUS_GAINED, runtime);
       return true;
     case SDL_WINDOWEVENT_MINIMIZED:
-      runtime.SetPaused(true);
+    case SDL_WINDOWEVENT_HIDDEN:
+      Minimize(true, runtime);
       return true;
+    // Window managers bring a window back with any of these.
     case SDL_WINDOWEVENT_RESTORED:
-      runtime.SetPaused(false);
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+      Minimize(false, runtime);
       return true;
     default:
       return true;
   }
+}
+
+void SdlEventPump::Focus(bool focused, Runtime& runtime) {
+  if (focused_ == static_cast<int>(focused)) return;
+  focused_ = focused ? 1 : 0;
+  runtime.SetFocus(focused);
+}
+
+void SdlEventPump::Minimize(bool minimized, Runtime& runtime) {
+  if (minimized_ == minimized) return;
+  minimized_ = minimized;
+  runtime.SetPaused(minimized);
 }
 
 void SdlEventPump::PressAt(Vec2 play, Runtime& runtime, const PointerMapping& mapping) {

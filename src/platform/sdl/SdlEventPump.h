@@ -5,8 +5,10 @@
 //   mouse motion                      Input::QueuePointerMove;
 //   keys and pad buttons              see InputBindings;
 //   focus gained / lost               Runtime::SetFocus;
-//   minimized / restored              Runtime::SetPaused;
+//   minimized or hidden / back again  Runtime::SetPaused;
 //   window closed, SDL_QUIT           the end of the loop.
+// Focus and pause are passed on only when they change: window managers
+// repeat themselves, and the game acts on each change (reminders, pause).
 // While the stand-in advert shows, presses and keys reach only its close
 // button (a press on it, Escape or the pad's back) and never the game.
 #include <SDL.h>
@@ -45,12 +47,16 @@ class SdlEventPump {
 
  private:
   bool Window(const SDL_WindowEvent& event, Runtime& runtime);
+  void Focus(bool focused, Runtime& runtime);
+  void Minimize(bool minimized, Runtime& runtime);
   void PressAt(Vec2 playPixels, Runtime& runtime, const PointerMapping& mapping);
   bool AdvertShowing() const;
 
   Gamepads* pads_;
   LocalAdService* ads_ = nullptr;
   std::function<void()> toggleFullscreen_;
+  int focused_ = -1;  // not known until the first focus event
+  bool minimized_ = false;
 };
 
 }  // namespace zorvane

@@ -109,15 +109,17 @@ TEST_F(SdlEventPumpTest, WindowEventsBecomeFocusPauseAndTheEndOfTheLoop) {
   rt.CreateObject("Listener").AddComponent<RecordingComponent>(log, "c");
   rt.Frame(kFrame);
   log.clear();
-  EXPECT_TRUE(Feed(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST)));
-  EXPECT_TRUE(Feed(WindowEvent(SDL_WINDOWEVENT_MINIMIZED)));
-  EXPECT_TRUE(Feed(WindowEvent(SDL_WINDOWEVENT_RESTORED)));
-  EXPECT_TRUE(Feed(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)));
+  for (Uint8 what : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_RESTORED,
+                     SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_MAXIMIZED,
+                     SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_FOCUS_GAINED}) {
+    EXPECT_TRUE(Feed(WindowEvent(what)));
+  }
   std::vector<std::string> app;
   for (const std::string& call : log) {
     if (call == "c.blur" || call == "c.focus" || call == "c.pause" || call == "c.resume") app.push_back(call);
   }
-  EXPECT_EQ(app, (std::vector<std::string>{"c.blur", "c.pause", "c.resume", "c.focus"}));
+  EXPECT_EQ(app, (std::vector<std::string>{"c.blur", "c.pause", "c.resume", "c.focus"}))
+      << "each change once: repeats, and a restore of a window never minimized, say nothing";
 
   EXPECT_FALSE(pump.Handle(WindowEvent(SDL_WINDOWEVENT_CLOSE), rt, mapping));
   SDL_Event quit{};
