@@ -22,9 +22,6 @@ Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a
 
 float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 
-// The part [t0, t1] of the sprite's uv span.
-float UvAt(float u0, float u1, float t) { return Lerp(u0, u1, t); }
-
 }  // namespace
 
 UiPainter::UiPainter(SDL_Renderer* renderer, const SpriteAtlas& atlas, GeometryBatch& batch, TextCache& text)
@@ -64,9 +61,9 @@ void UiPainter::PaintImage(const UiDrawItem& item, float scale) {
   if (shown.width <= 0.0f || shown.height <= 0.0f || full.width <= 0.0f || full.height <= 0.0f) return;
   const float tx0 = (shown.x - full.x) / full.width, tx1 = (shown.Right() - full.x) / full.width;
   const float ty0 = (shown.y - full.y) / full.height, ty1 = (shown.Bottom() - full.y) / full.height;
-  batch_.Rect(sprite.texture, {shown.x, shown.y, shown.width, shown.height}, UvAt(sprite.u0, sprite.u1, tx0),
-              UvAt(sprite.v0, sprite.v1, ty0), UvAt(sprite.u0, sprite.u1, tx1),
-              UvAt(sprite.v0, sprite.v1, ty1), tint);
+  batch_.Rect(sprite.texture, {shown.x, shown.y, shown.width, shown.height}, Lerp(sprite.u0, sprite.u1, tx0),
+              Lerp(sprite.v0, sprite.v1, ty0), Lerp(sprite.u0, sprite.u1, tx1),
+              Lerp(sprite.v0, sprite.v1, ty1), tint);
 }
 
 void UiPainter::PaintPlain(const UiDrawItem& item, const Image& image, Color colour, float scale, Rect rect) {
