@@ -4,11 +4,14 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <ostream>
 #include <random>
 
 #include "app/AllocationCounter.h"
+#include "app/AutoplayDriver.h"
 #include "app/FrameTimeStats.h"
+#include "app/GameReportFields.h"
 #include "app/HeadlessBackend.h"
 #include "app/PeakMemory.h"
 #include "app/ScreenshotSchedule.h"
@@ -102,10 +105,14 @@ int App::Run() {
          << runtime.Scenes().Count() << ")\n";
     return kUsageExitCode;
   }
+  // Both hear the event hub from the first scene on.
+  GameReportFields gameFields(runtime);
+  std::optional<AutoplayDriver> autoplay;
+  if (options_.autoplay) autoplay.emplace(runtime);
   runtime.Scenes().LoadNow(options_.scene);
   backend_->Start(runtime);
   ScreenshotSchedule screenshots(options_.screenshots);
-  RunFrames(runtime, local, screenshots);
+  RunFrames(runtime, local, screenshots, autoplay ? &*autoplay : nullptr, gameFields);
   if (reportOut != nullptr && !WriteReport(runtime, *reportOut)) return 1;
   // As the shell reports a process the signal ended: a script can tell a
   // cut-short run from a finished one.
@@ -118,7 +125,8 @@ bool App::Finished(const Runtime& runtime, const LocalServices& local, double si
   return runtime.QuitRequested() || local.app.QuitRequested() || StopSignalled() != 0;
 }
 
-void App::RunFrames(Runtime& runtime, LocalServices& local, ScreenshotSchedule& screenshots) {
+void App::RunFrames(Runtime& runtime, LocalServices& local, ScreenshotSchedule& screenshots,
+                    AutoplayDriver* autoplay, GameReportFields& gameFields) {
   RenderBackend& renderer = backend_->Renderer();
   FrameTimeStats frameTimes;
   double simulatedSeconds = 0.0;
@@ -129,9 +137,11 @@ void App::RunFrames(Runtime& runtime, LocalServices& local, ScreenshotSchedule& 
   while (!Finished(runtime, local, simulatedSeconds) && backend_->PumpEvents(runtime)) {
     const float frameSeconds = backend_->FrameSeconds();
     local.Tick(frameSeconds);
+    if (autoplay != nullptr) autoplay->BeforeFrame();
     const Clock::time_point frameStart = Clock::now();
     runtime.Frame(frameSeconds);
     frameTimes.Add(Clock::now() - frameStart);
+    gameFields.AfterFrame();
     renderer.BeginFrame();
     renderer.Draw(runtime);
     renderer.EndFrame();

@@ -1,7 +1,8 @@
 #pragma once
 // One launch of the game: opens the saved progress and the desktop device
 // services (both in the data folder), picks the backend, builds the runtime
-// and the scene table, loads the first scene, runs and draws frames until
+// and the scene table, loads the first scene, runs (with --autoplay, played
+// by the AutoplayDriver through the input) and draws frames until
 // --seconds of simulated time have passed, the game asks to quit, the
 // window closes or a stop signal arrives, takes the screenshots asked for
 // on the way, and writes the run report.
@@ -20,6 +21,8 @@
 
 namespace zorvane {
 
+class AutoplayDriver;
+class GameReportFields;
 class PreferenceStore;
 class Runtime;
 class SceneManager;
@@ -58,7 +61,9 @@ class App {
   bool OpenReport(std::ofstream& file, std::ostream*& reportOut);
   void ChooseBackend();
   std::uint64_t ChooseSeed() const;
-  void RunFrames(Runtime& runtime, LocalServices& local, ScreenshotSchedule& screenshots);
+  // autoplay, when given, queues its presses before every frame.
+  void RunFrames(Runtime& runtime, LocalServices& local, ScreenshotSchedule& screenshots,
+                 AutoplayDriver* autoplay, GameReportFields& gameFields);
   bool Finished(const Runtime& runtime, const LocalServices& local, double simulatedSeconds) const;
   bool WriteReport(const Runtime& runtime, std::ostream& reportOut);
 

@@ -1,0 +1,54 @@
+#include "app/GameReportFields.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/EventBroker.h"
+#include "core/RunStatsRecorder.h"
+#include "hud/ScoreManager.h"
+#include "platform/Metrics.h"
+#include "platform/Runtime.h"
+#include "platform/SceneManager.h"
+#include "progression/SaveKeys.h"
+#include "track/Pool.h"
+
+namespace zorvane {
+
+GameReportFields::GameReportFields(Runtime& rt) : rt_(rt) {
+  Metrics& metrics = rt.GetMetrics();
+  metrics.Get(RunStatsRecorder::kRunsStarted);
+  metrics.Get(RunStatsRecorder::kDeaths);
+  bestDistance_ = &metrics.Get(kBestDistance);
+  gatesPassed_ = &metrics.Get(kGatesPassed);
+  for (int id = 0; id < PoolId::kCount; ++id) {
+    poolCopies_[static_cast<std::size_t>(id)] = &metrics.Get(kPoolCopiesPrefix + std::to_string(id));
+  }
+  EventBroker::startGame.Add(this, &GameReportFields::TrackStarted);
+  EventBroker::loadLevel.Add(this, &GameReportFields::SceneLeaving);
+  EventBroker::collectGem.Add(this, &GameReportFields::GatePassed);
+}
+
+GameReportFields::~GameReportFields() {
+  EventBroker::startGame.Remove(this, &GameReportFields::TrackStarted);
+  EventBroker::loadLevel.Remove(this, &GameReportFields::SceneLeaving);
+  EventBroker::collectGem.Remove(this, &GameReportFields::GatePassed);
+}
+
+void GameReportFields::TrackStarted() { score_ = rt_.FindActive<ScoreManager>(); }
+
+void GameReportFields::SceneLeaving(int /*level*/) { score_ = nullptr; }
+
+void GameReportFields::GatePassed() { gatesPassed_->Add(); }
+
+void GameReportFields::AfterFrame() {
+  if (score_ != nullptr) bestDistance_->Set(std::max<std::int64_t>(bestDistance_->Value(), score_->score));
+  // The menu's pool numbers its templates differently.
+  const Pool* pool = Pool::instance;
+  if (pool == nullptr || rt_.Scenes().ActiveScene() < SaveKeys::kFirstTrackScene) return;
+  for (int id = 0; id < PoolId::kCount; ++id) {
+    Metric& copies = *poolCopies_[static_cast<std::size_t>(id)];
+    copies.Set(std::max<std::int64_t>(copies.Value(), pool->CopiesMade(id)));
+  }
+}
+
+}  // namespace zorvane
