@@ -1,6 +1,6 @@
 #pragma once
 // The track's gates and the marks around them:
-//   "gate_frame"    the gate's beam, a tall glassy bar (32 x 640, for a gate
+//   "gate_frame"    the gate's beam, a tall glassy bar (16 x 320, for a gate
 //                   0.6 units wide and 12 high);
 //   "gate_shape%d"  the shape badge a gate, spring pad or spiked ball shows
 //                   (128 x 128): the shape in its colour, white-rimmed, on a
@@ -17,8 +17,8 @@ class ArtRegistry;
 
 class TrackArt {
  public:
-  static constexpr int kBeamWidth = 32;  // pixels of "gate_frame"
-  static constexpr int kBeamHeight = 640;
+  static constexpr int kBeamWidth = 16;  // pixels of "gate_frame"
+  static constexpr int kBeamHeight = 320;
 
   static void Register(ArtRegistry& registry);
   // A gate for pictures: the beam over the rectangle, the badge at badgeY.
