@@ -164,7 +164,7 @@ std::string UsageText() {
          "  --autoplay          let the game play itself\n"
          "  --screenshot FILE --at S\n"
          "                      save a picture of the window after S simulated seconds\n"
-         "                      (repeatable; needs the window, fails headless)\n"
+         "                      (repeatable; headless runs draw it offscreen)\n"
          "  --help              show this text\n"
          "  --version           show the version\n";
 }

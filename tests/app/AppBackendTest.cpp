@@ -145,13 +145,12 @@ TEST_F(AppBackend, AScreenshotNotWrittenFailsTheLaunch) {
   }
 }
 
-TEST_F(AppBackend, AHeadlessRunCannotTakeScreenshotsAndSaysSo) {
+TEST_F(AppBackend, AHeadlessRunDrawsItsScreenshotsOffscreen) {
   AppOptions options = Headless(1.0);
   options.screenshots = {{(folder.Path() / "shot.png").string(), 0.5}};
   App app(options, out, err, RegisterFixtureScenes);
-  EXPECT_EQ(app.Run(), 1);
-  EXPECT_NE(err.str().find("shot.png"), std::string::npos) << err.str();
-  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "shot.png"));
+  EXPECT_EQ(app.Run(), 0) << err.str();
+  EXPECT_GT(std::filesystem::file_size(folder.Path() / "shot.png"), 0u);
 }
 
 }  // namespace
