@@ -1,13 +1,39 @@
 #include "app/AllocationCounter.h"
 
+#include <execinfo.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <string_view>
 
 namespace zorvane {
 namespace {
 
+constexpr int kTraceDepth = 32;
+constexpr std::string_view kTraceHeader = "zorvane: heap allocation in a measured frame\n";
+
 std::atomic<std::uint64_t> allocations{0};
+std::atomic<bool> tracing{false};
+
+void TraceCaller() {
+  // A backtrace that allocated would otherwise trace itself without end.
+  static thread_local bool inside = false;
+  if (inside) return;
+  inside = true;
+  void* frames[kTraceDepth];
+  const int depth = backtrace(frames, kTraceDepth);
+  if (write(STDERR_FILENO, kTraceHeader.data(), kTraceHeader.size()) >= 0) {
+    backtrace_symbols_fd(frames, depth, STDERR_FILENO);
+  }
+  inside = false;
+}
+
+void Counted() {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (tracing.load(std::memory_order_relaxed)) TraceCaller();
+}
 
 // The standard's contract for operator new: retry through the new-handler
 // until it gives up, then throw.
@@ -15,7 +41,7 @@ void* Allocate(std::size_t size) {
   if (size == 0) size = 1;
   for (;;) {
     if (void* block = std::malloc(size)) {
-      allocations.fetch_add(1, std::memory_order_relaxed);
+      Counted();
       return block;
     }
     std::new_handler handler = std::get_new_handler();
@@ -31,7 +57,7 @@ void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
   if (rounded < size) throw std::bad_alloc();
   for (;;) {
     if (void* block = std::aligned_alloc(align, rounded)) {
-      allocations.fetch_add(1, std::memory_order_relaxed);
+      Counted();
       return block;
     }
     std::new_handler handler = std::get_new_handler();
@@ -59,6 +85,16 @@ void* AllocateAlignedNoThrow(std::size_t size, std::align_val_t alignment) noexc
 }  // namespace
 
 std::uint64_t AllocationCount() { return allocations.load(std::memory_order_relaxed); }
+
+void TraceAllocations(bool on) { tracing.store(on, std::memory_order_relaxed); }
+
+AllocationProbe CountingProbe() {
+  AllocationProbe probe;
+  probe.count = &AllocationCount;
+  const char* trap = std::getenv(kTrapAllocationsVariable);
+  if (trap != nullptr && std::string_view(trap) == "1") probe.trace = &TraceAllocations;
+  return probe;
+}
 
 }  // namespace zorvane
 

@@ -93,7 +93,7 @@ int App::Run() {
   services.store = store.get();
   local.Fill(services);
   backend_->ProvideServices(services, local);
-  services.allocations = &AllocationCount;
+  services.allocations = CountingProbe();
 
   Runtime runtime(services);
   summary_ = RunSummary{};

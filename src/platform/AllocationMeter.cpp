@@ -11,25 +11,24 @@ void AllocationMeter::Start(Metric& metric) {
 }
 
 void AllocationMeter::Stop() {
-  AddSinceMark();
-  counting_ = false;
+  EndCounting();
   metric_ = nullptr;
 }
 
 void AllocationMeter::FrameBegun() {
-  counting_ = metric_ != nullptr && probe_ != nullptr;
-  if (counting_) mark_ = probe_();
-}
-
-void AllocationMeter::FrameEnded() {
-  AddSinceMark();
-  counting_ = false;
-}
-
-void AllocationMeter::AddSinceMark() {
+  counting_ = metric_ != nullptr && Available();
   if (!counting_) return;
-  metric_->Add(static_cast<std::int64_t>(probe_() - mark_));
-  mark_ = probe_();
+  mark_ = probe_.count();
+  if (probe_.trace != nullptr) probe_.trace(true);
+}
+
+void AllocationMeter::FrameEnded() { EndCounting(); }
+
+void AllocationMeter::EndCounting() {
+  if (!counting_) return;
+  if (probe_.trace != nullptr) probe_.trace(false);
+  metric_->Add(static_cast<std::int64_t>(probe_.count() - mark_));
+  counting_ = false;
 }
 
 }  // namespace zorvane

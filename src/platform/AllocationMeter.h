@@ -8,7 +8,8 @@
 // Start and Stop may be called from anywhere in a frame: counting starts at
 // the next frame's beginning, and a Stop in the middle of a frame adds what
 // that frame has allocated up to the call. Without a probe (see
-// PlatformServices::allocations) nothing is ever counted.
+// PlatformServices::allocations) nothing is ever counted. The probe's trace
+// hook, when it has one, is on exactly while allocations are counted.
 #include <cstdint>
 
 #include "platform/PlatformServices.h"
@@ -21,7 +22,7 @@ class AllocationMeter {
  public:
   explicit AllocationMeter(AllocationProbe probe) : probe_(probe) {}
 
-  bool Available() const { return probe_ != nullptr; }
+  bool Available() const { return probe_.count != nullptr; }
   // Every frame from the next one on adds its allocations to metric (not
   // owned; it must outlive the counting). Replaces an earlier metric.
   void Start(Metric& metric);
@@ -34,7 +35,7 @@ class AllocationMeter {
   void FrameEnded();
 
  private:
-  void AddSinceMark();
+  void EndCounting();
 
   AllocationProbe probe_;
   Metric* metric_ = nullptr;

@@ -6,9 +6,15 @@
 
 namespace zorvane {
 
-// The number of heap allocations the process has made so far. The app sets
-// its counting allocator here; null where nothing counts them.
-using AllocationProbe = std::uint64_t (*)();
+// Heap allocation counting, filled in by the app from its counting
+// allocator; empty where nothing counts allocations.
+struct AllocationProbe {
+  // Allocations the process has made so far.
+  std::uint64_t (*count)() = nullptr;
+  // Told true when a measured frame begins and false when its measuring
+  // ends, so the allocations in between can be traced; may be null.
+  void (*trace)(bool on) = nullptr;
+};
 
 class PreferenceStore;
 class AudioOutput;
@@ -30,7 +36,7 @@ struct PlatformServices {
   RatingPrompt* rating = nullptr;
   LinkOpener* links = nullptr;
   AppControl* app = nullptr;
-  AllocationProbe allocations = nullptr;
+  AllocationProbe allocations;
 };
 
 }  // namespace zorvane

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <new>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/AllocationCounter.h"
@@ -122,6 +124,53 @@ TEST(AllocationCounter, CodeThatDoesNotAllocateLeavesTheCountAlone) {
   for (int i = 0; i < 64; ++i) reused.push_back(i);
   reused.clear();
   EXPECT_EQ(AllocationCount(), before);
+}
+
+int Occurrences(const std::string& text, std::string_view part) {
+  int count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+TEST(AllocationCounter, ATracedAllocationWritesItsBacktraceOnStderr) {
+  ::testing::internal::CaptureStderr();
+  TraceAllocations(true);
+  int* traced = new int(1);
+  Escape(traced);
+  delete traced;
+  TraceAllocations(false);
+  int* quiet = new int(2);
+  Escape(quiet);
+  delete quiet;
+  const std::string err = ::testing::internal::GetCapturedStderr();
+
+  EXPECT_EQ(Occurrences(err, "heap allocation"), 1) << err;
+  EXPECT_GT(Occurrences(err, "zorvane_tests("), 2) << "frames of the test binary: " << err;
+}
+
+TEST(AllocationCounter, TheProbeTracesOnlyUnderTheTrapVariableSetTo1) {
+  const char* saved = std::getenv(kTrapAllocationsVariable);
+  const std::string savedValue = saved != nullptr ? saved : "";
+  struct Case {
+    const char* value;  // null: unset
+    bool traces;
+  };
+  for (const Case& c : {Case{nullptr, false}, Case{"0", false}, Case{"yes", false}, Case{"1", true}}) {
+    SCOPED_TRACE(c.value != nullptr ? c.value : "unset");
+    if (c.value != nullptr) {
+      ::setenv(kTrapAllocationsVariable, c.value, 1);
+    } else {
+      ::unsetenv(kTrapAllocationsVariable);
+    }
+    const AllocationProbe probe = CountingProbe();
+    EXPECT_EQ(probe.count, &AllocationCount);
+    EXPECT_EQ(probe.trace != nullptr, c.traces);
+  }
+  if (saved != nullptr) {
+    ::setenv(kTrapAllocationsVariable, savedValue.c_str(), 1);
+  } else {
+    ::unsetenv(kTrapAllocationsVariable);
+  }
 }
 
 }  // namespace

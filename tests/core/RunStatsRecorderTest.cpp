@@ -31,7 +31,7 @@ class OneAllocationPerFrame : public Component {
 
 PlatformServices Counted() {
   PlatformServices services;
-  services.allocations = &AllocationCount;
+  services.allocations.count = &AllocationCount;
   return services;
 }
 

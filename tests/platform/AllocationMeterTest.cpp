@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "app/AllocationCounter.h"
 #include "platform/AllocationMeter.h"
@@ -40,7 +41,7 @@ class Allocator : public Component {
 
 PlatformServices Counted() {
   PlatformServices services;
-  services.allocations = &AllocationCount;
+  services.allocations.count = &AllocationCount;
   return services;
 }
 
@@ -98,6 +99,34 @@ TEST_F(AllocationMeterTest, StartingAnotherMetricGivesTheFrameSoFarToTheFirst) {
 
   EXPECT_EQ(metric.Value(), 3);
   EXPECT_EQ(second.Value(), 5);
+}
+
+TEST(AllocationMeter, TracesExactlyTheAllocationsItCounts) {
+  PlatformServices services;
+  services.allocations = {&AllocationCount, &TraceAllocations};
+  Runtime rt(services);
+  Metric& metric = rt.GetMetrics().Get("frame_allocations");
+  Allocator& allocator = rt.CreateObject("Allocator").AddComponent<Allocator>();
+  for (int i = 0; i < 3; ++i) rt.Frame(kFrame);
+  allocator.before = 3;
+  allocator.after = 2;
+
+  ::testing::internal::CaptureStderr();
+  rt.Frame(kFrame);
+  rt.Allocations().Start(metric);
+  rt.Frame(kFrame);
+  rt.Frame(kFrame);
+  allocator.then = [&] { rt.Allocations().Stop(); };
+  rt.Frame(kFrame);
+  const std::string err = ::testing::internal::GetCapturedStderr();
+
+  EXPECT_EQ(metric.Value(), 2 * 5 + 3);
+  int traced = 0;
+  for (std::size_t at = err.find("heap allocation"); at != std::string::npos;
+       at = err.find("heap allocation", at + 1)) {
+    ++traced;
+  }
+  EXPECT_EQ(traced, metric.Value());
 }
 
 TEST(AllocationMeter, WithoutAProbeNothingIsCounted) {
