@@ -46,6 +46,7 @@ constexpr Color kLeaveColor{0.80f, 0.25f, 0.25f, 1.0f};
 constexpr Color kTextColor{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kCoinColor{1.0f, 0.80f, 0.15f, 1.0f};
 constexpr Color kGemColor{0.30f, 0.85f, 0.95f, 1.0f};
+constexpr Color kIconTint{1.0f, 1.0f, 1.0f, 1.0f};  // sprites keep their own colours
 constexpr Color kCoverColor{0.0f, 0.0f, 0.0f, 1.0f};
 
 // Text sizes, canvas units; 28 is the smallest that stays legible on a
@@ -234,9 +235,9 @@ SceneObject& HomePanel(Runtime& rt, MenuManager& menu, SceneObject& canvas) {
 
   Text(rt, "BestCaption", home, kBestCaptionPlace, "Best", kCaptionFont);
   menu.highscoreText = &Text(rt, "HighscoreText", home, kHighscorePlace, "0 m", kStatFont);
-  Fill(Element(rt, "CoinIcon", home, kCoinIconPlace), kCoinColor, false);
+  Fill(Element(rt, "CoinIcon", home, kCoinIconPlace), kIconTint, false).sprite = "coin";
   menu.coinsText = &Text(rt, "CoinsText", home, kCoinsPlace, "0", kStatFont);
-  Fill(Element(rt, "GemIcon", home, kGemIconPlace), kGemColor, false);
+  Fill(Element(rt, "GemIcon", home, kGemIconPlace), kIconTint, false).sprite = "gem";
   menu.gemsText = &Text(rt, "GemsText", home, kGemsPlace, "0", kStatFont);
 
   menu.playBtn = &MakeButton(

@@ -34,8 +34,8 @@ constexpr int kCounterFont = 48;
 constexpr int kScoreFont = 64;
 
 constexpr Color kTextColor{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr Color kCoinColor{1.0f, 0.80f, 0.15f, 1.0f};
-constexpr Color kGemColor{0.30f, 0.85f, 0.95f, 1.0f};
+constexpr const char* kCoinSprite = "coin";
+constexpr const char* kGemSprite = "gem";
 
 SceneObject& Element(Runtime& rt, std::string name, SceneObject& parent, Vec2 anchor, Vec2 pivot,
                      Vec2 position, Vec2 size) {
@@ -58,11 +58,11 @@ Label& Counter(Runtime& rt, std::string name, SceneObject& parent, Vec2 anchor, 
 }
 
 // An icon and its number, on one row along the left edge.
-Label& CurrencyRow(Runtime& rt, const char* name, SceneObject& hud, float y, Color iconColor) {
+Label& CurrencyRow(Runtime& rt, const char* name, SceneObject& hud, float y, const char* iconSprite) {
   const std::string base(name);
   Element(rt, base + "Icon", hud, kTopLeft, {0.5f, 0.5f}, {kIconX, y}, kIconSize)
       .AddComponent<Image>()
-      .color = iconColor;
+      .sprite = iconSprite;
   return Counter(rt, base + "Text", hud, kTopLeft, {0.0f, 0.5f}, {kCounterX, y}, kCounterSize, kCounterFont,
                  TextAlign::kLeft);
 }
@@ -70,8 +70,8 @@ Label& CurrencyRow(Runtime& rt, const char* name, SceneObject& hud, float y, Col
 }  // namespace
 
 TrackHud BuildTrackHud(Runtime& rt, SceneObject& gameplayHUD) {
-  Label& coinsText = CurrencyRow(rt, "Coins", gameplayHUD, kCoinsY, kCoinColor);
-  Label& gemsText = CurrencyRow(rt, "Gems", gameplayHUD, kGemsY, kGemColor);
+  Label& coinsText = CurrencyRow(rt, "Coins", gameplayHUD, kCoinsY, kCoinSprite);
+  Label& gemsText = CurrencyRow(rt, "Gems", gameplayHUD, kGemsY, kGemSprite);
   Label& scoreText = Counter(rt, "ScoreText", gameplayHUD, kTopMiddle, {0.5f, 1.0f}, kScorePosition,
                              kScoreSize, kScoreFont, TextAlign::kCenter);
 
