@@ -16,11 +16,11 @@ float ClampVolume(float volume) { return std::isnan(volume) ? 0.0f : std::clamp(
 
 }  // namespace
 
-SdlAudioOutput::SdlAudioOutput(std::ostream& diagnostics) {
+SdlAudioOutput::SdlAudioOutput(std::ostream& diagnostics, Opening opening) : diagnostics_(&diagnostics) {
   std::size_t i = 0;
   for (std::string_view name : SoundSynth::kEffectClips) clips_[i++] = {name, false, {}, nullptr};
   for (std::string_view name : SoundSynth::kMusicClips) clips_[i++] = {name, true, {}, nullptr};
-  open_ = Open(diagnostics);
+  if (opening == Opening::kNow) OpenDevice();
 }
 
 SdlAudioOutput::~SdlAudioOutput() {
@@ -33,7 +33,35 @@ SdlAudioOutput::~SdlAudioOutput() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool SdlAudioOutput::Open(std::ostream& diagnostics) {
+void SdlAudioOutput::OpenDevice() {
+  if (tried_) return;
+  tried_ = true;
+  open_ = Open();
+  if (open_) {
+    StartWaitingLoops();
+    return;
+  }
+  // Silent for good: the loops kept for the device will never play.
+  for (Channel& channel : channels_) channel = {};
+}
+
+void SdlAudioOutput::StartWaitingLoops() {
+  for (int channel = 0; channel < kChannels; ++channel) {
+    Channel& c = channels_[static_cast<std::size_t>(channel)];
+    Clip* clip = c.waiting;
+    if (clip == nullptr) continue;
+    c.waiting = nullptr;
+    if (clip->chunk == nullptr && !MakeChunk(*clip)) {
+      c.voice = kNoVoice;
+      continue;
+    }
+    ApplyVolume(channel);
+    if (Mix_PlayChannel(channel, clip->chunk, -1) < 0) c.voice = kNoVoice;
+  }
+}
+
+bool SdlAudioOutput::Open() {
+  std::ostream& diagnostics = *diagnostics_;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     diagnostics << "zorvane: no audio (" << SDL_GetError() << "); playing on without sound\n";
     return false;
@@ -61,13 +89,32 @@ bool SdlAudioOutput::MakeChunk(Clip& clip) {
   return clip.chunk != nullptr;
 }
 
-SdlAudioOutput::Clip* SdlAudioOutput::Ready(std::string_view name) {
+SdlAudioOutput::Clip* SdlAudioOutput::Find(std::string_view name) {
   for (Clip& clip : clips_) {
-    if (clip.name != name) continue;
-    if (clip.chunk == nullptr && !MakeChunk(clip)) return nullptr;
-    return &clip;
+    if (clip.name == name) return &clip;
   }
   return nullptr;
+}
+
+SdlAudioOutput::Clip* SdlAudioOutput::Ready(std::string_view name) {
+  Clip* clip = Find(name);
+  if (clip != nullptr && clip->chunk == nullptr && !MakeChunk(*clip)) return nullptr;
+  return clip;
+}
+
+VoiceId SdlAudioOutput::NewVoice() {
+  const VoiceId voice = nextVoice_++;
+  if (nextVoice_ == kNoVoice) nextVoice_ = 1;
+  return voice;
+}
+
+VoiceId SdlAudioOutput::Wait(std::string_view name, AudioGroup group, float volume) {
+  Clip* clip = Find(name);
+  const int channel = clip != nullptr ? FreeChannel(group) : -1;
+  if (channel < 0) return kNoVoice;
+  const VoiceId voice = NewVoice();
+  channels_[static_cast<std::size_t>(channel)] = {voice, group, ClampVolume(volume), clip};
+  return voice;
 }
 
 VoiceId SdlAudioOutput::PlayOnce(std::string_view clip, AudioGroup group, float volume) {
@@ -79,13 +126,15 @@ VoiceId SdlAudioOutput::PlayLoop(std::string_view clip, AudioGroup group, float 
 }
 
 VoiceId SdlAudioOutput::Start(std::string_view name, AudioGroup group, float volume, bool loop) {
-  if (!open_) return kNoVoice;
+  if (!open_) {
+    // Effects would be stale by the time the device opens; loops are not.
+    return loop && !tried_ ? Wait(name, group, volume) : kNoVoice;
+  }
   Clip* clip = Ready(name);
   const int channel = clip != nullptr ? FreeChannel(group) : -1;
   if (channel < 0) return kNoVoice;
-  const VoiceId voice = nextVoice_++;
-  if (nextVoice_ == kNoVoice) nextVoice_ = 1;
-  channels_[static_cast<std::size_t>(channel)] = {voice, group, ClampVolume(volume)};
+  const VoiceId voice = NewVoice();
+  channels_[static_cast<std::size_t>(channel)] = {voice, group, ClampVolume(volume), nullptr};
   // Before the start, so the first samples already play at the right level.
   ApplyVolume(channel);
   if (Mix_PlayChannel(channel, clip->chunk, loop ? -1 : 0) < 0) {
@@ -100,7 +149,9 @@ int SdlAudioOutput::FreeChannel(AudioGroup group) const {
   const int first = music ? 0 : kMusicChannels;
   const int last = music ? kMusicChannels : kChannels;
   for (int channel = first; channel < last; ++channel) {
-    if (Mix_Playing(channel) == 0) return channel;
+    const bool busy = open_ ? Mix_Playing(channel) != 0
+                            : channels_[static_cast<std::size_t>(channel)].voice != kNoVoice;
+    if (!busy) return channel;
   }
   return -1;
 }
@@ -116,13 +167,14 @@ int SdlAudioOutput::ChannelOf(VoiceId voice) const {
 void SdlAudioOutput::Stop(VoiceId voice) {
   const int channel = ChannelOf(voice);
   if (channel < 0) return;
-  Mix_HaltChannel(channel);
-  channels_[static_cast<std::size_t>(channel)].voice = kNoVoice;
+  if (open_) Mix_HaltChannel(channel);
+  channels_[static_cast<std::size_t>(channel)] = {};
 }
 
 bool SdlAudioOutput::IsPlaying(VoiceId voice) const {
   const int channel = ChannelOf(voice);
-  return channel >= 0 && Mix_Playing(channel) != 0;
+  if (channel < 0) return false;
+  return open_ ? Mix_Playing(channel) != 0 : channels_[static_cast<std::size_t>(channel)].waiting != nullptr;
 }
 
 void SdlAudioOutput::SetVolume(VoiceId voice, float volume) {
@@ -133,7 +185,7 @@ void SdlAudioOutput::SetVolume(VoiceId voice, float volume) {
 }
 
 float SdlAudioOutput::DeviceVolume(VoiceId voice) const {
-  if (!IsPlaying(voice)) return 0.0f;
+  if (!open_ || !IsPlaying(voice)) return 0.0f;
   return static_cast<float>(Mix_Volume(ChannelOf(voice), -1)) / MIX_MAX_VOLUME;
 }
 

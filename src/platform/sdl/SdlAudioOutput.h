@@ -11,6 +11,12 @@
 // volume times its group's gain (capped at full volume), re-applied
 // whenever either changes. Playing allocates nothing once the clip exists.
 //
+// Opening the device (ALSA probing, the effects' synthesis) takes about a
+// tenth of a second, so the window opens it later: made with kLater, the
+// output opens on OpenDevice. Until then effects are dropped, and loops are
+// kept on their channels and start, at their volume then, once it opens;
+// they count as playing meanwhile, as the game expects of a loop it asked for.
+//
 // Without an audio device (no driver, no device, the device refuses the
 // format) the output says so in one line on the diagnostics stream and
 // plays on silently: every play returns kNoVoice. Only one output may be
@@ -36,10 +42,15 @@ class SdlAudioOutput final : public AudioOutput {
   // Frames the device asks for at a time: about 23 ms of latency.
   static constexpr int kDeviceBufferFrames = 1024;
 
-  explicit SdlAudioOutput(std::ostream& diagnostics);
+  enum class Opening { kNow, kLater };
+
+  // The diagnostics stream must outlive the output when opening later.
+  explicit SdlAudioOutput(std::ostream& diagnostics, Opening opening = Opening::kNow);
   ~SdlAudioOutput() override;
 
-  // False when the device could not be opened and the output is silent.
+  // Opens the device of an output made with kLater; later calls do nothing.
+  void OpenDevice();
+  // False when the device is not open (yet, or at all) and the output is silent.
   bool IsOpen() const { return open_; }
 
   VoiceId PlayOnce(std::string_view clip, AudioGroup group, float volume) override;
@@ -68,10 +79,15 @@ class SdlAudioOutput final : public AudioOutput {
     VoiceId voice = kNoVoice;
     AudioGroup group = AudioGroup::kSound;
     float volume = 1.0f;
+    Clip* waiting = nullptr;  // a loop asked for before the device opened
   };
 
-  bool Open(std::ostream& diagnostics);
+  bool Open();
+  void StartWaitingLoops();
   VoiceId Start(std::string_view clip, AudioGroup group, float volume, bool loop);
+  VoiceId Wait(std::string_view clip, AudioGroup group, float volume);
+  VoiceId NewVoice();
+  Clip* Find(std::string_view clip);
   Clip* Ready(std::string_view clip);
   bool MakeChunk(Clip& clip);
   int FreeChannel(AudioGroup group) const;
@@ -82,7 +98,9 @@ class SdlAudioOutput final : public AudioOutput {
   std::array<Channel, kChannels> channels_;
   std::array<float, kAudioGroupCount> gains_{1.0f, 1.0f};
   VoiceId nextVoice_ = 1;
+  std::ostream* diagnostics_;
   bool open_ = false;
+  bool tried_ = false;  // OpenDevice has run, whether or not the device opened
 };
 
 }  // namespace zorvane

@@ -37,7 +37,9 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Open(std::string& error) {
 }
 
 void SdlWindowBackend::ProvideServices(PlatformServices& services, LocalServices& local) {
-  audio_ = std::make_unique<SdlAudioOutput>(std::cerr);
+  // Opened once the first frame is shown (see PumpEvents): the window
+  // appears a tenth of a second sooner.
+  audio_ = std::make_unique<SdlAudioOutput>(std::cerr, SdlAudioOutput::Opening::kLater);
   services.audio = audio_.get();
   local.vibrator.SetHandler([this] { pads_.Rumble(); });
   SdlWindow* window = window_.get();
@@ -57,6 +59,8 @@ PointerMapping SdlWindowBackend::Mapping() const {
 }
 
 bool SdlWindowBackend::PumpEvents(Runtime& runtime) {
+  // The second pump follows the first presented frame.
+  if (pumps_ < 2 && ++pumps_ == 2 && audio_) audio_->OpenDevice();
   const int target = runtime.GetTime().TargetFrameRate();
   const int refresh = window_->RefreshRate();
   const bool displayPaces =

@@ -1,7 +1,8 @@
 #pragma once
 // Everything the game needs from a desktop window, in the order the app's
 // frame loop uses it (see app/Backend.h, whose adapter forwards here):
-//   ProvideServices  the SDL_mixer audio output (silent, with one line on
+//   ProvideServices  the SDL_mixer audio output, whose device opens once
+//                    the first frame is shown (silent, with one line on
 //                    stderr, when there is no audio device); vibration
 //                    as a gamepad rumble; sending to the background
 //                    minimizes; the stand-in advert is drawn and closable;
@@ -64,6 +65,7 @@ class SdlWindowBackend {
   FramePacer pacer_;
   std::unique_ptr<SdlAudioOutput> audio_;
   float frameSeconds_ = 0.0f;
+  int pumps_ = 0;  // counted up to the one that opens the audio device
   bool paced_ = true;
 };
 

@@ -143,5 +143,60 @@ TEST(SdlAudioOutputFallbackTest, WithoutADeviceSaysSoOnceAndPlaysOnSilently) {
   EXPECT_EQ(diagnostics.str(), said) << "nothing more to say while silent";
 }
 
+TEST(SdlAudioOutputLaterTest, LoopsAskedForBeforeTheDeviceOpensStartWhenItOpens) {
+  AudioDriver driver("dummy");
+  std::ostringstream diagnostics;
+  SdlAudioOutput output(diagnostics, SdlAudioOutput::Opening::kLater);
+  EXPECT_FALSE(output.IsOpen());
+
+  EXPECT_EQ(output.PlayOnce("jump", AudioGroup::kSound, 1.0f), kNoVoice) << "an effect is dropped";
+  const VoiceId music = output.PlayLoop("music_menu", AudioGroup::kMusic, 1.0f);
+  const VoiceId dropped = output.PlayLoop("music_track", AudioGroup::kMusic, 1.0f);
+  const VoiceId hum = output.PlayLoop("coin", AudioGroup::kSound, 1.0f);
+  ASSERT_NE(music, kNoVoice);
+  ASSERT_NE(dropped, kNoVoice);
+  ASSERT_NE(hum, kNoVoice);
+  EXPECT_NE(music, dropped);
+  EXPECT_EQ(output.PlayLoop("no_such_clip", AudioGroup::kMusic, 1.0f), kNoVoice);
+  EXPECT_EQ(output.PlayLoop("music_track2", AudioGroup::kMusic, 1.0f), kNoVoice)
+      << "both music channels are taken by loops still waiting";
+  EXPECT_TRUE(output.IsPlaying(music)) << "the game asked for it";
+  EXPECT_EQ(output.DeviceVolume(music), 0.0f) << "nothing is heard yet";
+  output.Stop(dropped);
+  EXPECT_FALSE(output.IsPlaying(dropped));
+  output.SetVolume(music, 0.5f);
+  output.Mixer().SetFloat("Music", -6.0f);
+
+  output.OpenDevice();
+  ASSERT_TRUE(output.IsOpen());
+  EXPECT_EQ(diagnostics.str(), "");
+  EXPECT_TRUE(output.IsPlaying(music));
+  EXPECT_NEAR(output.DeviceVolume(music), 0.5f * 0.501f, 0.01f) << "at the volume and gain set while waiting";
+  EXPECT_TRUE(output.IsPlaying(hum));
+  EXPECT_FALSE(output.IsPlaying(dropped)) << "stopped before the device opened";
+  EXPECT_NE(output.PlayLoop("music_track", AudioGroup::kMusic, 1.0f), kNoVoice)
+      << "the stopped loop's channel is free again";
+
+  output.Stop(music);
+  EXPECT_FALSE(output.IsPlaying(music));
+  output.OpenDevice();  // already open
+  EXPECT_TRUE(output.IsPlaying(hum));
+}
+
+TEST(SdlAudioOutputLaterTest, WaitingLoopsEndIfTheDeviceNeverOpens) {
+  AudioDriver driver("no_such_audio_driver");
+  std::ostringstream diagnostics;
+  SdlAudioOutput output(diagnostics, SdlAudioOutput::Opening::kLater);
+  const VoiceId music = output.PlayLoop("music_menu", AudioGroup::kMusic, 1.0f);
+  ASSERT_NE(music, kNoVoice);
+  EXPECT_EQ(diagnostics.str(), "") << "nothing tried yet";
+
+  output.OpenDevice();
+  EXPECT_FALSE(output.IsOpen());
+  EXPECT_FALSE(output.IsPlaying(music));
+  EXPECT_NE(diagnostics.str().find("without sound"), std::string::npos) << diagnostics.str();
+  EXPECT_EQ(output.PlayLoop("music_menu", AudioGroup::kMusic, 1.0f), kNoVoice) << "silent for good";
+}
+
 }  // namespace
 }  // namespace zorvane
