@@ -42,12 +42,15 @@ class AutoplayPilot {
   // Queues this frame's tap, if any; call before Runtime::Frame.
   void Fly(Runtime& rt);
 
+  // How the figure moves, from its own body and collider and the world's
+  // gravity; the figure's rb must be looked up (its first frame has run).
+  static AutoplayFlight::Rules RulesFor(Runtime& rt, const PlayerController& figure);
+
   // Taps queued so far, for reports and tests.
   std::uint64_t JumpTaps() const { return jumpTaps_; }
   std::uint64_t SwitchTaps() const { return switchTaps_; }
 
  private:
-  static AutoplayFlight::Rules RulesFor(Runtime& rt, const PlayerController& figure);
   static AutoplayFlight::State ReadFigure(const PlayerController& figure);
   int SwitchTapsNeeded(Vec2 at, float radius) const;
 

@@ -11,9 +11,9 @@ namespace {
 // As Time::BeginFrame: an accumulator this close to a step runs it.
 constexpr double kStepSlack = 1e-7;
 constexpr float kFallbackFrameSeconds = 1.0f / 60.0f;
-// The fallback tries second taps on every other frame, up to this far
-// after the first.
-constexpr int kLongestStride = 2;
+// Second taps tried on every other frame while looking for which first taps
+// work; the fallback tries them up to this far after the first.
+constexpr int kCoarseStride = 2;
 constexpr int kLongestSecondTapFrames = 60;
 // Frames a two-tap plan's first tap keeps from the end of its window.
 constexpr int kLateFrames = 8;
@@ -74,7 +74,7 @@ bool AutoplayPlanner::Decide(const AutoplayFlight& flight, const AutoplayFlight:
     kept_ = false;
   }
   for (const float margin : kMargins) {
-    const Forecast still = Simulate(flight, now, Plan{}, margin);
+    const Forecast still = Simulate(flight, now, 0, Plan{}, margin, &stillTrack_);
     if (still.alive) {
       // Keeping the quiet plan spares a search every frame while the
       // figure runs close by a hazard.
@@ -82,12 +82,12 @@ bool AutoplayPlanner::Decide(const AutoplayFlight& flight, const AutoplayFlight:
       return false;
     }
     Plan plan;
-    if (Search(flight, now, LastFrameBefore(still.steps + 1), margin, plan)) {
+    if (Search(flight, LastFrameBefore(still.steps + 1), margin, plan)) {
       Keep(plan, margin, upcomingFrame);
       return FollowKept(flight, now, upcomingFrame) == Kept::kTap;
     }
   }
-  const Forecast still = Simulate(flight, now, Plan{}, 0.0f);
+  const Forecast still = Simulate(flight, now, 0, Plan{}, 0.0f, nullptr);
   int steps = 0;
   Keep(Longest(flight, now, LastFrameBefore(still.steps + 1), steps), 0.0f, upcomingFrame);
   keptDoomed_ = true;
@@ -95,62 +95,74 @@ bool AutoplayPlanner::Decide(const AutoplayFlight& flight, const AutoplayFlight:
   return FollowKept(flight, now, upcomingFrame) == Kept::kTap;
 }
 
-AutoplayPlanner::Forecast AutoplayPlanner::Simulate(const AutoplayFlight& flight, AutoplayFlight::State state,
-                                                    const Plan& plan, float margin) const {
+AutoplayPlanner::Forecast AutoplayPlanner::Simulate(const AutoplayFlight& flight,
+                                                    const AutoplayFlight::State& from, int fromStep,
+                                                    const Plan& plan, float margin, Track* record) const {
   const int lastTapStep = plan.count > 0 ? stepsThrough_[plan.taps[plan.count - 1]] : 0;
   const int minSteps = std::max(kHorizonSteps, lastTapStep + 1);
   int next = 0;
-  for (int step = 0; step < kMaxSteps; ++step) {
+  while (next < plan.count && stepsThrough_[plan.taps[next]] < fromStep) ++next;
+  AutoplayFlight::State state = from;
+  if (record != nullptr) (*record)[fromStep] = state;
+  for (int step = fromStep; step < kMaxSteps; ++step) {
     while (next < plan.count && stepsThrough_[plan.taps[next]] <= step) {
       flight.Tap(state);
       ++next;
     }
     if (!flight.Step(state, margin)) return {false, step};
+    if (record != nullptr) (*record)[step + 1] = state;
     if (step + 1 >= minSteps && AutoplayFlight::Settled(state)) return {true, step + 1};
   }
   return {true, kMaxSteps};
 }
 
-bool AutoplayPlanner::Search(const AutoplayFlight& flight, const AutoplayFlight::State& now, int deadline,
-                             float margin, Plan& chosen) const {
+bool AutoplayPlanner::Search(const AutoplayFlight& flight, int deadline, float margin, Plan& chosen) {
   std::array<bool, kMaxLeadFrames + 1> ok{};
-  std::array<int, kMaxLeadFrames + 1> secondTap{};
-  for (int t = 0; t <= deadline; ++t) ok[t] = Simulate(flight, now, Plan{{t, 0}, 1}, margin).alive;
+  for (int t = 0; t <= deadline; ++t) {
+    const int branch = stepsThrough_[t];
+    ok[t] = Simulate(flight, stillTrack_[branch], branch, Plan{{t, 0}, 1}, margin, nullptr).alive;
+  }
   if (const int middle = MiddleOfWidestRun(ok.data(), deadline); middle >= 0) {
     chosen = Plan{{middle, 0}, 1};
     return true;
   }
-  for (int t = 0; t <= deadline; ++t) {
-    Plan two;
-    ok[t] = SearchSecondTap(flight, now, t, margin, two);
-    secondTap[t] = two.taps[1];
-  }
-  const int middle = LateInWidestRun(ok.data(), deadline);
-  if (middle < 0) return false;
-  chosen = Plan{{middle, secondTap[middle]}, 2};
+  // Pairs: which first taps have some second tap that saves them, tried
+  // every other frame; then the chosen first tap's second on every frame.
+  int second = 0;
+  for (int t = 0; t <= deadline; ++t) ok[t] = SearchSecondTap(flight, t, margin, kCoarseStride, second);
+  const int first = LateInWidestRun(ok.data(), deadline);
+  if (first < 0 || !SearchSecondTap(flight, first, margin, 1, second)) return false;
+  chosen = Plan{{first, second}, 2};
   return true;
 }
 
-bool AutoplayPlanner::SearchSecondTap(const AutoplayFlight& flight, const AutoplayFlight::State& now,
-                                      int first, float margin, Plan& chosen) const {
-  const Forecast single = Simulate(flight, now, Plan{{first, 0}, 1}, margin);
+bool AutoplayPlanner::SearchSecondTap(const AutoplayFlight& flight, int first, float margin, int stride,
+                                      int& second) {
+  const int branch = stepsThrough_[first];
+  const Forecast single =
+      Simulate(flight, stillTrack_[branch], branch, Plan{{first, 0}, 1}, margin, &singleTrack_);
   // The second tap must act before the single tap's forecast dies.
   const int last = std::min(LastFrameBefore(single.steps + 1), kMaxLeadFrames);
-  if (last <= first) return false;
+  if (single.alive || last <= first) return false;
   std::array<bool, kMaxLeadFrames + 1> ok{};
-  for (int t = first + 1; t <= last; ++t) ok[t] = Simulate(flight, now, Plan{{first, t}, 2}, margin).alive;
+  for (int t = first + 1; t <= last; t += stride) {
+    const int from = stepsThrough_[t];
+    // A run of every stride-th frame stands for the frames between.
+    const bool alive = Simulate(flight, singleTrack_[from], from, Plan{{first, t}, 2}, margin, nullptr).alive;
+    for (int k = t; k < std::min(t + stride, last + 1); ++k) ok[k] = alive;
+  }
   const int middle = MiddleOfWidestRun(ok.data(), last);
   if (middle < 0) return false;
-  chosen = Plan{{first, middle}, 2};
+  second = middle;
   return true;
 }
 
 AutoplayPlanner::Plan AutoplayPlanner::Longest(const AutoplayFlight& flight, const AutoplayFlight::State& now,
                                                int deadline, int& steps) const {
   Plan best;
-  steps = Simulate(flight, now, best, 0.0f).steps;
+  steps = Simulate(flight, now, 0, best, 0.0f, nullptr).steps;
   const auto consider = [&](const Plan& plan) {
-    const int lived = Simulate(flight, now, plan, 0.0f).steps;
+    const int lived = Simulate(flight, now, 0, plan, 0.0f, nullptr).steps;
     if (lived <= steps) return;
     best = plan;
     steps = lived;
@@ -158,7 +170,7 @@ AutoplayPlanner::Plan AutoplayPlanner::Longest(const AutoplayFlight& flight, con
   for (int first = 0; first <= deadline; ++first) {
     consider(Plan{{first, 0}, 1});
     const int lastSecond = std::min(first + kLongestSecondTapFrames, kMaxLeadFrames);
-    for (int second = first + 1; second <= lastSecond; second += kLongestStride)
+    for (int second = first + 1; second <= lastSecond; second += kCoarseStride)
       consider(Plan{{first, second}, 2});
   }
   return best;
@@ -193,7 +205,7 @@ AutoplayPlanner::Kept AutoplayPlanner::FollowKept(const AutoplayFlight& flight,
   if (keptDoomed_) {
     // Once its taps are spent, the figure may be somewhere a plan survives.
     if (plan.count == 0 || upcomingFrame > keptUntilFrame_) return Kept::kBroken;
-  } else if (!Simulate(flight, now, plan, keptMargin_).alive) {
+  } else if (!Simulate(flight, now, 0, plan, keptMargin_, nullptr).alive) {
     return Kept::kBroken;
   }
   if (plan.count == 0 || plan.taps[0] != 0) return Kept::kWait;

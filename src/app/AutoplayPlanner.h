@@ -36,6 +36,9 @@ class AutoplayPlanner {
   // gameTime: Time::GameTime(); frameSeconds: game seconds the coming
   // frames are expected to last.
   void PredictSteps(double gameTime, float frameSeconds);
+  // Physics steps the coming frames 0..frameOffset will have run, as
+  // predicted by the last PredictSteps.
+  int StepsThrough(int frameOffset) const { return stepsThrough_[frameOffset]; }
   // Whether to tap now, before upcomingFrame (Time::FrameCount() + 1).
   bool Decide(const AutoplayFlight& flight, const AutoplayFlight::State& now, std::uint64_t upcomingFrame);
   // Drops the kept plan (the figure died, or the track is going).
@@ -54,12 +57,20 @@ class AutoplayPlanner {
     int count = 0;
   };
 
-  Forecast Simulate(const AutoplayFlight& flight, AutoplayFlight::State state, const Plan& plan,
-                    float margin) const;
-  bool Search(const AutoplayFlight& flight, const AutoplayFlight::State& now, int deadline, float margin,
-              Plan& chosen) const;
-  bool SearchSecondTap(const AutoplayFlight& flight, const AutoplayFlight::State& now, int first,
-                       float margin, Plan& chosen) const;
+  // The states of a forecast: entry k is the state after k steps.
+  using Track = std::array<AutoplayFlight::State, kMaxSteps + 1>;
+
+  // Forecasts `plan` from `from`, the state after fromStep steps of it:
+  // taps acting before fromStep are in that state already. Records the
+  // states into `record` if given.
+  Forecast Simulate(const AutoplayFlight& flight, const AutoplayFlight::State& from, int fromStep,
+                    const Plan& plan, float margin, Track* record) const;
+  // Forecasts, from the quiet forecast in stillTrack_, a first tap at each
+  // frame up to deadline, then pairs of taps; picks one that survives.
+  bool Search(const AutoplayFlight& flight, int deadline, float margin, Plan& chosen);
+  // The widest window of second taps after `first` (tried every `stride`
+  // frames) that survive; its middle in `second`.
+  bool SearchSecondTap(const AutoplayFlight& flight, int first, float margin, int stride, int& second);
   // The plan that lives longest; its forecast's length in `steps`.
   Plan Longest(const AutoplayFlight& flight, const AutoplayFlight::State& now, int deadline,
                int& steps) const;
@@ -72,6 +83,10 @@ class AutoplayPlanner {
   // Steps run by the end of each coming frame's physics; a tap queued for
   // frame offset k acts at step stepsThrough_[k].
   std::array<int, kMaxLeadFrames + 1> stepsThrough_{};
+  // The forecast without taps, and the one with a single tap, whose states
+  // the forecasts branching off them start from.
+  Track stillTrack_{};
+  Track singleTrack_{};
 
   bool kept_ = false;
   // A plan that dies anyway is followed without checks until its
