@@ -12,6 +12,7 @@
 #include "app/AllocationCounter.h"
 #include "app/AutoplayPilot.h"
 #include "core/EventBroker.h"
+#include "hud/PowerUpManager.h"
 #include "platform/Random.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
@@ -23,6 +24,7 @@
 #include "scenes/TrackLayout.h"
 #include "scenes/TrackPoolTemplates.h"
 #include "track/CameraFollow.h"
+#include "track/Coin.h"
 #include "track/PlayerEffects.h"
 #include "track/Pool.h"
 #include "track/PoolIds.h"
@@ -89,6 +91,9 @@ class PilotCourse : public ::testing::Test {
     PlayerController::shapeNumber = 0;
     PlayerController::horizontalVelocity = 0.0f;
     ShapeObstacle::powerUp03Activated = false;
+    // No pickups: the course has no power-up manager to time them.
+    PowerUpManager::canSpawnPU = false;
+    Coin::magnetCollecting = false;
     CameraFollow::doubleJump = false;
     PlayerEffects::grounded = false;
   }
