@@ -23,6 +23,7 @@
 #include "scenes/PlayerTemplate.h"
 #include "scenes/TrackLayout.h"
 #include "scenes/TrackPoolTemplates.h"
+#include "support/RunOutcome.h"
 #include "track/CameraFollow.h"
 #include "track/Coin.h"
 #include "track/PlayerEffects.h"
@@ -41,26 +42,7 @@ constexpr float kFigureStartX = -10.0f;
 constexpr float kFirstSetX = 20.0f;
 constexpr float kMaxSeconds = 30.0f;
 
-class Outcome {
- public:
-  Outcome() {
-    EventBroker::collectGem.Add(this, &Outcome::Gem);
-    EventBroker::askingToRevive.Add(this, &Outcome::Death);
-  }
-  ~Outcome() {
-    EventBroker::collectGem.Remove(this, &Outcome::Gem);
-    EventBroker::askingToRevive.Remove(this, &Outcome::Death);
-  }
-  Outcome(const Outcome&) = delete;
-  Outcome& operator=(const Outcome&) = delete;
-
-  int gems = 0;
-  int deaths = 0;
-
- private:
-  void Gem() { ++gems; }
-  void Death() { ++deaths; }
-};
+using Outcome = testing::RunOutcome;
 
 // Ground cells like the track's, a pool with the figure and the ten sets,
 // and a course of sets laid end to end from kFirstSetX.

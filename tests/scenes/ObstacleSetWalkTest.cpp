@@ -23,6 +23,7 @@
 #include "scenes/ObstacleSets.h"
 #include "scenes/PlayerTemplate.h"
 #include "scenes/TrackLayout.h"
+#include "support/RunOutcome.h"
 #include "track/AutoReturnToQueue.h"
 #include "track/CameraFollow.h"
 #include "track/ObstacleSetID.h"
@@ -68,26 +69,7 @@ const std::vector<Walk> kWalks{
 
 void PrintTo(const Walk& walk, std::ostream* os) { *os << "set " << walk.setId; }
 
-class GemCount {
- public:
-  GemCount() {
-    EventBroker::collectGem.Add(this, &GemCount::Gem);
-    EventBroker::askingToRevive.Add(this, &GemCount::Death);
-  }
-  ~GemCount() {
-    EventBroker::collectGem.Remove(this, &GemCount::Gem);
-    EventBroker::askingToRevive.Remove(this, &GemCount::Death);
-  }
-  GemCount(const GemCount&) = delete;
-  GemCount& operator=(const GemCount&) = delete;
-
-  int gems = 0;
-  int deaths = 0;
-
- private:
-  void Gem() { ++gems; }
-  void Death() { ++deaths; }
-};
+using GemCount = testing::RunOutcome;
 
 void CollectGates(SceneObject& object, std::vector<ShapeObstacle*>& gates) {
   if (auto* gate = object.GetComponent<ShapeObstacle>()) gates.push_back(gate);
