@@ -137,7 +137,7 @@ void App::RunFrames(Runtime& runtime, LocalServices& local, ScreenshotSchedule& 
   while (!Finished(runtime, local, simulatedSeconds) && backend_->PumpEvents(runtime)) {
     const float frameSeconds = backend_->FrameSeconds();
     local.Tick(frameSeconds);
-    if (autoplay != nullptr) autoplay->BeforeFrame();
+    if (autoplay != nullptr) autoplay->BeforeFrame(frameSeconds);
     const Clock::time_point frameStart = Clock::now();
     runtime.Frame(frameSeconds);
     frameTimes.Add(Clock::now() - frameStart);

@@ -48,7 +48,7 @@ void AutoplayDriver::SceneLeaving(int /*level*/) {
   pilot_.Forget();
 }
 
-void AutoplayDriver::BeforeFrame() {
+void AutoplayDriver::BeforeFrame(float frameSeconds) {
   const double now = rt_.GetTime().RealTime();
   if (now >= nextPressAt_ && (PressEndPanel() || PressTutorial() || PressMenu())) {
     nextPressAt_ = now + kPressSpacing;
@@ -57,7 +57,7 @@ void AutoplayDriver::BeforeFrame() {
     // next one, off its plan.
     return;
   }
-  pilot_.Fly(rt_);
+  pilot_.Fly(rt_, frameSeconds);
 }
 
 bool AutoplayDriver::PressEndPanel() {

@@ -40,8 +40,9 @@ class AutoplayDriver {
   AutoplayDriver(const AutoplayDriver&) = delete;
   AutoplayDriver& operator=(const AutoplayDriver&) = delete;
 
-  // Looks at the scene and queues this frame's presses.
-  void BeforeFrame();
+  // Looks at the scene and queues this frame's presses; frameSeconds: the
+  // real seconds the coming Runtime::Frame stands for.
+  void BeforeFrame(float frameSeconds);
 
   // Controls pressed so far (menu, tutorial and end panel), for tests.
   std::uint64_t ControlPresses() const { return controlPresses_; }

@@ -1,5 +1,6 @@
 #include "app/AutoplayPilot.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/EventBroker.h"
@@ -19,7 +20,7 @@ void AutoplayPilot::Forget() {
   planner_.Forget();
 }
 
-void AutoplayPilot::Fly(Runtime& rt) {
+void AutoplayPilot::Fly(Runtime& rt, float frameSeconds) {
   const PlayerController* figure = PlayerController::instance;
   if (!view_.Watching() || figure == nullptr || !figure->IsActiveAndEnabled() || figure->rb == nullptr) {
     // A figure given back ends its plan; the next one starts afresh.
@@ -35,8 +36,8 @@ void AutoplayPilot::Fly(Runtime& rt) {
   const AutoplayFlight flight(RulesFor(rt, *figure), view_);
   AutoplayFlight::State state = ReadFigure(*figure);
   flight.Settle(state);
-  planner_.PredictSteps(time.GameTime(), time.DeltaTime());
-  if (planner_.Decide(flight, state, time.FrameCount() + 1)) {
+  planner_.PredictSteps(time.GameTime(), std::min(frameSeconds, Time::kMaxFrameSeconds));
+  if (planner_.Decide(flight, state)) {
     rt.GetInput().QueueTapViewport(kJumpTap);
     ++jumpTaps_;
     return;

@@ -39,8 +39,9 @@ class AutoplayPilot {
 
   void Watch(const Runtime& rt) { view_.Watch(rt); }
   void Forget();
-  // Queues this frame's tap, if any; call before Runtime::Frame.
-  void Fly(Runtime& rt);
+  // Queues this frame's tap, if any; call before Runtime::Frame with the
+  // real seconds that frame will stand for.
+  void Fly(Runtime& rt, float frameSeconds);
 
   // How the figure moves, from its own body and collider and the world's
   // gravity; the figure's rb must be looked up (its first frame has run).

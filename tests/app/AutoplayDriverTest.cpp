@@ -45,7 +45,7 @@ class AutoplayDriverTest : public ::testing::Test {
   bool DriveUntil(AutoplayDriver& driver, float seconds, const std::function<bool()>& done) {
     for (float t = 0.0f; t < seconds; t += kFrame) {
       if (done()) return true;
-      driver.BeforeFrame();
+      driver.BeforeFrame(kFrame);
       rt.Frame(kFrame);
     }
     return done();

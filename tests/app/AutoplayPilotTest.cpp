@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -107,14 +108,18 @@ class PilotCourse : public ::testing::Test {
 
   // Runs until the figure is past the course or dead, flown by the pilot
   // unless `piloted` is false; true if it got through.
-  bool Run(bool piloted = true) {
+  // Frames last kFrame, or as long as `frameLength` says.
+  bool Run(bool piloted = true, const std::function<float(int)>& frameLength = {}) {
     pilot.Watch(rt);
-    for (float t = 0.0f; t < kMaxSeconds && Alive() && figure->Position().x < courseEnd; t += kFrame) {
+    float t = 0.0f;
+    for (int frame = 0; t < kMaxSeconds && Alive() && figure->Position().x < courseEnd; ++frame) {
+      const float seconds = frameLength ? frameLength(frame) : kFrame;
       lastX = figure->Position().x;
       const std::uint64_t before = AllocationCount();
-      if (piloted) pilot.Fly(rt);
-      rt.Frame(kFrame);
+      if (piloted) pilot.Fly(rt, seconds);
+      rt.Frame(seconds);
       frameAllocations += AllocationCount() - before;
+      t += seconds;
     }
     return Alive() && figure->Position().x >= courseEnd;
   }
@@ -242,7 +247,7 @@ TEST_F(AutoplayPilotTest, ActsOnlyThroughInputAndItsTapsAreWhatCarryTheFigure) {
   while (Alive() && figure->Position().x < courseEnd) {
     const GameLook before = Look(rt, *figure, gates);
     const std::uint64_t taps = pilot.JumpTaps() + pilot.SwitchTaps();
-    pilot.Fly(rt);
+    pilot.Fly(rt, kFrame);
     ASSERT_EQ(Look(rt, *figure, gates), before) << "at x " << figure->Position().x;
     rt.Frame(kFrame);
     EXPECT_EQ(rt.GetInput().PointerWentDown(), pilot.JumpTaps() + pilot.SwitchTaps() != taps);
@@ -255,6 +260,29 @@ TEST_F(AutoplayPilotTest, ActsOnlyThroughInputAndItsTapsAreWhatCarryTheFigure) {
   Lay({12}, 5, 5);
   EXPECT_FALSE(Run(false)) << "the same course unflown";
   Clear();
+}
+
+// A window's frames are not all 1/60 s: a tap is timed by the physics step
+// it acts at, whatever the frames around it last.
+TEST_F(AutoplayPilotTest, KeepsItsTimingThroughFramesOfUnevenLength) {
+  struct Pace {
+    const char* what;
+    std::function<float(int)> frameLength;
+  };
+  const std::vector<Pace> paces{
+      {"jittering around 60 Hz", [](int frame) { return (frame * 7919 % 13 - 6) * 0.0002f + kFrame; }},
+      {"144 Hz", [](int) { return 1.0f / 144.0f; }},
+      {"30 Hz", [](int) { return 1.0f / 30.0f; }},
+  };
+  for (const Pace& pace : paces) {
+    SCOPED_TRACE(pace.what);
+    ResetGlobals();
+    Outcome outcome;
+    Lay({11, 14, 7}, 6, 3);
+    EXPECT_TRUE(Run(true, pace.frameLength)) << LastSeen();
+    EXPECT_EQ(outcome.deaths, 0);
+    Clear();
+  }
 }
 
 TEST_F(AutoplayPilotTest, FlyingTheCourseAgainStaysOffTheHeap) {
@@ -271,7 +299,7 @@ TEST_F(AutoplayPilotTest, FlyingTheCourseAgainStaysOffTheHeap) {
 
 TEST_F(AutoplayPilotTest, DoesNothingWithoutAFigureOrWhileTheGameIsPaused) {
   pilot.Watch(rt);
-  pilot.Fly(rt);
+  pilot.Fly(rt, kFrame);
   rt.Frame(kFrame);
   EXPECT_FALSE(rt.GetInput().PointerWentDown()) << "no figure out";
 
@@ -279,7 +307,7 @@ TEST_F(AutoplayPilotTest, DoesNothingWithoutAFigureOrWhileTheGameIsPaused) {
   pilot.Watch(rt);
   rt.GetTime().SetTimeScale(0.0f);
   for (int frame = 0; frame < 120; ++frame) {
-    pilot.Fly(rt);
+    pilot.Fly(rt, kFrame);
     rt.Frame(kFrame);
     EXPECT_FALSE(rt.GetInput().PointerWentDown()) << "frame " << frame;
   }
