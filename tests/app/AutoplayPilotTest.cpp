@@ -24,6 +24,7 @@
 #include "scenes/PlayerTemplate.h"
 #include "scenes/TrackLayout.h"
 #include "scenes/TrackPoolTemplates.h"
+#include "support/GameGlobals.h"
 #include "support/RunOutcome.h"
 #include "track/CameraFollow.h"
 #include "track/Coin.h"
@@ -70,15 +71,7 @@ class PilotCourse : public ::testing::Test {
   ~PilotCourse() override { ResetGlobals(); }
 
   static void ResetGlobals() {
-    EventBroker::ResetForTests();
-    PlayerController::shapeNumber = 0;
-    PlayerController::horizontalVelocity = 0.0f;
-    ShapeObstacle::powerUp03Activated = false;
-    // No pickups: the course has no power-up manager to time them.
-    PowerUpManager::canSpawnPU = false;
-    Coin::magnetCollecting = false;
-    CameraFollow::doubleJump = false;
-    PlayerEffects::grounded = false;
+    testing::ResetGameGlobals();
   }
 
   // Lays the sets out one per cell, drawn under `seed` with shapes

@@ -20,6 +20,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "player/PlayerController.h"
 #include "scenes/PlayerTemplate.h"
+#include "support/GameGlobals.h"
 #include "track/CameraFollow.h"
 #include "track/PlayerEffects.h"
 #include "track/Pool.h"
@@ -137,13 +138,7 @@ class PlayerTrack {
     FreshGlobals() { Reset(); }
     ~FreshGlobals() { Reset(); }
     static void Reset() {
-      EventBroker::ResetForTests();
-      EventBroker::shapeCount = 1;
-      PlayerController::shapeNumber = 0;
-      PlayerController::horizontalVelocity = 0.0f;
-      CameraFollow::doubleJump = false;
-      PlayerEffects::grounded = false;
-      ShapeObstacle::powerUp03Activated = false;
+      testing::ResetGameGlobals(1);
     }
   } freshGlobals;
   // The log outlives the runtime: the figure's probe writes into it as the

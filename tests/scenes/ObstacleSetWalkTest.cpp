@@ -23,6 +23,7 @@
 #include "scenes/ObstacleSets.h"
 #include "scenes/PlayerTemplate.h"
 #include "scenes/TrackLayout.h"
+#include "support/GameGlobals.h"
 #include "support/RunOutcome.h"
 #include "track/AutoReturnToQueue.h"
 #include "track/CameraFollow.h"
@@ -88,13 +89,7 @@ class WalkScene : public ::testing::Test {
   ~WalkScene() override { ResetGlobals(); }
 
   static void ResetGlobals() {
-    EventBroker::ResetForTests();
-    PlayerController::shapeNumber = 0;
-    PlayerController::horizontalVelocity = 0.0f;
-    ShapeObstacle::powerUp03Activated = false;
-    PowerUpManager::canSpawnPU = false;
-    CameraFollow::doubleJump = false;
-    PlayerEffects::grounded = false;
+    testing::ResetGameGlobals();
   }
 
   void BuildGround() {

@@ -23,6 +23,7 @@
 #include "player/PlayerController.h"
 #include "scenes/ObstacleParts.h"
 #include "scenes/PlayerTemplate.h"
+#include "support/GameGlobals.h"
 #include "track/CameraFollow.h"
 #include "track/PlayerEffects.h"
 #include "track/Pool.h"
@@ -110,13 +111,7 @@ class GateScene : public ::testing::Test {
   ~GateScene() override { ResetGlobals(); }
 
   static void ResetGlobals() {
-    EventBroker::ResetForTests();
-    EventBroker::shapeCount = 1;
-    PlayerController::shapeNumber = 0;
-    PlayerController::horizontalVelocity = 0.0f;
-    ShapeObstacle::powerUp03Activated = false;
-    CameraFollow::doubleJump = false;
-    PlayerEffects::grounded = false;
+    testing::ResetGameGlobals(1);
   }
 
   // A root at x holding what `parts` adds with the obstacle parts, built

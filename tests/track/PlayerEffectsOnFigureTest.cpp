@@ -16,6 +16,7 @@
 #include "scenes/PlayerTemplate.h"
 #include "scenes/TrackLayout.h"
 #include "scenes/TrackThemes.h"
+#include "support/GameGlobals.h"
 #include "track/CameraFollow.h"
 #include "track/MyShadow.h"
 #include "track/PlayerEffects.h"
@@ -46,12 +47,7 @@ class PlayerEffectsOnFigureTest : public ::testing::Test {
   }
   void TearDown() override { ResetGlobals(); }
   static void ResetGlobals() {
-    EventBroker::ResetForTests();
-    EventBroker::shapeCount = 1;
-    PlayerController::shapeNumber = 0;
-    PlayerController::horizontalVelocity = 0.0f;
-    CameraFollow::doubleJump = false;
-    PlayerEffects::grounded = false;
+    testing::ResetGameGlobals(1);
   }
 
   void Frames(int count) {
