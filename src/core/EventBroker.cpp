@@ -20,7 +20,8 @@ void EventBroker::CallPowerUp03Collected(bool on) { poweUp03Collected.Raise(on);
 void EventBroker::CallQuest(std::string_view prefsName, int count) { quest.Raise(prefsName, count); }
 void EventBroker::CallTurnOnQuestUI() { turnOnQuestUI.Raise(); }
 
-void EventBroker::CallMessage(std::string_view message, float wait, int size, int colorNumber, bool background) {
+void EventBroker::CallMessage(std::string_view message, float wait, int size, int colorNumber,
+                              bool background) {
   showMessage.Raise(message, wait, size, colorNumber, background);
 }
 
@@ -33,7 +34,9 @@ void EventBroker::CallIncreaseAchievementCounter(std::string_view achievementID,
 }
 
 void EventBroker::CallSpawnEffect(int poolNumber, Vec2 position) { spawnEffect.Raise(poolNumber, position); }
-void EventBroker::CallSubmenuEnabled(std::string_view submenu, bool enabled) { submenuEnabled.Raise(submenu, enabled); }
+void EventBroker::CallSubmenuEnabled(std::string_view submenu, bool enabled) {
+  submenuEnabled.Raise(submenu, enabled);
+}
 void EventBroker::CallVibration() { vibrate.Raise(); }
 
 void EventBroker::ResetForTests() {

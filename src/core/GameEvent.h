@@ -36,7 +36,7 @@ class GameEvent {
   // Appends; adding the same pair twice lists it twice. A null subscriber is
   // ignored.
   template <class Subscriber, class Owner>
-    requires std::derived_from<Subscriber, Owner>
+  requires std::derived_from<Subscriber, Owner>
   void Add(Subscriber* subscriber, void (Owner::*operation)(Args...)) {
     if (subscriber == nullptr) return;
     handlers_.push_back(MakeEntry(static_cast<Owner*>(subscriber), operation));
@@ -60,7 +60,7 @@ class GameEvent {
 
   // Takes out the most recently added equal entry; no-op when there is none.
   template <class Subscriber, class Owner>
-    requires std::derived_from<Subscriber, Owner>
+  requires std::derived_from<Subscriber, Owner>
   void Remove(Subscriber* subscriber, void (Owner::*operation)(Args...)) {
     if (subscriber == nullptr) return;
     const Entry wanted = MakeEntry(static_cast<Owner*>(subscriber), operation);

@@ -73,9 +73,9 @@ class Component {
 
   SceneObject* object_ = nullptr;
   bool enabled_ = true;
-  bool created_ = false;     // OnCreated has run
-  bool live_ = false;        // OnEnabled has run without a matching OnDisabled
-  bool started_ = false;     // OnFirstFrame has run
+  bool created_ = false;  // OnCreated has run
+  bool live_ = false;     // OnEnabled has run without a matching OnDisabled
+  bool started_ = false;  // OnFirstFrame has run
   bool startQueued_ = false;
   bool destroyed_ = false;
 };

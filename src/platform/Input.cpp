@@ -2,9 +2,7 @@
 
 namespace zorvane {
 
-Vec2 Input::PointerViewport() const {
-  return {position_.x / screen_.x, 1.0f - position_.y / screen_.y};
-}
+Vec2 Input::PointerViewport() const { return {position_.x / screen_.x, 1.0f - position_.y / screen_.y}; }
 
 void Input::QueuePointerDown(Vec2 screenPixels, bool uiCanTake) {
   // A full queue drops the press: more than 16 taps in one frame is a stuck device.

@@ -132,9 +132,9 @@ class Runtime {
   std::unique_ptr<SceneManager> scenes_;
 
   std::vector<std::unique_ptr<SceneObject>> objects_;
-  std::vector<Component*> components_;   // creation order
+  std::vector<Component*> components_;  // creation order
   std::vector<Component*> pendingStart_;
-  std::vector<Component*> built_;        // waiting for OnCreated
+  std::vector<Component*> built_;  // waiting for OnCreated
   int buildDepth_ = 0;
   bool destroyPending_ = false;
 

@@ -49,7 +49,8 @@ void SceneManager::EndOfFrame() {
   // scene, say): held back, it could never be allowed and would hold up
   // every later load; allowed, it would replace a scene built since.
   std::erase_if(loads_, [](const std::shared_ptr<SceneLoad>& load) { return load.use_count() == 1; });
-  for (auto& load : loads_) load->progress_ = std::min(SceneLoad::kHeldProgress, load->progress_ + kProgressPerFrame);
+  for (auto& load : loads_)
+    load->progress_ = std::min(SceneLoad::kHeldProgress, load->progress_ + kProgressPerFrame);
   // Loads activate in the order they were asked for, at most one a frame.
   if (loads_.empty()) return;
   std::shared_ptr<SceneLoad> head = loads_.front();

@@ -6,8 +6,7 @@
 
 namespace zorvane {
 
-SceneObject::SceneObject(Runtime& runtime, std::string name)
-    : runtime_(runtime), name_(std::move(name)) {}
+SceneObject::SceneObject(Runtime& runtime, std::string name) : runtime_(runtime), name_(std::move(name)) {}
 
 SceneObject::~SceneObject() = default;
 

@@ -9,9 +9,7 @@
 
 namespace zorvane {
 
-void* Sequence::promise_type::operator new(std::size_t size) {
-  return SequenceFrameStore::Allocate(size);
-}
+void* Sequence::promise_type::operator new(std::size_t size) { return SequenceFrameStore::Allocate(size); }
 
 void Sequence::promise_type::operator delete(void* frame, std::size_t size) noexcept {
   SequenceFrameStore::Free(frame, size);

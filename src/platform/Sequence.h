@@ -24,8 +24,8 @@ class Sequence {
   struct promise_type {
     SequenceRunner* runner = nullptr;
     WaitKind waitKind = WaitKind::kNone;
-    double waitUntil = 0.0;         // game or real seconds, by waitKind
-    std::uint64_t waitFrame = 0;    // frame number on which the wait began
+    double waitUntil = 0.0;       // game or real seconds, by waitKind
+    std::uint64_t waitFrame = 0;  // frame number on which the wait began
 
     static void* operator new(std::size_t size);
     static void operator delete(void* frame, std::size_t size) noexcept;
@@ -71,12 +71,8 @@ class WaitAwaiter {
 inline WaitAwaiter NextFrame() { return WaitAwaiter(WaitKind::kFrame, 0.0f); }
 // Resumes on the first pass at which this many game seconds have passed;
 // game time stands still while the time scale is 0.
-inline WaitAwaiter WaitGameSeconds(float seconds) {
-  return WaitAwaiter(WaitKind::kGameSeconds, seconds);
-}
+inline WaitAwaiter WaitGameSeconds(float seconds) { return WaitAwaiter(WaitKind::kGameSeconds, seconds); }
 // Resumes on the first pass at which this many real seconds have passed.
-inline WaitAwaiter WaitRealSeconds(float seconds) {
-  return WaitAwaiter(WaitKind::kRealSeconds, seconds);
-}
+inline WaitAwaiter WaitRealSeconds(float seconds) { return WaitAwaiter(WaitKind::kRealSeconds, seconds); }
 
 }  // namespace zorvane

@@ -9,9 +9,7 @@ namespace {
 constexpr std::size_t kReservedSequences = 512;
 }
 
-SequenceRunner::SequenceRunner(const Time& time) : time_(time) {
-  entries_.reserve(kReservedSequences);
-}
+SequenceRunner::SequenceRunner(const Time& time) : time_(time) { entries_.reserve(kReservedSequences); }
 
 SequenceRunner::~SequenceRunner() {
   for (Entry& e : entries_) e.handle.destroy();
@@ -28,8 +26,8 @@ void SequenceRunner::Start(Component& owner, Sequence sequence) {
   running_ = outer;
   if (handle.done()) {
     // Found again by address: Start may have been re-entered and grown the list.
-    auto it = std::find_if(entries_.begin(), entries_.end(),
-                           [&](const Entry& e) { return e.handle == handle; });
+    auto it =
+        std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.handle == handle; });
     it->stopped = true;
   }
   if (!Busy()) Compact();
@@ -88,9 +86,8 @@ void SequenceRunner::Compact() {
 }
 
 std::size_t SequenceRunner::RunningCount(const Component& owner) const {
-  return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [&](const Entry& e) {
-    return e.owner == &owner && !e.stopped;
-  }));
+  return static_cast<std::size_t>(std::count_if(
+      entries_.begin(), entries_.end(), [&](const Entry& e) { return e.owner == &owner && !e.stopped; }));
 }
 
 std::size_t SequenceRunner::RunningCount() const {

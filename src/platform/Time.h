@@ -9,9 +9,9 @@ namespace zorvane {
 
 class Time {
  public:
-  static constexpr float kFixedStep = 0.02f;        // game seconds per physics step
+  static constexpr float kFixedStep = 0.02f;              // game seconds per physics step
   static constexpr float kMaxFrameSeconds = 1.0f / 3.0f;  // longer frames count as this
-  static constexpr int kMaxFixedStepsPerFrame = 17;  // enough to cover one capped frame
+  static constexpr int kMaxFixedStepsPerFrame = 17;       // enough to cover one capped frame
 
   // Game seconds of this frame; inside a physics step, the fixed step.
   float DeltaTime() const { return inFixedStep_ ? kFixedStep : deltaTime_; }

@@ -39,7 +39,8 @@ std::string SaveKeys::AchievementOwned(std::string_view achievementId) {
   return key;
 }
 
-int SaveKeys::ReadInRange(const PreferenceStore& store, std::string_view key, int first, int count, int fallback) {
+int SaveKeys::ReadInRange(const PreferenceStore& store, std::string_view key, int first, int count,
+                          int fallback) {
   if (!store.HasKey(key)) return fallback;
   const long long value = store.GetInt(key);
   const bool inRange = value >= first && value < static_cast<long long>(first) + count;
@@ -62,7 +63,9 @@ int SaveKeys::ReadCurrentQuest(const PreferenceStore& store, int slot) {
   return ReadIndex(store, CurrentQuest(slot), kQuestCount, 0);
 }
 
-int SaveKeys::ReadCurrentDay(const PreferenceStore& store) { return ReadIndex(store, kCurrentDay, kDayCount, 0); }
+int SaveKeys::ReadCurrentDay(const PreferenceStore& store) {
+  return ReadIndex(store, kCurrentDay, kDayCount, 0);
+}
 
 int SaveKeys::ReadCurrentLevel(const PreferenceStore& store, int levelCount) {
   return ReadInRange(store, kCurrentLevel, kFirstTrackScene, levelCount, kFirstTrackScene);

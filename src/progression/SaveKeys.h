@@ -62,21 +62,26 @@ class SaveKeys {
   // the key of its counter.
   static constexpr int kAchievementCount = 10;
   static constexpr std::array<std::string_view, kAchievementCount> kAchievementIds = {
-      "100m in Single Run",           "300m in Single Run",
-      "500m in Single Run",           "Fulfill Quests",
-      "Get Daily Reward",             "Revive yourself",
-      "Collect Power-Ups",            "Overcome the circular obstacle",
-      "Overcome the square obstacle", "Overcome the star obstacle",
+      "100m in Single Run",
+      "300m in Single Run",
+      "500m in Single Run",
+      "Fulfill Quests",
+      "Get Daily Reward",
+      "Revive yourself",
+      "Collect Power-Ups",
+      "Overcome the circular obstacle",
+      "Overcome the square obstacle",
+      "Overcome the star obstacle",
   };
   static constexpr std::string_view kOwnedSuffix = "Owned";
 
   // Ranges of the stored indices.
-  static constexpr int kCharacterCount = 16;    // "ChoosenPlayer", "OwnPlayer0{0}"
+  static constexpr int kCharacterCount = 16;     // "ChoosenPlayer", "OwnPlayer0{0}"
   static constexpr int kPowerUpLevelCount = 11;  // upgrade levels 0..10
   static constexpr int kQuestCount = 9;          // quest numbers 0..8
   static constexpr int kQuestSlotCount = 3;
-  static constexpr int kDayCount = 5;            // "CurrentDay" 0..4
-  static constexpr int kFirstTrackScene = 2;     // "CurrentLevel" = level index + 2
+  static constexpr int kDayCount = 5;         // "CurrentDay" 0..4
+  static constexpr int kFirstTrackScene = 2;  // "CurrentLevel" = level index + 2
 
   // "OwnPlayer0{0}", character number 0..15.
   static Key OwnPlayer(int character);
@@ -94,7 +99,8 @@ class SaveKeys {
   // The stored int if it lies in [first, first + count), else fallback; a
   // missing key also gives fallback. For values only the outside world can
   // have put out of range (an edited or damaged store).
-  static int ReadInRange(const PreferenceStore& store, std::string_view key, int first, int count, int fallback);
+  static int ReadInRange(const PreferenceStore& store, std::string_view key, int first, int count,
+                         int fallback);
   // ReadInRange with first = 0.
   static int ReadIndex(const PreferenceStore& store, std::string_view key, int count, int fallback);
 

@@ -69,14 +69,29 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
 
 void WriteEscapedByte(unsigned char c, std::ostream& out) {
   switch (c) {
-    case '"': out << "\\\""; return;
-    case '\\': out << "\\\\"; return;
-    case '\b': out << "\\b"; return;
-    case '\f': out << "\\f"; return;
-    case '\n': out << "\\n"; return;
-    case '\r': out << "\\r"; return;
-    case '\t': out << "\\t"; return;
-    default: break;
+    case '"':
+      out << "\\\"";
+      return;
+    case '\\':
+      out << "\\\\";
+      return;
+    case '\b':
+      out << "\\b";
+      return;
+    case '\f':
+      out << "\\f";
+      return;
+    case '\n':
+      out << "\\n";
+      return;
+    case '\r':
+      out << "\\r";
+      return;
+    case '\t':
+      out << "\\t";
+      return;
+    default:
+      break;
   }
   if (c < 0x20) {
     constexpr char kHex[] = "0123456789abcdef";
@@ -110,9 +125,12 @@ void WriteJsonString(std::string_view text, std::ostream& out) {
 
 const char* KindName(StoredKind kind) {
   switch (kind) {
-    case StoredKind::kInt: return "int";
-    case StoredKind::kFloat: return "float";
-    case StoredKind::kText: return "text";
+    case StoredKind::kInt:
+      return "int";
+    case StoredKind::kFloat:
+      return "float";
+    case StoredKind::kText:
+      return "text";
   }
   return "unknown";
 }

@@ -28,8 +28,10 @@ void Pool::OnDestroyed() {
 void Pool::Initialization() {
   for (std::size_t t = 0; t < templates.size(); ++t) {
     if (t >= initializationCounts.size()) {
-      std::fprintf(stderr, "Pool: Initialization: no initialization count for pool ID %zu (%zu given for %zu templates)\n",
-                   t, initializationCounts.size(), templates.size());
+      std::fprintf(
+          stderr,
+          "Pool: Initialization: no initialization count for pool ID %zu (%zu given for %zu templates)\n", t,
+          initializationCounts.size(), templates.size());
       return;
     }
     AddPooledObjectToQueue(static_cast<int>(t), initializationCounts[t]);

@@ -7,9 +7,9 @@ namespace zorvane {
 
 namespace PoolId {
 constexpr int kCoin = 0;
-constexpr int kMagnetPickup = 1;        // tag "PowerUp01"
-constexpr int kCoinDoublerPickup = 2;   // tag "PowerUp02"
-constexpr int kMultiformPickup = 3;     // tag "PowerUp03"
+constexpr int kMagnetPickup = 1;       // tag "PowerUp01"
+constexpr int kCoinDoublerPickup = 2;  // tag "PowerUp02"
+constexpr int kMultiformPickup = 3;    // tag "PowerUp03"
 constexpr int kPlayer = 4;
 // The ten obstacle sets, kFirstObstacleSet .. kFirstObstacleSet + kObstacleSetCount - 1.
 constexpr int kFirstObstacleSet = 5;

@@ -70,9 +70,7 @@ class PilotCourse : public ::testing::Test {
   }
   ~PilotCourse() override { ResetGlobals(); }
 
-  static void ResetGlobals() {
-    testing::ResetGameGlobals();
-  }
+  static void ResetGlobals() { testing::ResetGameGlobals(); }
 
   // Lays the sets out one per cell, drawn under `seed` with shapes
   // 0..unlocked, and spawns the figure (in its protection) at startX.

@@ -1,10 +1,9 @@
-#include "core/EventBroker.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "core/EventBroker.h"
 #include "platform/Runtime.h"
 
 namespace zorvane {

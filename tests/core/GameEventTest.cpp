@@ -1,5 +1,3 @@
-#include "core/GameEvent.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "app/AllocationCounter.h"
+#include "core/GameEvent.h"
 
 namespace zorvane {
 namespace {

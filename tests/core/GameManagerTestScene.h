@@ -101,7 +101,8 @@ class RaiseLog : public Component {
     figureOutAtStart.push_back(FigureOut());
     const SceneObject* figure = Rt().FindWithTag("Player");
     const SceneObject* spawn = Rt().FindByName("SpawnPosition");
-    if (figure != nullptr && spawn != nullptr) figureAndSpawnAtStart.emplace_back(figure->Position(), spawn->Position());
+    if (figure != nullptr && spawn != nullptr)
+      figureAndSpawnAtStart.emplace_back(figure->Position(), spawn->Position());
   }
   void PauseGame(bool pause) { entries.push_back(std::string("pauseGame:") + (pause ? "1" : "0")); }
   void Revive() {

@@ -1,5 +1,3 @@
-#include "hud/MessageSystem.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,7 @@
 
 #include "app/AllocationCounter.h"
 #include "core/EventBroker.h"
+#include "hud/MessageSystem.h"
 #include "platform/Runtime.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/ui/Image.h"

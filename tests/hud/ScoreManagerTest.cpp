@@ -1,5 +1,3 @@
-#include "hud/ScoreManager.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +6,7 @@
 #include "app/AllocationCounter.h"
 #include "core/EventBroker.h"
 #include "core/GameManager.h"
+#include "hud/ScoreManager.h"
 #include "platform/Runtime.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/ui/Label.h"

@@ -1,11 +1,10 @@
-#include "hud/UIAddRewards.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "core/EventBroker.h"
+#include "hud/UIAddRewards.h"
 #include "platform/Runtime.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/render/Camera.h"

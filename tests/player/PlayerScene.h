@@ -137,9 +137,7 @@ class PlayerTrack {
   struct FreshGlobals {
     FreshGlobals() { Reset(); }
     ~FreshGlobals() { Reset(); }
-    static void Reset() {
-      testing::ResetGameGlobals(1);
-    }
+    static void Reset() { testing::ResetGameGlobals(1); }
   } freshGlobals;
   // The log outlives the runtime: the figure's probe writes into it as the
   // runtime switches everything off.

@@ -1,5 +1,3 @@
-#include "progression/SaveKeys.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -9,6 +7,7 @@
 
 #include "app/AllocationCounter.h"
 #include "platform/store/MemoryStore.h"
+#include "progression/SaveKeys.h"
 
 namespace zorvane {
 namespace {

@@ -1,5 +1,3 @@
-#include "progression/StoreDump.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -7,6 +5,7 @@
 #include <string>
 
 #include "platform/store/MemoryStore.h"
+#include "progression/StoreDump.h"
 
 namespace zorvane {
 namespace {
@@ -57,7 +56,8 @@ TEST(StoreDumpTest, TextsAndKeysAreEscaped) {
     SCOPED_TRACE(c.written);
     MemoryStore store;
     store.SetText("k", c.stored);
-    EXPECT_EQ(Dump(store), std::string("{\n  \"k\": {\"kind\": \"text\", \"value\": ") + c.written + "}\n}\n");
+    EXPECT_EQ(Dump(store),
+              std::string("{\n  \"k\": {\"kind\": \"text\", \"value\": ") + c.written + "}\n}\n");
   }
 
   MemoryStore store;

@@ -1,5 +1,3 @@
-#include "scenes/MenuHud.h"
-
 #include <gtest/gtest.h>
 
 #include <string_view>
@@ -13,6 +11,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectPlacement.h"
 #include "progression/SaveKeys.h"
+#include "scenes/MenuHud.h"
 #include "scenes/MenuScene.h"
 #include "scenes/SceneCommon.h"
 

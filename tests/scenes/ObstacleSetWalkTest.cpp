@@ -88,9 +88,7 @@ class WalkScene : public ::testing::Test {
   }
   ~WalkScene() override { ResetGlobals(); }
 
-  static void ResetGlobals() {
-    testing::ResetGameGlobals();
-  }
+  static void ResetGlobals() { testing::ResetGameGlobals(); }
 
   void BuildGround() {
     // Cells like the track's: end to end, on the ground layer.

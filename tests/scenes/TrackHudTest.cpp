@@ -1,5 +1,3 @@
-#include "scenes/TrackHud.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +13,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectPlacement.h"
 #include "progression/SaveKeys.h"
+#include "scenes/TrackHud.h"
 #include "scenes/TrackScene.h"
 
 namespace zorvane {

@@ -43,7 +43,8 @@ class RecordingComponent : public Component {
 inline CallLog Only(const CallLog& log, const std::string& suffix) {
   CallLog out;
   for (const auto& entry : log) {
-    if (entry.size() > suffix.size() && entry.compare(entry.size() - suffix.size(), suffix.size(), suffix) == 0)
+    if (entry.size() > suffix.size() &&
+        entry.compare(entry.size() - suffix.size(), suffix.size(), suffix) == 0)
       out.push_back(entry);
   }
   return out;

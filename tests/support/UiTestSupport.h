@@ -28,15 +28,17 @@ inline ::testing::AssertionResult QueueTap(Runtime& rt, const Button& button) {
   rt.GetInput().QueuePointerDown(centre, true);
   const UiSystem::Hit hit = rt.Ui().HitTest(centre);
   if (hit.button == &button) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "a press at (" << centre.x << ", " << centre.y << ") on button '"
-                                       << button.Object().Name() << "' lands on "
-                                       << (hit.button != nullptr   ? "button '" + hit.button->Object().Name() + "'"
-                                           : hit.blocker != nullptr ? "a blocking image"
-                                                                    : "nothing");
+  return ::testing::AssertionFailure()
+         << "a press at (" << centre.x << ", " << centre.y << ") on button '" << button.Object().Name()
+         << "' lands on "
+         << (hit.button != nullptr    ? "button '" + hit.button->Object().Name() + "'"
+             : hit.blocker != nullptr ? "a blocking image"
+                                      : "nothing");
 }
 
 // Queues the tap and runs the frame that routes it.
-inline ::testing::AssertionResult Tap(Runtime& rt, const Button& button, float frameSeconds = kTapFrameSeconds) {
+inline ::testing::AssertionResult Tap(Runtime& rt, const Button& button,
+                                      float frameSeconds = kTapFrameSeconds) {
   ::testing::AssertionResult result = QueueTap(rt, button);
   rt.Frame(frameSeconds);
   return result;

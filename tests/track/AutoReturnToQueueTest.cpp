@@ -1,8 +1,7 @@
-#include "track/AutoReturnToQueue.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/Runtime.h"
+#include "track/AutoReturnToQueue.h"
 #include "track/Pool.h"
 
 namespace zorvane {

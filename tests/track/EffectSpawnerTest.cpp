@@ -1,5 +1,3 @@
-#include "track/EffectSpawner.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectPlacement.h"
 #include "support/UiTestSupport.h"
+#include "track/EffectSpawner.h"
 #include "track/Pool.h"
 #include "track/PoolIds.h"
 

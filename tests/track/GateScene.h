@@ -110,9 +110,7 @@ class GateScene : public ::testing::Test {
   }
   ~GateScene() override { ResetGlobals(); }
 
-  static void ResetGlobals() {
-    testing::ResetGameGlobals(1);
-  }
+  static void ResetGlobals() { testing::ResetGameGlobals(1); }
 
   // A root at x holding what `parts` adds with the obstacle parts, built
   // in one go like a template, so fields set after AddComponent are seen

@@ -46,9 +46,7 @@ class PlayerEffectsOnFigureTest : public ::testing::Test {
     ASSERT_TRUE(rt.Scenes().LoadNow(kFirstTrack));
   }
   void TearDown() override { ResetGlobals(); }
-  static void ResetGlobals() {
-    testing::ResetGameGlobals(1);
-  }
+  static void ResetGlobals() { testing::ResetGameGlobals(1); }
 
   void Frames(int count) {
     for (int i = 0; i < count; ++i) rt.Frame(kFrame);

@@ -1,5 +1,3 @@
-#include "track/Pool.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +5,7 @@
 
 #include "app/AllocationCounter.h"
 #include "platform/Runtime.h"
+#include "track/Pool.h"
 
 namespace zorvane {
 namespace {
@@ -43,7 +42,9 @@ Template ProbeTemplate(bool storedOn = true) {
   };
 }
 
-std::size_t Lines(const std::string& text) { return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')); }
+std::size_t Lines(const std::string& text) {
+  return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
 
 class PoolTest : public ::testing::Test {
  protected:
@@ -116,7 +117,8 @@ TEST_F(PoolTest, AnEmptyQueueGrowsByExactlyOneCopyPerSpawn) {
   EXPECT_EQ(pool.CopiesMade(1), 2);
 
   pool.ReturnPooledObjectToQueue(1, first);
-  EXPECT_EQ(pool.SpawnPooledObjectReturnGO(1, Vec3{}), first) << "an idle copy is used before a new one is made";
+  EXPECT_EQ(pool.SpawnPooledObjectReturnGO(1, Vec3{}), first)
+      << "an idle copy is used before a new one is made";
   EXPECT_EQ(pool.CopiesMade(1), 2);
   EXPECT_EQ(rt.Objects().size(), objectsBefore + 2);
   EXPECT_EQ(pool.CopiesMade(0), 0) << "other IDs are untouched";

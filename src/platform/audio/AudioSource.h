@@ -16,8 +16,8 @@ class AudioSource : public Component {
   std::string clip;
   AudioGroup group = AudioGroup::kSound;
   bool loop = false;
-  float volume = 1.0f;         // 0..1, before the group's gain
-  bool playOnEnable = false;   // starts each time it becomes active and enabled
+  float volume = 1.0f;        // 0..1, before the group's gain
+  bool playOnEnable = false;  // starts each time it becomes active and enabled
 
   // Does nothing while the source is not active and enabled.
   void Play();

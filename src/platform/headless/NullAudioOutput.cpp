@@ -50,9 +50,11 @@ void NullAudioOutput::SetVolume(VoiceId voice, float volume) {
 }
 
 std::size_t NullAudioOutput::PlayCount(std::string_view clip) const {
-  return static_cast<std::size_t>(std::count_if(requests_.begin(), requests_.end(), [&](const AudioRequest& r) {
-    return r.clip == clip && (r.kind == AudioRequest::Kind::kPlayOnce || r.kind == AudioRequest::Kind::kPlayLoop);
-  }));
+  return static_cast<std::size_t>(
+      std::count_if(requests_.begin(), requests_.end(), [&](const AudioRequest& r) {
+        return r.clip == clip &&
+               (r.kind == AudioRequest::Kind::kPlayOnce || r.kind == AudioRequest::Kind::kPlayLoop);
+      }));
 }
 
 bool NullAudioOutput::IsLooping(std::string_view clip) const {

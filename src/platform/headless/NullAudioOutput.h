@@ -18,10 +18,10 @@ namespace zorvane {
 struct AudioRequest {
   enum class Kind : std::uint8_t { kPlayOnce, kPlayLoop, kStop, kVolume, kGroupGain };
   Kind kind;
-  std::string clip;         // empty for kGroupGain
+  std::string clip;  // empty for kGroupGain
   AudioGroup group;
-  float value;              // the voice's volume, or the group's gain
-  VoiceId voice;            // kNoVoice for kGroupGain
+  float value;    // the voice's volume, or the group's gain
+  VoiceId voice;  // kNoVoice for kGroupGain
 };
 
 class NullAudioOutput final : public AudioOutput {

@@ -8,7 +8,8 @@ void RecordingGameServices::SignIn(ServiceCallback done) {
   if (done) done(signInSucceeds_);
 }
 
-void RecordingGameServices::SubmitScore(std::string_view leaderboardId, std::int64_t score, ServiceCallback done) {
+void RecordingGameServices::SubmitScore(std::string_view leaderboardId, std::int64_t score,
+                                        ServiceCallback done) {
   scores_.push_back({std::string(leaderboardId), score});
   if (done) done(RequestSucceeds());
 }

@@ -161,8 +161,8 @@ void Collider::PlaceOwnBody() {
 void Collider::ApplyShape(const ColliderShape& shape) {
   if (shape == shape_ && (fixture_ != nullptr) == shape.Usable()) return;
   shape_ = shape;
-  const bool sameKind = fixture_ != nullptr &&
-                        (fixture_->GetType() == b2Shape::e_circle) == (shape.kind == ColliderShape::Kind::kCircle);
+  const bool sameKind = fixture_ != nullptr && (fixture_->GetType() == b2Shape::e_circle) ==
+                                                   (shape.kind == ColliderShape::Kind::kCircle);
   if (!shape.Usable() || !sameKind) DestroyFixture();
   if (shape.Usable() && fixture_ == nullptr) {
     CreateFixture(*CurrentBody());

@@ -22,8 +22,10 @@ int Weld(std::span<const Vec2> corners, std::array<Vec2, ColliderShape::kMaxPoin
   constexpr float kWeld2 = ColliderShape::kMinFeature * ColliderShape::kMinFeature;
   int n = 0;
   for (Vec2 p : corners) {
-    const bool duplicate =
-        std::any_of(out.begin(), out.begin() + n, [&](Vec2 q) { const Vec2 d = p - q; return d.x * d.x + d.y * d.y < kWeld2; });
+    const bool duplicate = std::any_of(out.begin(), out.begin() + n, [&](Vec2 q) {
+      const Vec2 d = p - q;
+      return d.x * d.x + d.y * d.y < kWeld2;
+    });
     if (!duplicate) out[n++] = p;
   }
   return n;
@@ -48,7 +50,8 @@ ColliderShape ColliderShape::ConvexHull(std::span<const Vec2> corners) {
   std::array<Vec2, kMaxPoints> sorted{};
   const int n = Weld(corners, sorted);
   if (n < 3) return shape;
-  std::sort(sorted.begin(), sorted.begin() + n, [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+  std::sort(sorted.begin(), sorted.begin() + n,
+            [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
 
   // Monotone chain: the lower hull left to right, then the upper hull back.
   std::array<Vec2, 2 * kMaxPoints> hull{};
@@ -75,7 +78,8 @@ ColliderShape ColliderShape::ConvexHull(std::span<const Vec2> corners) {
 }
 
 WorldBounds ColliderShape::Bounds() const {
-  if (kind == Kind::kCircle) return {{center.x - radius, center.y - radius}, {center.x + radius, center.y + radius}};
+  if (kind == Kind::kCircle)
+    return {{center.x - radius, center.y - radius}, {center.x + radius, center.y + radius}};
   if (kind == Kind::kNone) return {};
   WorldBounds bounds{points[0], points[0]};
   for (int i = 1; i < count; ++i) {

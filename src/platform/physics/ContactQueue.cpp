@@ -10,10 +10,18 @@ namespace {
 
 void Invoke(Component& component, ContactEventKind kind, const Contact& contact) {
   switch (kind) {
-    case ContactEventKind::kContactBegin: component.OnContactBegin(contact); break;
-    case ContactEventKind::kContactEnd: component.OnContactEnd(contact); break;
-    case ContactEventKind::kZoneEnter: component.OnZoneEnter(*contact.otherCollider); break;
-    case ContactEventKind::kZoneLeave: component.OnZoneLeave(*contact.otherCollider); break;
+    case ContactEventKind::kContactBegin:
+      component.OnContactBegin(contact);
+      break;
+    case ContactEventKind::kContactEnd:
+      component.OnContactEnd(contact);
+      break;
+    case ContactEventKind::kZoneEnter:
+      component.OnZoneEnter(*contact.otherCollider);
+      break;
+    case ContactEventKind::kZoneLeave:
+      component.OnZoneLeave(*contact.otherCollider);
+      break;
   }
 }
 

@@ -25,7 +25,8 @@ class NearestSolidHit final : public b2RayCastCallback {
  public:
   NearestSolidHit(std::uint32_t layerMask, float distance) : layerMask_(layerMask), distance_(distance) {}
 
-  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                      float fraction) override {
     constexpr float kIgnore = -1.0f;
     Collider* collider = ColliderOf(*fixture);
     if (fixture->IsSensor()) return kIgnore;
@@ -44,7 +45,8 @@ class NearestSolidHit final : public b2RayCastCallback {
 }  // namespace
 
 struct PhysicsWorld::Engine {
-  explicit Engine(PhysicsWorld& owner) : world(ToB2(kDefaultGravity)), listener(owner.contacts_), filter(owner) {
+  explicit Engine(PhysicsWorld& owner)
+      : world(ToB2(kDefaultGravity)), listener(owner.contacts_), filter(owner) {
     // A body moved by SetTransform only meets bodies that are awake.
     world.SetAllowSleeping(false);
     world.SetContactListener(&listener);

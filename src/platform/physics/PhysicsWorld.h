@@ -33,10 +33,10 @@ class Rigidbody;
 class Runtime;
 
 struct RayHit {
-  Vec2 point{};              // world units
+  Vec2 point{};  // world units
   Collider* collider = nullptr;
-  Vec2 normal{};             // of the surface hit, unit length
-  float distance = 0.0f;     // from the ray's origin, world units
+  Vec2 normal{};          // of the surface hit, unit length
+  float distance = 0.0f;  // from the ray's origin, world units
 };
 
 class PhysicsWorld {

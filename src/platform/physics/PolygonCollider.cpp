@@ -6,7 +6,8 @@ namespace zorvane {
 
 PolygonCollider::PolygonCollider() {
   // The unit square, like a fresh BoxCollider, until the scene sets points.
-  const std::array<Vec2, 4> square = {Vec2{-0.5f, -0.5f}, Vec2{0.5f, -0.5f}, Vec2{0.5f, 0.5f}, Vec2{-0.5f, 0.5f}};
+  const std::array<Vec2, 4> square = {Vec2{-0.5f, -0.5f}, Vec2{0.5f, -0.5f}, Vec2{0.5f, 0.5f},
+                                      Vec2{-0.5f, 0.5f}};
   SetPoints(square);
 }
 

@@ -84,7 +84,8 @@ void Rigidbody::OnEnabled() {
   world_->Register(*this);
   const Vec2 position = Object().Position().XY();
   const float rotation = Object().Rotation();
-  if (Finite(position) && std::isfinite(rotation)) body.SetTransform(ToB2(position), rotation * kRadiansPerDegree);
+  if (Finite(position) && std::isfinite(rotation))
+    body.SetTransform(ToB2(position), rotation * kRadiansPerDegree);
   RememberPlacement();
   body.SetEnabled(true);
 }

@@ -10,8 +10,8 @@ namespace zorvane {
 class SceneObject;
 
 struct ShapeFrame {
-  Vec2 position{};       // world units
-  float rotation = 0.0f; // degrees, counter-clockwise
+  Vec2 position{};        // world units
+  float rotation = 0.0f;  // degrees, counter-clockwise
   Vec2 scale{1.0f, 1.0f};
 
   bool operator==(const ShapeFrame&) const = default;

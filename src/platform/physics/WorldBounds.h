@@ -13,7 +13,9 @@ struct WorldBounds {
   constexpr Vec2 Center() const { return {(min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f}; }
   constexpr Vec2 Size() const { return {max.x - min.x, max.y - min.y}; }
   // Edges count as inside.
-  constexpr bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+  constexpr bool Contains(Vec2 p) const {
+    return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+  }
 };
 
 }  // namespace zorvane

@@ -41,7 +41,9 @@ Vec2 Camera::WorldToViewport(Vec2 world) const {
   return {0.5f + offset.x / (2.0f * half.x), 0.5f + offset.y / (2.0f * half.y)};
 }
 
-Vec2 Camera::ScreenToWorld(Vec2 screenPixels) const { return ViewportToWorld(ScreenToViewport(screenPixels)); }
+Vec2 Camera::ScreenToWorld(Vec2 screenPixels) const {
+  return ViewportToWorld(ScreenToViewport(screenPixels));
+}
 
 Vec2 Camera::WorldToScreen(Vec2 world) const { return ViewportToScreen(WorldToViewport(world)); }
 

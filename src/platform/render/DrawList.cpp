@@ -35,7 +35,9 @@ const T* Live(const Component& c) {
 const SpriteRenderer& WorldDrawItem::Sprite() const { return static_cast<const SpriteRenderer&>(*component); }
 const Trail& WorldDrawItem::TrailRenderer() const { return static_cast<const Trail&>(*component); }
 const LineRenderer& WorldDrawItem::Line() const { return static_cast<const LineRenderer&>(*component); }
-const ParticleSystem& WorldDrawItem::Particles() const { return static_cast<const ParticleSystem&>(*component); }
+const ParticleSystem& WorldDrawItem::Particles() const {
+  return static_cast<const ParticleSystem&>(*component);
+}
 
 DrawList::DrawList() {
   world_.reserve(kReservedItems);
@@ -43,7 +45,9 @@ DrawList::DrawList() {
   canvases_.reserve(kReservedCanvases);
 }
 
-Color DrawList::Background() const { return camera_ != nullptr ? camera_->backgroundColor : Color{0, 0, 0, 1}; }
+Color DrawList::Background() const {
+  return camera_ != nullptr ? camera_->backgroundColor : Color{0, 0, 0, 1};
+}
 
 void DrawList::Collect(Runtime& runtime) {
   camera_ = Camera::Main(runtime);

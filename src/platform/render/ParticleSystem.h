@@ -16,14 +16,14 @@ namespace zorvane {
 class ParticleSystem : public Component {
  public:
   Color startColor{};
-  float rate = 10.0f;         // particles per game second while emitting
-  int burst = 0;              // particles emitted at once by each Play
-  float lifetime = 1.0f;      // game seconds each particle lives
-  float speed = 1.0f;         // world units per game second
-  float size = 0.1f;          // world units
-  float duration = 1.0f;      // game seconds of emission per Play
+  float rate = 10.0f;            // particles per game second while emitting
+  int burst = 0;                 // particles emitted at once by each Play
+  float lifetime = 1.0f;         // game seconds each particle lives
+  float speed = 1.0f;            // world units per game second
+  float size = 0.1f;             // world units
+  float duration = 1.0f;         // game seconds of emission per Play
   float spreadDegrees = 360.0f;  // cone around +y the particles fly in
-  bool looping = false;       // emit until stopped
+  bool looping = false;          // emit until stopped
   bool playOnEnable = true;
   int sortingOrder = 0;
 

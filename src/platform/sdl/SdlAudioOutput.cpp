@@ -149,8 +149,8 @@ int SdlAudioOutput::FreeChannel(AudioGroup group) const {
   const int first = music ? 0 : kMusicChannels;
   const int last = music ? kMusicChannels : kChannels;
   for (int channel = first; channel < last; ++channel) {
-    const bool busy = open_ ? Mix_Playing(channel) != 0
-                            : channels_[static_cast<std::size_t>(channel)].voice != kNoVoice;
+    const bool busy =
+        open_ ? Mix_Playing(channel) != 0 : channels_[static_cast<std::size_t>(channel)].voice != kNoVoice;
     if (!busy) return channel;
   }
   return -1;

@@ -13,7 +13,7 @@ struct NotificationRequest {
   std::chrono::seconds delay{0};  // from now; negative counts as 0
   std::string smallIcon;          // icon names of the application's content
   std::string largeIcon;
-  std::string customData;         // handed back if this reminder opens the game
+  std::string customData;  // handed back if this reminder opens the game
 };
 
 class NotificationService {

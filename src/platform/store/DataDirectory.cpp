@@ -13,7 +13,9 @@ namespace {
 
 constexpr char kFolderName[] = "zorvane";
 
-bool IsAbsolute(const char* path) { return path && path[0] != '\0' && std::filesystem::path(path).is_absolute(); }
+bool IsAbsolute(const char* path) {
+  return path && path[0] != '\0' && std::filesystem::path(path).is_absolute();
+}
 
 std::string AccountHome() {
   long size = sysconf(_SC_GETPW_R_SIZE_MAX);
@@ -44,7 +46,8 @@ void SyncNewFolders(const std::filesystem::path& dir, const std::filesystem::pat
 
 std::filesystem::path FirstExistingAncestor(std::filesystem::path dir) {
   std::error_code error;
-  while (!dir.empty() && !std::filesystem::exists(dir, error) && dir != dir.root_path()) dir = dir.parent_path();
+  while (!dir.empty() && !std::filesystem::exists(dir, error) && dir != dir.root_path())
+    dir = dir.parent_path();
   return dir;
 }
 

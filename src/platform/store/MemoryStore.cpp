@@ -27,8 +27,12 @@ std::string MemoryStore::GetText(std::string_view key) const {
   return v ? *v : std::string();
 }
 
-void MemoryStore::SetInt(std::string_view key, std::int32_t value) { values_.insert_or_assign(std::string(key), value); }
-void MemoryStore::SetFloat(std::string_view key, float value) { values_.insert_or_assign(std::string(key), value); }
+void MemoryStore::SetInt(std::string_view key, std::int32_t value) {
+  values_.insert_or_assign(std::string(key), value);
+}
+void MemoryStore::SetFloat(std::string_view key, float value) {
+  values_.insert_or_assign(std::string(key), value);
+}
 void MemoryStore::SetText(std::string_view key, std::string_view value) {
   values_.insert_or_assign(std::string(key), std::string(value));
 }

@@ -39,7 +39,8 @@ bool Exists(const path& file) {
 // an earlier damaged file moved aside in the same second is kept too.
 std::optional<path> FreeAsideName(const path& file, const std::string& stamp) {
   for (int attempt = 1; attempt <= kMaxAsideNames; ++attempt) {
-    path candidate = WithSuffix(file, ".corrupt-" + stamp + (attempt > 1 ? "." + std::to_string(attempt) : ""));
+    path candidate =
+        WithSuffix(file, ".corrupt-" + stamp + (attempt > 1 ? "." + std::to_string(attempt) : ""));
     bool taken = Exists(candidate);
     for (const char* suffix : kCompanionSuffixes) taken = taken || Exists(WithSuffix(candidate, suffix));
     if (!taken) return candidate;
@@ -61,13 +62,15 @@ bool MoveAside(const path& file, const path& aside, std::string& reason) {
   return !error;
 }
 
-std::unique_ptr<PreferenceStore> InMemory(const path& dir, const std::string& reason, std::ostream& diagnostics) {
-  diagnostics << "zorvane: saved progress cannot be kept" << (dir.empty() ? "" : " in " + dir.string()) << " ("
-              << reason << "); this session's progress stays in memory and is lost on exit\n";
+std::unique_ptr<PreferenceStore> InMemory(const path& dir, const std::string& reason,
+                                          std::ostream& diagnostics) {
+  diagnostics << "zorvane: saved progress cannot be kept" << (dir.empty() ? "" : " in " + dir.string())
+              << " (" << reason << "); this session's progress stays in memory and is lost on exit\n";
   return std::make_unique<MemoryStore>();
 }
 
-std::unique_ptr<PreferenceStore> Replace(const path& file, const std::string& damage, std::ostream& diagnostics,
+std::unique_ptr<PreferenceStore> Replace(const path& file, const std::string& damage,
+                                         std::ostream& diagnostics,
                                          std::chrono::system_clock::time_point now) {
   const path dir = file.parent_path();
   const std::string what = file.string() + " is damaged (" + damage + ")";
@@ -79,8 +82,9 @@ std::unique_ptr<PreferenceStore> Replace(const path& file, const std::string& da
   }
   SqliteStore::OpenResult fresh = SqliteStore::Open(file, diagnostics);
   if (!fresh.store) {
-    return InMemory(dir, what + "; it was moved to " + aside->string() + " but a fresh one failed: " + fresh.reason,
-                    diagnostics);
+    return InMemory(
+        dir, what + "; it was moved to " + aside->string() + " but a fresh one failed: " + fresh.reason,
+        diagnostics);
   }
   diagnostics << "zorvane: saved progress " << what << "; moved it to " << aside->string()
               << " and started a fresh one\n";
@@ -97,7 +101,8 @@ std::unique_ptr<PreferenceStore> OpenPreferenceStore(const path& dir, std::ostre
   const path file = dir / kPreferenceFileName;
   SqliteStore::OpenResult opened = SqliteStore::Open(file, diagnostics);
   if (opened.store) return std::move(opened.store);
-  if (opened.status == SqliteStore::OpenStatus::kDamaged) return Replace(file, opened.reason, diagnostics, now);
+  if (opened.status == SqliteStore::OpenStatus::kDamaged)
+    return Replace(file, opened.reason, diagnostics, now);
   return InMemory(dir, opened.reason, diagnostics);
 }
 

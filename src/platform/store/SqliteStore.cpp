@@ -30,19 +30,26 @@ constexpr char kSelectAllSql[] = "SELECT key, kind, value FROM prefs ORDER BY ke
 
 int KindCode(StoredKind kind) {
   switch (kind) {
-    case StoredKind::kInt: return 0;
-    case StoredKind::kFloat: return 1;
-    case StoredKind::kText: return 2;
+    case StoredKind::kInt:
+      return 0;
+    case StoredKind::kFloat:
+      return 1;
+    case StoredKind::kText:
+      return 2;
   }
   return -1;
 }
 
 std::optional<StoredKind> KindFromCode(sqlite3_int64 code) {
   switch (code) {
-    case 0: return StoredKind::kInt;
-    case 1: return StoredKind::kFloat;
-    case 2: return StoredKind::kText;
-    default: return std::nullopt;
+    case 0:
+      return StoredKind::kInt;
+    case 1:
+      return StoredKind::kFloat;
+    case 2:
+      return StoredKind::kText;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -279,10 +286,12 @@ void SqliteStore::NoteResult(int code, Access access, std::string_view key) cons
   diagnostics_ << "zorvane: saved progress: ";
   switch (access) {
     case Access::kRead:
-      diagnostics_ << "reading \"" << key << "\" failed (" << sqlite3_errmsg(db_.get()) << "); its default is used";
+      diagnostics_ << "reading \"" << key << "\" failed (" << sqlite3_errmsg(db_.get())
+                   << "); its default is used";
       break;
     case Access::kWrite:
-      diagnostics_ << "writing \"" << key << "\" failed (" << sqlite3_errmsg(db_.get()) << "); the change is not saved";
+      diagnostics_ << "writing \"" << key << "\" failed (" << sqlite3_errmsg(db_.get())
+                   << "); the change is not saved";
       break;
     case Access::kList:
       diagnostics_ << "listing the keys failed (" << sqlite3_errmsg(db_.get()) << "); the list is incomplete";

@@ -16,7 +16,7 @@
 namespace zorvane {
 
 enum class FillDirection : std::uint8_t {
-  kNone,          // the whole image, whatever the fill amount
+  kNone,  // the whole image, whatever the fill amount
   kLeftToRight,
   kRightToLeft,
   kBottomToTop,

@@ -21,7 +21,8 @@ void Label::SetNumber(std::int64_t value, std::string_view suffix) {
   char digits[kNumberDigits];
   const auto result = std::to_chars(digits, digits + kNumberDigits, value);
   const std::string_view number(digits, static_cast<std::size_t>(result.ptr - digits));
-  if (text_.size() == number.size() + suffix.size() && text_.starts_with(number) && text_.ends_with(suffix)) return;
+  if (text_.size() == number.size() + suffix.size() && text_.starts_with(number) && text_.ends_with(suffix))
+    return;
   text_.assign(number.data(), number.size());
   text_.append(suffix.data(), suffix.size());
   ++revision_;

@@ -22,7 +22,9 @@ UiFrame DefaultFrame(const SceneObject& object) {
 }
 
 // Screen y grows downwards, canvas y upwards.
-Vec2 CanvasToScreenOffset(Vec2 canvasUnits, Vec2 scale) { return {canvasUnits.x * scale.x, -canvasUnits.y * scale.y}; }
+Vec2 CanvasToScreenOffset(Vec2 canvasUnits, Vec2 scale) {
+  return {canvasUnits.x * scale.x, -canvasUnits.y * scale.y};
+}
 
 Vec2 ScreenToCanvasOffset(Vec2 pixels, Vec2 scale) {
   return {scale.x != 0.0f ? pixels.x / scale.x : 0.0f, scale.y != 0.0f ? -pixels.y / scale.y : 0.0f};

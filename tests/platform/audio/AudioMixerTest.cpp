@@ -16,8 +16,8 @@ struct GainCase {
 
 TEST(AudioMixerTest, DecibelsBecomeLinearGain) {
   const GainCase cases[] = {
-      {0.0f, 1.0f},     {-6.0f, 0.501f},  {-20.0f, 0.1f},  {-40.0f, 0.01f},
-      {-80.0f, 0.0f},   {-120.0f, 0.0f},  {6.0f, 1.995f},  {20.0f, 10.0f},
+      {0.0f, 1.0f},   {-6.0f, 0.501f}, {-20.0f, 0.1f}, {-40.0f, 0.01f},
+      {-80.0f, 0.0f}, {-120.0f, 0.0f}, {6.0f, 1.995f}, {20.0f, 10.0f},
   };
   for (const GainCase& c : cases) {
     EXPECT_NEAR(AudioMixer::DecibelsToGain(c.decibels), c.gain, 0.001f) << c.decibels << " dB";

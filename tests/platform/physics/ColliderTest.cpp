@@ -33,17 +33,54 @@ TEST_F(ColliderTest, ShapesFollowTheObjectsPlacementScaleAndOffset) {
     WorldBounds circle;  // of a circle of radius 0.5
   };
   const Case cases[] = {
-      {"as built", {0.0f, 0.0f}, 0.0f, {1.0f, 1.0f}, {}, {{-1.0f, -0.5f}, {1.0f, 0.5f}}, {{-0.5f, -0.5f}, {0.5f, 0.5f}}},
-      {"moved", {3.0f, 4.0f}, 0.0f, {1.0f, 1.0f}, {}, {{2.0f, 3.5f}, {4.0f, 4.5f}}, {{2.5f, 3.5f}, {3.5f, 4.5f}}},
-      {"scaled unevenly", {0.0f, 0.0f}, 0.0f, {2.0f, 3.0f}, {}, {{-2.0f, -1.5f}, {2.0f, 1.5f}},
+      {"as built",
+       {0.0f, 0.0f},
+       0.0f,
+       {1.0f, 1.0f},
+       {},
+       {{-1.0f, -0.5f}, {1.0f, 0.5f}},
+       {{-0.5f, -0.5f}, {0.5f, 0.5f}}},
+      {"moved",
+       {3.0f, 4.0f},
+       0.0f,
+       {1.0f, 1.0f},
+       {},
+       {{2.0f, 3.5f}, {4.0f, 4.5f}},
+       {{2.5f, 3.5f}, {3.5f, 4.5f}}},
+      {"scaled unevenly",
+       {0.0f, 0.0f},
+       0.0f,
+       {2.0f, 3.0f},
+       {},
+       {{-2.0f, -1.5f}, {2.0f, 1.5f}},
        {{-1.5f, -1.5f}, {1.5f, 1.5f}}},
-      {"mirrored", {0.0f, 0.0f}, 0.0f, {-1.0f, 1.0f}, {}, {{-1.0f, -0.5f}, {1.0f, 0.5f}},
+      {"mirrored",
+       {0.0f, 0.0f},
+       0.0f,
+       {-1.0f, 1.0f},
+       {},
+       {{-1.0f, -0.5f}, {1.0f, 0.5f}},
        {{-0.5f, -0.5f}, {0.5f, 0.5f}}},
-      {"turned a quarter", {0.0f, 0.0f}, 90.0f, {1.0f, 1.0f}, {}, {{-0.5f, -1.0f}, {0.5f, 1.0f}},
+      {"turned a quarter",
+       {0.0f, 0.0f},
+       90.0f,
+       {1.0f, 1.0f},
+       {},
+       {{-0.5f, -1.0f}, {0.5f, 1.0f}},
        {{-0.5f, -0.5f}, {0.5f, 0.5f}}},
-      {"offset, scaled", {1.0f, 0.0f}, 0.0f, {2.0f, 2.0f}, {1.0f, 0.0f}, {{1.0f, -1.0f}, {5.0f, 1.0f}},
+      {"offset, scaled",
+       {1.0f, 0.0f},
+       0.0f,
+       {2.0f, 2.0f},
+       {1.0f, 0.0f},
+       {{1.0f, -1.0f}, {5.0f, 1.0f}},
        {{2.0f, -1.0f}, {4.0f, 1.0f}}},
-      {"offset, turned", {0.0f, 0.0f}, 90.0f, {1.0f, 1.0f}, {1.0f, 0.0f}, {{-0.5f, 0.0f}, {0.5f, 2.0f}},
+      {"offset, turned",
+       {0.0f, 0.0f},
+       90.0f,
+       {1.0f, 1.0f},
+       {1.0f, 0.0f},
+       {{-0.5f, 0.0f}, {0.5f, 2.0f}},
        {{-0.5f, 0.5f}, {0.5f, 1.5f}}},
   };
   for (const Case& c : cases) {
@@ -124,7 +161,8 @@ TEST_F(ColliderTest, GrowingAShapeKeepsItsContactsGoing) {
   Run(0.5f);
   EXPECT_EQ(log, (PhysicsLog{"crate.begin:ground"})) << "no end and new begin for a reshape";
   EXPECT_NEAR(Y(crate), 0.5f, 0.03f);
-  ExpectBounds(crate.GetComponent<Collider>()->Bounds(), {{-0.75f, 0.0f}, {0.75f, 1.0f}}, "grown crate", 0.03f);
+  ExpectBounds(crate.GetComponent<Collider>()->Bounds(), {{-0.75f, 0.0f}, {0.75f, 1.0f}}, "grown crate",
+               0.03f);
 }
 
 TEST_F(ColliderTest, FlattenedShapeLeavesTheWorldUntilItGrowsBack) {
@@ -193,8 +231,9 @@ TEST_F(ColliderTest, FrictionAndBouncinessApplyToContactsUnderWay) {
     float slideAtMost;
     bool bounces;
   };
-  for (const Case& c : {Case{"ice", 0.0f, 0.0f, 3.9f, 4.1f, false}, Case{"rough", 1.0f, 0.0f, 0.0f, 1.0f, false},
-                        Case{"springy", 0.0f, 1.0f, 0.0f, 100.0f, true}}) {
+  for (const Case& c :
+       {Case{"ice", 0.0f, 0.0f, 3.9f, 4.1f, false}, Case{"rough", 1.0f, 0.0f, 0.0f, 1.0f, false},
+        Case{"springy", 0.0f, 1.0f, 0.0f, 100.0f, true}}) {
     Runtime runtime;
     SceneObject& ground = runtime.CreateObject("ground");
     ground.SetPosition({0.0f, -0.5f});
@@ -263,7 +302,8 @@ TEST_F(ColliderTest, ColliderMovedUnderAnotherObjectFollowsItsNewBody) {
   Body(cart).SetVelocity({2.0f, 0.0f});
   Run(1.0f);
   EXPECT_EQ(shape.AttachedRigidbody(), &Body(cart));
-  const std::optional<RayHit> hit = rt.Physics().RayCastDown({hook.Position().x, 3.8f}, 1.0f, PhysicsWorld::kAllLayers);
+  const std::optional<RayHit> hit =
+      rt.Physics().RayCastDown({hook.Position().x, 3.8f}, 1.0f, PhysicsWorld::kAllLayers);
   ASSERT_TRUE(hit.has_value()) << "the hook's shape travels with the cart";
   EXPECT_EQ(hit->collider, &shape);
   EXPECT_NEAR(hook.Position().x, 2.0f, 0.05f);

@@ -64,7 +64,8 @@ TEST_F(ContactDeliveryTest, DisabledComponentsHearNothing) {
     const char* name;
     bool disableBeforehand;
   };
-  for (const Case& c : {Case{"disabled before the step", true}, Case{"disabled by an earlier callback", false}}) {
+  for (const Case& c :
+       {Case{"disabled before the step", true}, Case{"disabled by an earlier callback", false}}) {
     log.clear();
     Runtime runtime;
     SceneObject& ground = runtime.CreateObject("ground");
@@ -148,13 +149,23 @@ TEST_F(ContactDeliveryTest, ChangingWhatMeetsInsideACallbackIsSafe) {
   const std::vector<Case> cases = {
       {"destroy the ball", [](Runtime& r, SceneObject& b, SceneObject&) { r.Destroy(b); }, false, true},
       {"destroy the ground", [](Runtime& r, SceneObject&, SceneObject& g) { r.Destroy(g); }, true, false},
-      {"destroy both", [](Runtime& r, SceneObject& b, SceneObject& g) { r.Destroy(b); r.Destroy(g); }, false, false},
+      {"destroy both",
+       [](Runtime& r, SceneObject& b, SceneObject& g) {
+         r.Destroy(b);
+         r.Destroy(g);
+       },
+       false, false},
       {"switch the ball off", [](Runtime&, SceneObject& b, SceneObject&) { b.SetActive(false); }, true, true},
-      {"switch the ground off", [](Runtime&, SceneObject&, SceneObject& g) { g.SetActive(false); }, true, true},
-      {"move the ground away", [](Runtime&, SceneObject&, SceneObject& g) { g.SetPosition({0.0f, 50.0f}); }, true,
+      {"switch the ground off", [](Runtime&, SceneObject&, SceneObject& g) { g.SetActive(false); }, true,
        true},
-      {"make the ground a zone", [](Runtime&, SceneObject&, SceneObject& g) { g.GetComponent<Collider>()->SetTrigger(true); },
+      {"move the ground away",
+       [](Runtime&, SceneObject&, SceneObject& g) {
+         g.SetPosition({0.0f, 50.0f});
+       },
        true, true},
+      {"make the ground a zone",
+       [](Runtime&, SceneObject&, SceneObject& g) { g.GetComponent<Collider>()->SetTrigger(true); }, true,
+       true},
   };
   for (const Case& c : cases) {
     Runtime runtime;

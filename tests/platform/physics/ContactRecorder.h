@@ -37,7 +37,9 @@ class ContactRecorder : public Component {
   std::function<void(Collider&)> onEnter;
 
  private:
-  void Note(const char* call, const SceneObject& other) { log_.push_back(name_ + "." + call + ":" + other.Name()); }
+  void Note(const char* call, const SceneObject& other) {
+    log_.push_back(name_ + "." + call + ":" + other.Name());
+  }
 
   PhysicsLog& log_;
   std::string name_;

@@ -7,12 +7,12 @@
 #include <functional>
 #include <string>
 
+#include "ContactRecorder.h"
 #include "platform/Runtime.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
-#include "ContactRecorder.h"
 
 namespace zorvane::testing {
 
@@ -54,7 +54,9 @@ class PhysicsScene : public ::testing::Test {
     return zone;
   }
 
-  ContactRecorder& Record(SceneObject& object) { return object.AddComponent<ContactRecorder>(log, object.Name()); }
+  ContactRecorder& Record(SceneObject& object) {
+    return object.AddComponent<ContactRecorder>(log, object.Name());
+  }
 
   void Run(float gameSeconds) {
     const int frames = static_cast<int>(gameSeconds / kFrame + 0.5f);
@@ -71,7 +73,9 @@ class PhysicsScene : public ::testing::Test {
   }
 
   bool Logged(const std::string& entry) const { return std::count(log.begin(), log.end(), entry) > 0; }
-  int Count(const std::string& entry) const { return static_cast<int>(std::count(log.begin(), log.end(), entry)); }
+  int Count(const std::string& entry) const {
+    return static_cast<int>(std::count(log.begin(), log.end(), entry));
+  }
 
   // For events whose two sides come in no promised order.
   static PhysicsLog Sorted(PhysicsLog entries) {

@@ -73,7 +73,8 @@ TEST_F(RigidbodyTest, MassIsTheBodysWholeWeightWhateverItsSize) {
     float mass;
     float expectedVelocity;
   };
-  for (const Case& c : {Case{{1.0f, 1.0f}, 1.0f, 2.0f}, Case{{3.0f, 2.0f}, 1.0f, 2.0f}, Case{{1.0f, 1.0f}, 4.0f, 0.5f}}) {
+  for (const Case& c :
+       {Case{{1.0f, 1.0f}, 1.0f, 2.0f}, Case{{3.0f, 2.0f}, 1.0f, 2.0f}, Case{{1.0f, 1.0f}, 4.0f, 0.5f}}) {
     Runtime runtime;
     SceneObject& crate = runtime.CreateObject("crate");
     Rigidbody& body = crate.AddComponent<Rigidbody>();
@@ -81,7 +82,8 @@ TEST_F(RigidbodyTest, MassIsTheBodysWholeWeightWhateverItsSize) {
     body.SetGravityScale(0.0f);
     body.SetMass(c.mass);
     body.AddImpulse({2.0f, 0.0f});
-    EXPECT_NEAR(body.Velocity().x, c.expectedVelocity, 1e-4f) << c.size.x << "x" << c.size.y << ", " << c.mass << " kg";
+    EXPECT_NEAR(body.Velocity().x, c.expectedVelocity, 1e-4f)
+        << c.size.x << "x" << c.size.y << ", " << c.mass << " kg";
   }
 }
 

@@ -126,7 +126,8 @@ TEST_F(AnimatorTest, StatePlayedByTheEndCallbackReplacesTheNextState) {
   AddState("FadeIn", 0.25f, false, "FadeOut");
   AddState("FadeOut", 1.0f);
   AddState("EndFade", 1.0f);
-  anim.AddState({.name = "Chained", .duration = 0.25f, .next = "FadeOut", .onEnd = [this] { anim.Play("EndFade"); }});
+  anim.AddState(
+      {.name = "Chained", .duration = 0.25f, .next = "FadeOut", .onEnd = [this] { anim.Play("EndFade"); }});
   anim.Play("Chained");
   Frames(1);
   EXPECT_EQ(anim.CurrentState(), "EndFade");
@@ -177,9 +178,8 @@ TEST(AnimatorUpdateOrder, PlayedStateStartsAdvancingOnTheNextFrameWhateverTheOrd
 
 TEST_F(AnimatorTest, StatesAndParametersAnimateTheObject) {
   Image& image = anim.Object().AddComponent<Image>();
-  anim.AddState({.name = "FadeIn",
-                 .duration = 1.0f,
-                 .animates = {.color = ColorTrack{{0, 0, 0, 0}, {0, 0, 0, 1}}}});
+  anim.AddState(
+      {.name = "FadeIn", .duration = 1.0f, .animates = {.color = ColorTrack{{0, 0, 0, 0}, {0, 0, 0, 1}}}});
   anim.AddParameterTrack("Match", {.scale = Vec2Track{{1, 1}, {2, 3}}});
 
   EXPECT_FLOAT_EQ(image.color.a, 0.0f) << "the first state shows its first frame at once";

@@ -22,8 +22,8 @@ class ServiceUser : public Component {
     s.gameServices->SubmitScore("board", 250);
     s.gameServices->UnlockAchievement("revive");
     s.notifications->Initialize(true);
-    s.notifications->Schedule({"Zorvane", "Daily Reward Waiting", std::chrono::seconds(86400), "icon_1", "icon_0",
-                               "OpenFromNotification"});
+    s.notifications->Schedule({"Zorvane", "Daily Reward Waiting", std::chrono::seconds(86400), "icon_1",
+                               "icon_0", "OpenFromNotification"});
     s.rating->CountEvent("MenuOpened");
     s.rating->ShowIfAllowed();
     s.links->OpenUrl("https://example.com");
@@ -52,7 +52,8 @@ TEST(HeadlessServicesTest, ComponentsReachEveryDoubleThroughTheRuntime) {
   EXPECT_EQ(services.rating.Events(), (std::vector<std::string>{"MenuOpened"}));
   EXPECT_EQ(services.rating.ShowRequests(), 1);
   EXPECT_EQ(services.links.Opened(), (std::vector<std::string>{"https://example.com"}));
-  EXPECT_EQ(services.app.Requests(), (std::vector<AppRequest>{AppRequest::kSendToBackground, AppRequest::kQuit}));
+  EXPECT_EQ(services.app.Requests(),
+            (std::vector<AppRequest>{AppRequest::kSendToBackground, AppRequest::kQuit}));
 }
 
 TEST(HeadlessServicesTest, UsesAGivenStoreInsteadOfItsOwn) {
@@ -67,7 +68,9 @@ TEST(ScriptedAdServiceTest, AdvertsWaitForTheScriptedResultInOrder) {
   ScriptedAdService ads;
   std::vector<std::string> log;
   auto note = [&](std::string name) {
-    return [&log, name](AdResult r, std::string_view) { log.push_back(name + (r == AdResult::kWatched ? "+" : "-")); };
+    return [&log, name](AdResult r, std::string_view) {
+      log.push_back(name + (r == AdResult::kWatched ? "+" : "-"));
+    };
   };
   ads.ShowRewarded(note("early"));
   ads.Initialize();

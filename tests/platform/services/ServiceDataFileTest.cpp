@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/services/local/ServiceDataFile.h"
 #include "platform/services/TempFolder.h"
+#include "platform/services/local/ServiceDataFile.h"
 
 namespace zorvane {
 namespace {
@@ -25,7 +25,8 @@ TEST(ServiceDataFileTest, AnyTextSurvivesARoundTrip) {
 }
 
 TEST(ServiceDataFileTest, RefusesNamesThatLeaveTheFolder) {
-  const std::string names[] = {"", ".", "..", "a/b", "../escape", "/etc/passwd", "a\\b", std::string("a\0b", 3)};
+  const std::string names[] = {"",          ".",           "..",   "a/b",
+                               "../escape", "/etc/passwd", "a\\b", std::string("a\0b", 3)};
   for (const std::string& name : names) {
     EXPECT_THROW(ServiceDataFile("/tmp", name), std::invalid_argument) << name;
   }

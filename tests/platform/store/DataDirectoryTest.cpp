@@ -1,7 +1,6 @@
-#include "platform/store/DataDirectory.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/store/DataDirectory.h"
 #include "platform/store/TempFolder.h"
 
 namespace zorvane {
@@ -27,8 +26,10 @@ TEST(DataDirectoryTest, ResolvesTheXdgDataHomeOrFallsBackToHome) {
       {nullptr, "home/alice", ""},
   };
   for (const ResolveCase& c : cases) {
-    SCOPED_TRACE(std::string(c.xdgDataHome ? c.xdgDataHome : "(unset)") + " | " + (c.home ? c.home : "(unset)"));
-    EXPECT_EQ(ResolveDataDirectory(c.xdgDataHome, c.home).lexically_normal(), std::filesystem::path(c.expected));
+    SCOPED_TRACE(std::string(c.xdgDataHome ? c.xdgDataHome : "(unset)") + " | " +
+                 (c.home ? c.home : "(unset)"));
+    EXPECT_EQ(ResolveDataDirectory(c.xdgDataHome, c.home).lexically_normal(),
+              std::filesystem::path(c.expected));
   }
 }
 

@@ -1,5 +1,3 @@
-#include "platform/store/OpenPreferenceStore.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "platform/store/DamagedDatabase.h"
+#include "platform/store/OpenPreferenceStore.h"
 #include "platform/store/SqliteStore.h"
 #include "platform/store/TempFolder.h"
 
@@ -20,7 +19,8 @@ using testing::ReadBytes;
 using testing::TempFolder;
 using testing::WriteBytes;
 
-const std::chrono::system_clock::time_point kNow = std::chrono::sys_days{std::chrono::year{2026} / 12 / 22} + 18h + 45min;
+const std::chrono::system_clock::time_point kNow =
+    std::chrono::sys_days{std::chrono::year{2026} / 12 / 22} + 18h + 45min;
 constexpr char kAsideName[] = "prefs.sqlite3.corrupt-20261222T184500Z";
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -30,7 +30,9 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
 
 path WithSuffix(path file, const char* suffix) { return file += suffix; }
 
@@ -91,7 +93,8 @@ TEST_F(OpenPreferenceStoreTest, DamagedFileIsMovedAsideIntactAndAFreshStoreTakes
     c.damage(file);
     std::vector<std::pair<const char*, std::string>> originals;
     for (const char* suffix : {"", "-wal"}) {
-      if (std::filesystem::exists(WithSuffix(file, suffix))) originals.emplace_back(suffix, ReadBytes(WithSuffix(file, suffix)));
+      if (std::filesystem::exists(WithSuffix(file, suffix)))
+        originals.emplace_back(suffix, ReadBytes(WithSuffix(file, suffix)));
     }
     const bool hadShm = std::filesystem::exists(WithSuffix(file, "-shm"));
     std::ostringstream caseDiagnostics;
@@ -149,15 +152,20 @@ TEST_F(OpenPreferenceStoreTest, FallsBackToMemoryWhenNoDatabaseCanBeKept) {
          std::filesystem::create_directories(root / kPreferenceFileName / "inside");
          return root;
        },
-       [](const path& root) { EXPECT_TRUE(std::filesystem::is_directory(root / kPreferenceFileName / "inside")); }},
+       [](const path& root) {
+         EXPECT_TRUE(std::filesystem::is_directory(root / kPreferenceFileName / "inside"));
+       }},
       {"damaged file that cannot be moved aside",
        [](const path& root) {
          WriteBytes(root / kPreferenceFileName, "not a database, and kept");
          WriteBytes(root / kAsideName, "");
-         for (int n = 2; n <= 100; ++n) WriteBytes(root / (std::string(kAsideName) + "." + std::to_string(n)), "");
+         for (int n = 2; n <= 100; ++n)
+           WriteBytes(root / (std::string(kAsideName) + "." + std::to_string(n)), "");
          return root;
        },
-       [](const path& root) { EXPECT_EQ(ReadBytes(root / kPreferenceFileName), "not a database, and kept"); }},
+       [](const path& root) {
+         EXPECT_EQ(ReadBytes(root / kPreferenceFileName), "not a database, and kept");
+       }},
   };
   for (const FallbackCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -22,7 +22,9 @@ using testing::TempFolder;
 
 struct StoreUnderTest {
   const char* name;
-  std::function<std::unique_ptr<PreferenceStore>(const std::filesystem::path& folder, std::ostream& diagnostics)> open;
+  std::function<std::unique_ptr<PreferenceStore>(const std::filesystem::path& folder,
+                                                 std::ostream& diagnostics)>
+      open;
 };
 
 void PrintTo(const StoreUnderTest& store, std::ostream* out) { *out << store.name; }
@@ -43,9 +45,15 @@ const std::string kSampleText = "abc";
 
 void WriteSample(PreferenceStore& store, std::string_view key, StoredKind kind) {
   switch (kind) {
-    case StoredKind::kInt: store.SetInt(key, kSampleInt); break;
-    case StoredKind::kFloat: store.SetFloat(key, kSampleFloat); break;
-    case StoredKind::kText: store.SetText(key, kSampleText); break;
+    case StoredKind::kInt:
+      store.SetInt(key, kSampleInt);
+      break;
+    case StoredKind::kFloat:
+      store.SetFloat(key, kSampleFloat);
+      break;
+    case StoredKind::kText:
+      store.SetText(key, kSampleText);
+      break;
   }
 }
 
@@ -115,12 +123,21 @@ TEST_P(PreferenceStoreContractTest, IntsKeepEveryValue) {
 }
 
 TEST_P(PreferenceStoreContractTest, FloatsKeepEveryBit) {
-  const float values[] = {0.1f, -3.25f, FLT_MAX, -FLT_MAX, FLT_MIN, std::numeric_limits<float>::denorm_min(),
-                          1.00000012f, -0.0f, std::numeric_limits<float>::infinity(),
-                          -std::numeric_limits<float>::infinity(), 86399.9921875f};
+  const float values[] = {0.1f,
+                          -3.25f,
+                          FLT_MAX,
+                          -FLT_MAX,
+                          FLT_MIN,
+                          std::numeric_limits<float>::denorm_min(),
+                          1.00000012f,
+                          -0.0f,
+                          std::numeric_limits<float>::infinity(),
+                          -std::numeric_limits<float>::infinity(),
+                          86399.9921875f};
   for (float value : values) {
     store->SetFloat("f", value);
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(store->GetFloat("f")), std::bit_cast<std::uint32_t>(value)) << value;
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(store->GetFloat("f")), std::bit_cast<std::uint32_t>(value))
+        << value;
   }
   store->SetFloat("f", std::numeric_limits<float>::quiet_NaN());
   EXPECT_TRUE(std::isnan(store->GetFloat("f")));
@@ -129,12 +146,9 @@ TEST_P(PreferenceStoreContractTest, FloatsKeepEveryBit) {
 
 TEST_P(PreferenceStoreContractTest, TextAndKeysAreStoredLiterally) {
   const std::string texts[] = {
-      "It's a \"quoted\" text",
-      "'); DROP TABLE prefs; --",
-      "?1 :key @key $key %s %n \\",
-      "Zorvane \xE2\x9C\x93 \xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x9A\x80",
-      std::string("before\0after", 12),
-      "",
+      "It's a \"quoted\" text",         "'); DROP TABLE prefs; --",
+      "?1 :key @key $key %s %n \\",     "Zorvane \xE2\x9C\x93 \xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x9A\x80",
+      std::string("before\0after", 12), "",
       std::string(70000, 'x'),
   };
   for (const std::string& text : texts) {
@@ -152,7 +166,8 @@ TEST_P(PreferenceStoreContractTest, TextAndKeysAreStoredLiterally) {
 
 TEST_P(PreferenceStoreContractTest, ForEachVisitsEveryKeyInByteOrderWithItsValueText) {
   std::map<std::string, std::string> expectedText;
-  const std::pair<const char*, std::int32_t> ints[] = {{"b", -7}, {"a0", 12}, {"Z", 0}, {"\xC3\xA9t\xC3\xA9", 3}};
+  const std::pair<const char*, std::int32_t> ints[] = {
+      {"b", -7}, {"a0", 12}, {"Z", 0}, {"\xC3\xA9t\xC3\xA9", 3}};
   for (const auto& [key, value] : ints) {
     store->SetInt(key, value);
     expectedText[key] = std::to_string(value);
@@ -174,22 +189,23 @@ TEST_P(PreferenceStoreContractTest, VisitorMayReadTheStore) {
   store->SetInt("one", 1);
   store->SetInt("two", 2);
   std::vector<std::int32_t> read;
-  store->ForEach([&](const std::string& key, StoredKind, const std::string&) { read.push_back(store->GetInt(key)); });
+  store->ForEach(
+      [&](const std::string& key, StoredKind, const std::string&) { read.push_back(store->GetInt(key)); });
   EXPECT_EQ(read, (std::vector<std::int32_t>{1, 2}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Stores, PreferenceStoreContractTest,
-    ::testing::Values(
-        StoreUnderTest{"Sqlite",
-                       [](const std::filesystem::path& folder, std::ostream& diagnostics) {
-                         return std::unique_ptr<PreferenceStore>(
-                             SqliteStore::Open(folder / "prefs.sqlite3", diagnostics).store);
-                       }},
-        StoreUnderTest{"Memory",
-                       [](const std::filesystem::path&, std::ostream&) {
-                         return std::unique_ptr<PreferenceStore>(std::make_unique<MemoryStore>());
-                       }}),
+    ::testing::Values(StoreUnderTest{"Sqlite",
+                                     [](const std::filesystem::path& folder, std::ostream& diagnostics) {
+                                       return std::unique_ptr<PreferenceStore>(
+                                           SqliteStore::Open(folder / "prefs.sqlite3", diagnostics).store);
+                                     }},
+                      StoreUnderTest{"Memory",
+                                     [](const std::filesystem::path&, std::ostream&) {
+                                       return std::unique_ptr<PreferenceStore>(
+                                           std::make_unique<MemoryStore>());
+                                     }}),
     [](const ::testing::TestParamInfo<StoreUnderTest>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -23,9 +23,15 @@ std::string BurstKey(std::int32_t index) { return "burst" + std::to_string(index
 void WriteBurstValue(PreferenceStore& store, std::int32_t index) {
   const std::string key = BurstKey(index);
   switch (index % 3) {
-    case 0: store.SetInt(key, index * 7 + 1); break;
-    case 1: store.SetFloat(key, static_cast<float>(index) + 0.1f); break;
-    default: store.SetText(key, "text " + std::to_string(index)); break;
+    case 0:
+      store.SetInt(key, index * 7 + 1);
+      break;
+    case 1:
+      store.SetFloat(key, static_cast<float>(index) + 0.1f);
+      break;
+    default:
+      store.SetText(key, "text " + std::to_string(index));
+      break;
   }
 }
 
@@ -33,9 +39,15 @@ void WriteBurstValue(PreferenceStore& store, std::int32_t index) {
   const std::string key = BurstKey(index);
   bool held = false;
   switch (index % 3) {
-    case 0: held = store.GetInt(key) == index * 7 + 1; break;
-    case 1: held = store.GetFloat(key) == static_cast<float>(index) + 0.1f; break;
-    default: held = store.GetText(key) == "text " + std::to_string(index); break;
+    case 0:
+      held = store.GetInt(key) == index * 7 + 1;
+      break;
+    case 1:
+      held = store.GetFloat(key) == static_cast<float>(index) + 0.1f;
+      break;
+    default:
+      held = store.GetText(key) == "text " + std::to_string(index);
+      break;
   }
   if (held) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "returned write " << index << " is missing or wrong";
@@ -84,7 +96,8 @@ TEST(SqliteStoreCrashTest, EveryReturnedWriteSurvivesAKillMidBurst) {
   close(fds[0]);
   int status = 0;
   waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the burst ended before the kill: " << status;
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+      << "the burst ended before the kill: " << status;
   ASSERT_GE(last + 1, kKillAfter);
   ASSERT_LT(last + 1, kWrites);
 

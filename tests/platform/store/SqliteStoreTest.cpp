@@ -1,5 +1,3 @@
-#include "platform/store/SqliteStore.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -14,6 +12,7 @@
 #include <vector>
 
 #include "platform/store/DamagedDatabase.h"
+#include "platform/store/SqliteStore.h"
 #include "platform/store/TempFolder.h"
 
 namespace zorvane {
@@ -50,7 +49,8 @@ TEST_F(SqliteStoreTest, EveryKindSurvivesCloseAndReopen) {
   auto store = Open();
   ASSERT_NE(store, nullptr);
   EXPECT_EQ(store->GetInt("Coins"), 1250);
-  EXPECT_EQ(std::bit_cast<std::uint32_t>(store->GetFloat("UnlockTimer")), std::bit_cast<std::uint32_t>(-0.1f));
+  EXPECT_EQ(std::bit_cast<std::uint32_t>(store->GetFloat("UnlockTimer")),
+            std::bit_cast<std::uint32_t>(-0.1f));
   EXPECT_TRUE(std::isnan(store->GetFloat("Broken")));
   EXPECT_EQ(store->GetText("QuitTime"), "-8585327189123456789");
   EXPECT_EQ(store->GetInt("Gems"), 9);
@@ -83,8 +83,10 @@ TEST_F(SqliteStoreTest, OpenTellsADamagedFileFromOneThatCannotBeUsed) {
       {"garbage", [](const auto& f) { testing::WriteBytes(f, testing::Garbage(8192, 7)); }, Status::kDamaged},
       {"damaged table page", testing::DamageTablePage, Status::kDamaged},
       {"foreign table definition", testing::AlterSchemaText, Status::kDamaged},
-      {"folder in its place", [](const auto& f) { std::filesystem::create_directory(f); }, Status::kUnavailable},
-      {"folder missing", [](const auto& f) { std::filesystem::remove_all(f.parent_path()); }, Status::kUnavailable},
+      {"folder in its place", [](const auto& f) { std::filesystem::create_directory(f); },
+       Status::kUnavailable},
+      {"folder missing", [](const auto& f) { std::filesystem::remove_all(f.parent_path()); },
+       Status::kUnavailable},
   };
   for (const OpenCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -113,7 +115,8 @@ std::string RunInChild(const std::function<void(int out)>& body) {
   close(fds[1]);
   std::string output;
   char buffer[4096];
-  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) output.append(buffer, static_cast<std::size_t>(n));
+  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;)
+    output.append(buffer, static_cast<std::size_t>(n));
   close(fds[0]);
   int status = 0;
   waitpid(child, &status, 0);
@@ -136,7 +139,8 @@ TEST_F(SqliteStoreTest, FailedWriteChangesNothingAndIsReportedOncePerStreak) {
     opened.store->SetText("second", tooBig);
     opened.store->SetInt("small", 7);
     opened.store->SetText("third", tooBig);
-    const std::string text = childDiagnostics.str() + (opened.store->HasKey("first") ? "first visible\n" : "");
+    const std::string text =
+        childDiagnostics.str() + (opened.store->HasKey("first") ? "first visible\n" : "");
     if (write(out, text.data(), text.size()) != static_cast<ssize_t>(text.size())) _exit(3);
   });
 

@@ -14,7 +14,8 @@ class TempFolder {
  public:
   TempFolder() {
     std::string pattern = (std::filesystem::path(::testing::TempDir()) / "zorvane-store-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "cannot make a temporary folder from " << pattern;
+    if (mkdtemp(pattern.data()) == nullptr)
+      ADD_FAILURE() << "cannot make a temporary folder from " << pattern;
     path_ = pattern;
   }
   TempFolder(const TempFolder&) = delete;

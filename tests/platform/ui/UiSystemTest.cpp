@@ -41,7 +41,8 @@ class UiRoutingTest : public ::testing::Test {
 
   // A 200 x 100 element whose centre is at (x, y) canvas units from the
   // canvas centre; the screen is 1280 x 720, so one unit is one pixel.
-  SceneObject& Element(const std::string& name, SceneObject& parent, Vec2 centre = {}, Vec2 size = {200, 100}) {
+  SceneObject& Element(const std::string& name, SceneObject& parent, Vec2 centre = {},
+                       Vec2 size = {200, 100}) {
     SceneObject& o = rt.CreateObject(name, &parent);
     auto& placement = o.AddComponent<RectPlacement>();
     placement.anchoredPosition = centre;
@@ -82,10 +83,12 @@ TEST(UiRoutingCases, PressIsClickedAndClaimedOnlyWhenItLandsOnALiveButton) {
       {"at its top left pixel", leave, {540, 310}, true, true, true},
       {"just beside it", leave, beside, true, false, false},
       {"from a key, not the pointer", leave, centre, false, false, false},
-      {"object switched off", [](Button& b, Canvas&) { b.Object().SetActive(false); }, centre, true, false, false},
+      {"object switched off", [](Button& b, Canvas&) { b.Object().SetActive(false); }, centre, true, false,
+       false},
       {"component disabled", [](Button& b, Canvas&) { b.SetEnabled(false); }, centre, true, false, false},
       {"not interactable", [](Button& b, Canvas&) { b.interactable = false; }, centre, true, false, true},
-      {"canvas switched off", [](Button&, Canvas& c) { c.Object().SetActive(false); }, centre, true, false, false},
+      {"canvas switched off", [](Button&, Canvas& c) { c.Object().SetActive(false); }, centre, true, false,
+       false},
       {"canvas disabled", [](Button&, Canvas& c) { c.SetEnabled(false); }, centre, true, false, false},
   };
   for (const RoutingCase& c : cases) {
@@ -151,9 +154,9 @@ TEST_F(UiRoutingTest, WithinACanvasTheElementLaterInDrawOrderWins) {
   MakeButton("child", parent.Object());
   MakeButton("sibling", canvas, {150, 0});
 
-  PressAt(kScreenCentre);            // parent and child overlap: the child is drawn over
-  PressAt({640 + 80, 360});          // child and sibling overlap: the sibling comes later
-  PressAt({640 + 200, 360});         // the sibling alone
+  PressAt(kScreenCentre);     // parent and child overlap: the child is drawn over
+  PressAt({640 + 80, 360});   // child and sibling overlap: the sibling comes later
+  PressAt({640 + 200, 360});  // the sibling alone
 
   EXPECT_EQ(clicks, (std::vector<std::string>{"child", "sibling", "sibling"}));
 }

@@ -53,7 +53,7 @@ class LocalAdService final : public AdService {
   bool consent_ = false;
   bool initialized_ = false;
 
-  AdCallback showing_;        // the callback of the advert on screen
+  AdCallback showing_;  // the callback of the advert on screen
   float shownSeconds_ = 0.0f;
   std::vector<Result> results_;  // waiting for the next Tick
 };

@@ -48,14 +48,17 @@ bool LocalGameServices::Save() const {
   return file_.Save(records);
 }
 
-bool LocalGameServices::Accepts(std::string_view id) const { return !id.empty() && id.size() <= kMaxIdLength; }
+bool LocalGameServices::Accepts(std::string_view id) const {
+  return !id.empty() && id.size() <= kMaxIdLength;
+}
 
 void LocalGameServices::SignIn(ServiceCallback done) {
   signedIn_ = true;
   Report(done, true);
 }
 
-void LocalGameServices::SubmitScore(std::string_view leaderboardId, std::int64_t score, ServiceCallback done) {
+void LocalGameServices::SubmitScore(std::string_view leaderboardId, std::int64_t score,
+                                    ServiceCallback done) {
   if (!signedIn_ || !Accepts(leaderboardId)) return Report(done, false);
   const auto found = best_.find(leaderboardId);
   if (found != best_.end() && found->second >= score) return Report(done, true);

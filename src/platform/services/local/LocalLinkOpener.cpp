@@ -25,9 +25,8 @@ std::string_view AfterScheme(std::string_view address) {
 
 }  // namespace
 
-LocalLinkOpener::LocalLinkOpener() : spawn_([this](const std::vector<std::string>& argv) {
-  return children_.Spawn(argv);
-}) {}
+LocalLinkOpener::LocalLinkOpener()
+    : spawn_([this](const std::vector<std::string>& argv) { return children_.Spawn(argv); }) {}
 
 LocalLinkOpener::LocalLinkOpener(Spawn spawn) : spawn_(std::move(spawn)) {}
 

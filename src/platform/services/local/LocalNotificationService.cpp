@@ -32,7 +32,8 @@ std::string UtcText(LocalNotificationService::TimePoint t) {
   const std::time_t seconds = static_cast<std::time_t>(EpochSeconds(t));
   std::tm parts{};
   char text[32] = "?";
-  if (gmtime_r(&seconds, &parts) != nullptr) std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S UTC", &parts);
+  if (gmtime_r(&seconds, &parts) != nullptr)
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S UTC", &parts);
   return text;
 }
 
@@ -64,8 +65,8 @@ bool LocalNotificationService::Save() const {
   records.reserve(pending_.size());
   for (const Reminder& p : pending_) {
     const NotificationRequest& q = p.request;
-    records.push_back({kReminderKind, std::to_string(EpochSeconds(p.due)), std::to_string(q.delay.count()), q.title,
-                       q.text, q.smallIcon, q.largeIcon, q.customData});
+    records.push_back({kReminderKind, std::to_string(EpochSeconds(p.due)), std::to_string(q.delay.count()),
+                       q.title, q.text, q.smallIcon, q.largeIcon, q.customData});
   }
   return file_.Save(records);
 }
@@ -77,7 +78,8 @@ void LocalNotificationService::ReportDue() {
   if (firstLater == pending_.begin()) return;
   for (auto it = pending_.begin(); it != firstLater; ++it) {
     std::fprintf(stderr, "zorvane: reminder due since %s: %s - %s\n", UtcText(it->due).c_str(),
-                 ServiceDataFile::Encode(it->request.title).c_str(), ServiceDataFile::Encode(it->request.text).c_str());
+                 ServiceDataFile::Encode(it->request.title).c_str(),
+                 ServiceDataFile::Encode(it->request.text).c_str());
   }
   pending_.erase(pending_.begin(), firstLater);
   Save();

@@ -21,7 +21,8 @@ bool ParseCount(const std::string& text, int& value) {
 
 }  // namespace
 
-LocalRatingPrompt::LocalRatingPrompt(std::filesystem::path dataFolder) : file_(std::move(dataFolder), kFileName) {
+LocalRatingPrompt::LocalRatingPrompt(std::filesystem::path dataFolder)
+    : file_(std::move(dataFolder), kFileName) {
   Load();
 }
 
