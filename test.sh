@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with AddressSanitizer and
-# UndefinedBehaviorSanitizer, checks the headless front door and runs every
-# test. Needs no display: one is made up with Xvfb when there is none.
+# Installs what is missing, checks that includes point down the layers,
+# builds with AddressSanitizer and UndefinedBehaviorSanitizer, checks the
+# headless front door and runs every test. Needs no display: one is made up with Xvfb when there is none.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 scripts/install-deps.sh --tests
+scripts/check-layers.sh
 build="build-test"
 jobs="$(nproc)"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DZORVANE_SANITIZE=ON

@@ -5,12 +5,12 @@
 
 #include "core/EventBroker.h"
 #include "core/RunStatsRecorder.h"
+#include "game/Pool.h"
+#include "game/SaveKeys.h"
 #include "hud/ScoreManager.h"
 #include "platform/Metrics.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
-#include "progression/SaveKeys.h"
-#include "track/Pool.h"
 
 namespace zorvane {
 

@@ -18,7 +18,7 @@
 // are registered when made; counting never touches the heap.
 #include <array>
 
-#include "track/PoolIds.h"
+#include "game/PoolIds.h"
 
 namespace zorvane {
 

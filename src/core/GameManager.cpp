@@ -4,6 +4,9 @@
 #include <chrono>
 
 #include "core/EventBroker.h"
+#include "game/Pool.h"
+#include "game/PoolIds.h"
+#include "game/SaveKeys.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
 #include "platform/SceneObject.h"
@@ -11,10 +14,7 @@
 #include "platform/services/Vibrator.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/Label.h"
-#include "progression/SaveKeys.h"
 #include "services/AdsManager.h"
-#include "track/Pool.h"
-#include "track/PoolIds.h"
 
 namespace zorvane {
 namespace {

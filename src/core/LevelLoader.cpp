@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "core/EventBroker.h"
+#include "game/SaveKeys.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
 #include "platform/render/Animator.h"
 #include "platform/store/PreferenceStore.h"
-#include "progression/SaveKeys.h"
 
 namespace zorvane {
 

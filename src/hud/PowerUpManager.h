@@ -27,9 +27,9 @@
 #include <array>
 #include <cstddef>
 
+#include "game/SaveKeys.h"
 #include "platform/Component.h"
 #include "platform/Sequence.h"
-#include "progression/SaveKeys.h"
 
 namespace zorvane {
 

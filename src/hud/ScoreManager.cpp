@@ -1,11 +1,11 @@
 #include "hud/ScoreManager.h"
 
 #include "core/EventBroker.h"
+#include "game/SaveKeys.h"
 #include "hud/StoredCurrency.h"
 #include "platform/Runtime.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/Label.h"
-#include "progression/SaveKeys.h"
 
 namespace zorvane {
 namespace {

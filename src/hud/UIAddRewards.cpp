@@ -3,14 +3,14 @@
 #include <cstddef>
 
 #include "core/EventBroker.h"
+#include "game/PoolIds.h"
+#include "game/SaveKeys.h"
 #include "hud/StoredCurrency.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectPlacement.h"
-#include "progression/SaveKeys.h"
-#include "track/PoolIds.h"
 
 namespace zorvane {
 namespace {

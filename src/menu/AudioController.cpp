@@ -1,12 +1,12 @@
 #include "menu/AudioController.h"
 
+#include "game/SaveKeys.h"
 #include "menu/AudioSettings.h"
 #include "platform/Runtime.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/services/Vibrator.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/Image.h"
-#include "progression/SaveKeys.h"
 
 namespace zorvane {
 

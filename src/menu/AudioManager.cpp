@@ -1,12 +1,12 @@
 #include "menu/AudioManager.h"
 
 #include "core/EventBroker.h"
+#include "game/SaveKeys.h"
 #include "menu/AudioSettings.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioSource.h"
-#include "progression/SaveKeys.h"
 
 namespace zorvane {
 

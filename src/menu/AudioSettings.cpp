@@ -1,8 +1,8 @@
 #include "menu/AudioSettings.h"
 
+#include "game/SaveKeys.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/store/PreferenceStore.h"
-#include "progression/SaveKeys.h"
 
 namespace zorvane {
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/EventBroker.h"
+#include "game/SaveKeys.h"
 #include "menu/IAmEnabled.h"
 #include "platform/Input.h"
 #include "platform/Runtime.h"
@@ -16,7 +17,6 @@
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "progression/SaveKeys.h"
 
 namespace zorvane {
 namespace {

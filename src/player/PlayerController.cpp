@@ -5,6 +5,9 @@
 #include <string_view>
 
 #include "core/EventBroker.h"
+#include "game/Pool.h"
+#include "game/PoolIds.h"
+#include "game/SaveKeys.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "platform/physics/Collider.h"
@@ -13,11 +16,8 @@
 #include "platform/render/SpriteRenderer.h"
 #include "player/PlayerKeys.h"
 #include "player/PlayerTaps.h"
-#include "progression/SaveKeys.h"
 #include "track/CameraFollow.h"
 #include "track/PlayerEffects.h"
-#include "track/Pool.h"
-#include "track/PoolIds.h"
 #include "track/ShapeObstacle.h"
 
 namespace zorvane {

@@ -23,9 +23,9 @@
 #include <array>
 #include <string_view>
 
+#include "game/SaveKeys.h"
 #include "platform/Component.h"
 #include "platform/Sequence.h"
-#include "progression/SaveKeys.h"
 
 namespace zorvane {
 

@@ -1,9 +1,9 @@
 #include "scenes/EffectTemplates.h"
 
+#include "game/AutoReturnToQueue.h"
+#include "game/PoolIds.h"
 #include "platform/SceneObject.h"
 #include "platform/render/ParticleSystem.h"
-#include "track/AutoReturnToQueue.h"
-#include "track/PoolIds.h"
 
 namespace zorvane {
 namespace {

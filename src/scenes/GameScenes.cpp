@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "game/SaveKeys.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
-#include "progression/SaveKeys.h"
 #include "scenes/MenuScene.h"
 #include "scenes/SplashScene.h"
 #include "scenes/TrackScene.h"

@@ -5,6 +5,10 @@
 #include <string_view>
 #include <utility>
 
+#include "game/AutoReturnToQueue.h"
+#include "game/Pool.h"
+#include "game/PoolIds.h"
+#include "game/SaveKeys.h"
 #include "menu/IAmEnabled.h"
 #include "menu/MenuLinks.h"
 #include "menu/MenuManager.h"
@@ -18,14 +22,10 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectPlacement.h"
 #include "progression/QuestManager.h"
-#include "progression/SaveKeys.h"
 #include "scenes/MenuHud.h"
 #include "scenes/QuestList.h"
 #include "scenes/SceneCommon.h"
 #include "scenes/SettingsPanel.h"
-#include "track/AutoReturnToQueue.h"
-#include "track/Pool.h"
-#include "track/PoolIds.h"
 
 namespace zorvane {
 namespace {

@@ -4,11 +4,11 @@
 #include <cstddef>
 #include <string>
 
+#include "game/PoolIds.h"
 #include "platform/SceneObject.h"
 #include "scenes/EffectTemplates.h"
 #include "scenes/ObstacleParts.h"
 #include "track/ObstacleSetID.h"
-#include "track/PoolIds.h"
 #include "track/SpawnCollectibles.h"
 
 namespace zorvane {

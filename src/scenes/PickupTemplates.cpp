@@ -4,13 +4,13 @@
 #include <cstddef>
 #include <string>
 
+#include "game/AutoReturnToQueue.h"
+#include "game/PoolIds.h"
 #include "platform/SceneObject.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
-#include "track/AutoReturnToQueue.h"
 #include "track/Coin.h"
-#include "track/PoolIds.h"
 #include "track/ReturnWhenLeftBehind.h"
 
 namespace zorvane {

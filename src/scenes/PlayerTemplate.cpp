@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 
+#include "game/SaveKeys.h"
 #include "platform/SceneObject.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -12,7 +13,6 @@
 #include "platform/render/Trail.h"
 #include "player/PlayerController.h"
 #include "player/PlayerKeys.h"
-#include "progression/SaveKeys.h"
 #include "scenes/TrackLayout.h"
 #include "scenes/TrackThemes.h"
 #include "track/MyShadow.h"

@@ -4,12 +4,12 @@
 #include <string>
 #include <utility>
 
+#include "game/SaveKeys.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
-#include "progression/SaveKeys.h"
 #include "scenes/TrackThemes.h"
 #include "track/CameraFollow.h"
 #include "track/CameraShake.h"

@@ -5,12 +5,12 @@
 #include <string>
 #include <utility>
 
+#include "game/PoolIds.h"
 #include "platform/SceneObject.h"
 #include "scenes/ObstacleSets.h"
 #include "scenes/PickupTemplates.h"
 #include "scenes/PlayerTemplate.h"
 #include "track/Parallax.h"
-#include "track/PoolIds.h"
 
 namespace zorvane {
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-// The pool of every track scene: one template per pool ID (track/PoolIds.h,
+// The pool of every track scene: one template per pool ID (game/PoolIds.h,
 // the index in the list is the ID) and how many copies of each the pool makes
 // on its first frame, so that play itself rarely has to make one.
 //

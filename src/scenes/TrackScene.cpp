@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/RunStatsRecorder.h"
+#include "game/Pool.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "progression/QuestManager.h"
@@ -12,7 +13,6 @@
 #include "scenes/TrackLayout.h"
 #include "scenes/TrackPoolTemplates.h"
 #include "scenes/TrackPowerUpHud.h"
-#include "track/Pool.h"
 
 namespace zorvane {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "progression/SaveKeys.h"
+#include "game/SaveKeys.h"
 
 namespace zorvane {
 namespace {

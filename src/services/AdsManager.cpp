@@ -2,11 +2,11 @@
 
 #include "core/EventBroker.h"
 #include "core/GameManager.h"
+#include "game/SaveKeys.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
 #include "platform/SceneObject.h"
 #include "platform/services/AdService.h"
-#include "progression/SaveKeys.h"
 
 namespace zorvane {
 

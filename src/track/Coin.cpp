@@ -1,11 +1,11 @@
 #include "track/Coin.h"
 
 #include "core/EventBroker.h"
+#include "game/Pool.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "platform/physics/Collider.h"
 #include "player/PlayerController.h"
-#include "track/Pool.h"
 
 namespace zorvane {
 namespace {

@@ -17,9 +17,9 @@
 // The figure is reached through PlayerController::instance (not owned).
 #include <string_view>
 
+#include "game/PoolIds.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
-#include "track/PoolIds.h"
 #include "track/SpawnCollectibles.h"
 
 namespace zorvane {

@@ -1,9 +1,9 @@
 #include "track/EffectSpawner.h"
 
 #include "core/EventBroker.h"
+#include "game/Pool.h"
 #include "platform/Runtime.h"
 #include "platform/render/Camera.h"
-#include "track/Pool.h"
 
 namespace zorvane {
 

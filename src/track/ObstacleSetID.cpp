@@ -1,6 +1,6 @@
 #include "track/ObstacleSetID.h"
 
-#include "track/PoolIds.h"
+#include "game/PoolIds.h"
 
 namespace zorvane {
 

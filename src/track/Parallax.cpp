@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "core/EventBroker.h"
+#include "game/Pool.h"
+#include "game/PoolIds.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "platform/render/SpriteRenderer.h"
 #include "player/PlayerController.h"
 #include "track/ObstacleSetID.h"
-#include "track/Pool.h"
-#include "track/PoolIds.h"
 
 namespace zorvane {
 

@@ -2,13 +2,13 @@
 
 #include <cstddef>
 
+#include "game/SaveKeys.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
 #include "platform/SceneObject.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Trail.h"
-#include "progression/SaveKeys.h"
 
 namespace zorvane {
 namespace {

@@ -1,9 +1,9 @@
 #include "track/ReturnWhenLeftBehind.h"
 
+#include "game/Pool.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "platform/render/Camera.h"
-#include "track/Pool.h"
 
 namespace zorvane {
 

@@ -1,12 +1,12 @@
 #include "track/ShapeObstacle.h"
 
 #include "core/EventBroker.h"
+#include "game/Pool.h"
+#include "game/PoolIds.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "platform/render/SpriteRenderer.h"
 #include "player/PlayerController.h"
-#include "track/Pool.h"
-#include "track/PoolIds.h"
 
 namespace zorvane {
 namespace {

@@ -3,11 +3,11 @@
 #include <cstddef>
 #include <string>
 
+#include "game/Pool.h"
+#include "game/PoolIds.h"
 #include "hud/PowerUpManager.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
-#include "track/Pool.h"
-#include "track/PoolIds.h"
 
 namespace zorvane {
 namespace {

@@ -13,16 +13,16 @@
 #include "app/MiniJson.h"
 #include "core/EventBroker.h"
 #include "core/RunStatsRecorder.h"
+#include "game/Pool.h"
+#include "game/PoolIds.h"
+#include "game/SaveKeys.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/services/TempFolder.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "progression/SaveKeys.h"
 #include "scenes/GameScenes.h"
-#include "track/Pool.h"
-#include "track/PoolIds.h"
 
 namespace zorvane {
 namespace {

@@ -13,6 +13,8 @@
 #include "app/AllocationCounter.h"
 #include "app/AutoplayPilot.h"
 #include "core/EventBroker.h"
+#include "game/Pool.h"
+#include "game/PoolIds.h"
 #include "hud/PowerUpManager.h"
 #include "platform/Random.h"
 #include "platform/Runtime.h"
@@ -29,8 +31,6 @@
 #include "track/CameraFollow.h"
 #include "track/Coin.h"
 #include "track/PlayerEffects.h"
-#include "track/Pool.h"
-#include "track/PoolIds.h"
 #include "track/ShapeObstacle.h"
 
 namespace zorvane {

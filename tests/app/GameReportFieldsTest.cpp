@@ -8,13 +8,13 @@
 
 #include "app/GameReportFields.h"
 #include "core/EventBroker.h"
+#include "game/Pool.h"
+#include "game/PoolIds.h"
 #include "hud/ScoreManager.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
 #include "platform/SceneObject.h"
 #include "platform/headless/HeadlessServices.h"
-#include "track/Pool.h"
-#include "track/PoolIds.h"
 
 namespace zorvane {
 namespace {

@@ -9,8 +9,8 @@
 #include "core/EventBroker.h"
 #include "core/GameManager.h"
 #include "core/GameManagerTestScene.h"
+#include "game/SaveKeys.h"
 #include "platform/store/MemoryStore.h"
-#include "progression/SaveKeys.h"
 
 namespace zorvane {
 namespace {

@@ -18,12 +18,12 @@
 
 #include "core/EventBroker.h"
 #include "core/GameManager.h"
+#include "game/Pool.h"
+#include "game/PoolIds.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/ui/Label.h"
-#include "track/Pool.h"
-#include "track/PoolIds.h"
 
 namespace zorvane::testing {
 

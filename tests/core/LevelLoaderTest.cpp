@@ -8,11 +8,11 @@
 
 #include "core/EventBroker.h"
 #include "core/LevelLoader.h"
+#include "game/SaveKeys.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/render/Animator.h"
-#include "progression/SaveKeys.h"
 
 namespace zorvane {
 namespace {

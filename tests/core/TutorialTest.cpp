@@ -6,10 +6,10 @@
 #include "core/EventBroker.h"
 #include "core/LevelLoader.h"
 #include "core/Tutorial.h"
+#include "game/SaveKeys.h"
 #include "platform/Runtime.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/ui/Image.h"
-#include "progression/SaveKeys.h"
 
 namespace zorvane {
 namespace {

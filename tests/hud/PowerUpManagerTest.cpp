@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/EventBroker.h"
+#include "game/SaveKeys.h"
 #include "hud/PowerUpManager.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectPlacement.h"
-#include "progression/SaveKeys.h"
 #include "scenes/RunPanels.h"
 #include "scenes/TrackPowerUpHud.h"
 #include "support/PickupTestSupport.h"

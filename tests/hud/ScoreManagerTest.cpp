@@ -6,12 +6,12 @@
 #include "app/AllocationCounter.h"
 #include "core/EventBroker.h"
 #include "core/GameManager.h"
+#include "game/SaveKeys.h"
 #include "hud/ScoreManager.h"
 #include "platform/Runtime.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/ui/Label.h"
 #include "player/HubLog.h"
-#include "progression/SaveKeys.h"
 
 namespace zorvane {
 namespace {

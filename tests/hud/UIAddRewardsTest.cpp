@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/EventBroker.h"
+#include "game/PoolIds.h"
+#include "game/SaveKeys.h"
 #include "hud/UIAddRewards.h"
 #include "platform/Runtime.h"
 #include "platform/headless/HeadlessServices.h"
@@ -11,8 +13,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectPlacement.h"
-#include "progression/SaveKeys.h"
-#include "track/PoolIds.h"
 
 namespace zorvane {
 namespace {

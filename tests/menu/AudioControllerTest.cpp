@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/EventBroker.h"
+#include "game/SaveKeys.h"
 #include "menu/AudioController.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "progression/SaveKeys.h"
 #include "scenes/MenuScene.h"
 #include "scenes/SettingsPanel.h"
 #include "support/UiTestSupport.h"

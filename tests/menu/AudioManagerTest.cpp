@@ -7,11 +7,11 @@
 
 #include "app/AllocationCounter.h"
 #include "core/EventBroker.h"
+#include "game/SaveKeys.h"
 #include "menu/AudioManager.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
 #include "platform/headless/HeadlessServices.h"
-#include "progression/SaveKeys.h"
 #include "scenes/GameAudio.h"
 #include "scenes/GameScenes.h"
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/EventBroker.h"
+#include "game/SaveKeys.h"
 #include "menu/IAmEnabled.h"
 #include "menu/MenuManager.h"
 #include "platform/Runtime.h"
@@ -14,7 +15,6 @@
 #include "platform/render/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "progression/SaveKeys.h"
 
 namespace zorvane {
 namespace {

@@ -6,9 +6,9 @@
 
 #include "PlayerScene.h"
 #include "app/AllocationCounter.h"
+#include "game/SaveKeys.h"
 #include "platform/render/ParticleSystem.h"
 #include "player/PlayerController.h"
-#include "progression/SaveKeys.h"
 
 namespace zorvane::testing {
 namespace {

@@ -11,6 +11,8 @@
 
 #include "HubLog.h"
 #include "core/EventBroker.h"
+#include "game/Pool.h"
+#include "game/PoolIds.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
@@ -23,8 +25,6 @@
 #include "support/GameGlobals.h"
 #include "track/CameraFollow.h"
 #include "track/PlayerEffects.h"
-#include "track/Pool.h"
-#include "track/PoolIds.h"
 #include "track/ShapeObstacle.h"
 
 namespace zorvane::testing {

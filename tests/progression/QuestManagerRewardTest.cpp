@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/EventBroker.h"
+#include "game/SaveKeys.h"
 #include "progression/QuestManager.h"
 #include "progression/QuestManagerTestScene.h"
-#include "progression/SaveKeys.h"
 
 namespace zorvane {
 namespace {

@@ -7,13 +7,13 @@
 
 #include "app/AllocationCounter.h"
 #include "core/EventBroker.h"
+#include "game/SaveKeys.h"
 #include "platform/Runtime.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "progression/QuestManager.h"
 #include "progression/QuestManagerTestScene.h"
-#include "progression/SaveKeys.h"
 
 namespace zorvane {
 namespace {

@@ -17,12 +17,12 @@
 
 #include "core/EventBroker.h"
 #include "core/GameManagerTestScene.h"
+#include "game/SaveKeys.h"
 #include "platform/Runtime.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "progression/QuestManager.h"
-#include "progression/SaveKeys.h"
 
 namespace zorvane::testing {
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/EventBroker.h"
+#include "game/SaveKeys.h"
 #include "menu/MenuManager.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectPlacement.h"
-#include "progression/SaveKeys.h"
 #include "scenes/MenuHud.h"
 #include "scenes/MenuScene.h"
 #include "scenes/SceneCommon.h"

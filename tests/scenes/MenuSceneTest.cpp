@@ -6,6 +6,10 @@
 
 #include "app/AllocationCounter.h"
 #include "core/EventBroker.h"
+#include "game/AutoReturnToQueue.h"
+#include "game/Pool.h"
+#include "game/PoolIds.h"
+#include "game/SaveKeys.h"
 #include "menu/MenuLinks.h"
 #include "menu/MenuManager.h"
 #include "platform/Runtime.h"
@@ -15,12 +19,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectPlacement.h"
-#include "progression/SaveKeys.h"
 #include "scenes/MenuScene.h"
 #include "support/UiTestSupport.h"
-#include "track/AutoReturnToQueue.h"
-#include "track/Pool.h"
-#include "track/PoolIds.h"
 
 namespace zorvane {
 namespace {

@@ -12,6 +12,9 @@
 
 #include "app/AllocationCounter.h"
 #include "core/EventBroker.h"
+#include "game/AutoReturnToQueue.h"
+#include "game/Pool.h"
+#include "game/PoolIds.h"
 #include "hud/PowerUpManager.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
@@ -25,12 +28,9 @@
 #include "scenes/TrackLayout.h"
 #include "support/GameGlobals.h"
 #include "support/RunOutcome.h"
-#include "track/AutoReturnToQueue.h"
 #include "track/CameraFollow.h"
 #include "track/ObstacleSetID.h"
 #include "track/PlayerEffects.h"
-#include "track/Pool.h"
-#include "track/PoolIds.h"
 #include "track/ShapeObstacle.h"
 #include "track/SpawnCollectibles.h"
 

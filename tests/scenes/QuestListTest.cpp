@@ -7,6 +7,9 @@
 
 #include "core/EventBroker.h"
 #include "core/GameManager.h"
+#include "game/Pool.h"
+#include "game/PoolIds.h"
+#include "game/SaveKeys.h"
 #include "menu/MenuManager.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
@@ -15,13 +18,10 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectPlacement.h"
 #include "progression/QuestManager.h"
-#include "progression/SaveKeys.h"
 #include "scenes/MenuScene.h"
 #include "scenes/QuestList.h"
 #include "scenes/TrackScene.h"
 #include "support/UiTestSupport.h"
-#include "track/Pool.h"
-#include "track/PoolIds.h"
 
 namespace zorvane {
 namespace {

@@ -6,13 +6,13 @@
 
 #include "core/EventBroker.h"
 #include "core/GameManager.h"
+#include "game/SaveKeys.h"
 #include "hud/ScoreManager.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectPlacement.h"
-#include "progression/SaveKeys.h"
 #include "scenes/TrackHud.h"
 #include "scenes/TrackScene.h"
 

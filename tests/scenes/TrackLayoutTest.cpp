@@ -6,6 +6,8 @@
 
 #include "app/AllocationCounter.h"
 #include "core/EventBroker.h"
+#include "game/Pool.h"
+#include "game/PoolIds.h"
 #include "platform/Runtime.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/physics/BoxCollider.h"
@@ -19,8 +21,6 @@
 #include "track/DifficultyController.h"
 #include "track/ObstacleSetID.h"
 #include "track/Parallax.h"
-#include "track/Pool.h"
-#include "track/PoolIds.h"
 
 namespace zorvane {
 namespace {

@@ -2,18 +2,18 @@
 
 #include "core/EventBroker.h"
 #include "core/GameManager.h"
+#include "game/Pool.h"
+#include "game/PoolIds.h"
+#include "game/SaveKeys.h"
 #include "hud/PowerUpManager.h"
 #include "hud/ScoreManager.h"
 #include "hud/ShapeCycleInfo.h"
 #include "platform/SceneManager.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/ui/RectPlacement.h"
-#include "progression/SaveKeys.h"
 #include "scenes/TrackPowerUpHud.h"
 #include "scenes/TrackScene.h"
 #include "support/PickupTestSupport.h"
-#include "track/Pool.h"
-#include "track/PoolIds.h"
 
 namespace zorvane {
 namespace {

@@ -8,16 +8,16 @@
 #include "core/GameManager.h"
 #include "core/GameManagerTestScene.h"
 #include "core/RunStatsRecorder.h"
+#include "game/Pool.h"
+#include "game/PoolIds.h"
+#include "game/SaveKeys.h"
 #include "platform/SceneManager.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "progression/SaveKeys.h"
 #include "scenes/TrackScene.h"
 #include "services/AdsManager.h"
 #include "support/UiTestSupport.h"
-#include "track/Pool.h"
-#include "track/PoolIds.h"
 
 namespace zorvane {
 namespace {

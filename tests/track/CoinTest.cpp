@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "game/Pool.h"
+#include "game/PoolIds.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
 #include "scenes/PickupTemplates.h"
 #include "support/PickupTestSupport.h"
 #include "track/Coin.h"
-#include "track/Pool.h"
-#include "track/PoolIds.h"
 
 namespace zorvane {
 namespace {

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/EventBroker.h"
+#include "game/Pool.h"
+#include "game/PoolIds.h"
 #include "platform/Runtime.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/render/Camera.h"
@@ -12,8 +14,6 @@
 #include "platform/ui/RectPlacement.h"
 #include "support/UiTestSupport.h"
 #include "track/EffectSpawner.h"
-#include "track/Pool.h"
-#include "track/PoolIds.h"
 
 namespace zorvane {
 namespace {

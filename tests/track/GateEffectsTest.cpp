@@ -2,14 +2,14 @@
 
 #include <vector>
 
+#include "game/Pool.h"
+#include "game/PoolIds.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "platform/render/ParticleSystem.h"
 #include "scenes/EffectTemplates.h"
 #include "scenes/ObstacleSets.h"
 #include "track/ObstacleSetID.h"
-#include "track/Pool.h"
-#include "track/PoolIds.h"
 
 namespace zorvane {
 namespace {

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "core/EventBroker.h"
+#include "game/Pool.h"
+#include "game/PoolIds.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
@@ -26,8 +28,6 @@
 #include "support/GameGlobals.h"
 #include "track/CameraFollow.h"
 #include "track/PlayerEffects.h"
-#include "track/Pool.h"
-#include "track/PoolIds.h"
 #include "track/ShapeObstacle.h"
 
 namespace zorvane::testing {

@@ -12,12 +12,12 @@
 #include <string>
 
 #include "core/EventBroker.h"
+#include "game/Pool.h"
+#include "game/PoolIds.h"
 #include "platform/Runtime.h"
 #include "platform/render/SpriteRenderer.h"
 #include "track/ObstacleSetID.h"
 #include "track/Parallax.h"
-#include "track/Pool.h"
-#include "track/PoolIds.h"
 #include "track/TrackTestSupport.h"
 
 namespace zorvane::testing {

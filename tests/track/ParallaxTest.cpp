@@ -6,10 +6,10 @@
 
 #include "app/AllocationCounter.h"
 #include "core/EventBroker.h"
+#include "game/PoolIds.h"
 #include "player/PlayerController.h"
 #include "track/Parallax.h"
 #include "track/ParallaxRig.h"
-#include "track/PoolIds.h"
 
 namespace zorvane {
 namespace {

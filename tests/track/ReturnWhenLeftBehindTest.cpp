@@ -2,14 +2,14 @@
 
 #include <string>
 
+#include "game/Pool.h"
+#include "game/PoolIds.h"
 #include "hud/PowerUpManager.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "scenes/PickupTemplates.h"
 #include "support/PickupTestSupport.h"
-#include "track/Pool.h"
-#include "track/PoolIds.h"
 #include "track/ReturnWhenLeftBehind.h"
 #include "track/SpawnCollectibles.h"
 

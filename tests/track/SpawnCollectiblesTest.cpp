@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "game/Pool.h"
+#include "game/PoolIds.h"
 #include "hud/PowerUpManager.h"
 #include "platform/Random.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "support/PickupTestSupport.h"
-#include "track/Pool.h"
-#include "track/PoolIds.h"
 #include "track/SpawnCollectibles.h"
 
 namespace zorvane {

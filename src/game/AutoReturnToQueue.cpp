@@ -1,7 +1,7 @@
-#include "track/AutoReturnToQueue.h"
+#include "game/AutoReturnToQueue.h"
 
+#include "game/Pool.h"
 #include "platform/Runtime.h"
-#include "track/Pool.h"
 
 namespace zorvane {
 

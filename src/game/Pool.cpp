@@ -1,4 +1,4 @@
-#include "track/Pool.h"
+#include "game/Pool.h"
 
 #include <cstdio>
 

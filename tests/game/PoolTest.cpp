@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/AllocationCounter.h"
+#include "game/Pool.h"
 #include "platform/Runtime.h"
-#include "track/Pool.h"
 
 namespace zorvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "progression/SaveKeys.h"
+#include "game/SaveKeys.h"
 
 #include <charconv>
 #include <cstring>

@@ -1,6 +1,6 @@
 #pragma once
 // The object pool of a scene: for each pool ID (an index into `templates`,
-// see track/PoolIds.h) a first-in-first-out queue of idle copies. An idle
+// see game/PoolIds.h) a first-in-first-out queue of idle copies. An idle
 // copy is switched off, parked at `stackPosition` and has no parent. Play
 // only switches copies on and off and moves them; a copy is made only when
 // a queue runs dry (or in advance, on the first frame, when `initialize`).
@@ -15,10 +15,10 @@
 #include <cstddef>
 #include <vector>
 
+#include "game/PoolQueue.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Runtime.h"
-#include "track/PoolQueue.h"
 
 namespace zorvane {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "app/AllocationCounter.h"
+#include "game/SaveKeys.h"
 #include "platform/store/MemoryStore.h"
-#include "progression/SaveKeys.h"
 
 namespace zorvane {
 namespace {

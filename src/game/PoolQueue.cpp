@@ -1,4 +1,4 @@
-#include "track/PoolQueue.h"
+#include "game/PoolQueue.h"
 
 namespace zorvane {
 namespace {

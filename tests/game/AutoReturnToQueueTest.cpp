@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "game/AutoReturnToQueue.h"
+#include "game/Pool.h"
 #include "platform/Runtime.h"
-#include "track/AutoReturnToQueue.h"
-#include "track/Pool.h"
 
 namespace zorvane {
 namespace {
