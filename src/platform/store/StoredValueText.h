@@ -4,7 +4,8 @@
 
 namespace zorvane {
 
-// The shortest decimal text that reads back as exactly this float.
+// The shortest decimal text that reads back as exactly this float; "nan"
+// for every NaN.
 std::string FloatText(float value);
 
 }  // namespace zorvane

@@ -144,6 +144,15 @@ TEST_P(PreferenceStoreContractTest, FloatsKeepEveryBit) {
   EXPECT_EQ(std::get<1>(Entries(*store).at(0)), StoredKind::kFloat);
 }
 
+// The file keeps no NaN's sign or payload, so every store lists any NaN alike.
+TEST_P(PreferenceStoreContractTest, EveryNanIsListedAsNan) {
+  const std::uint32_t nanBits[] = {0x7fc00000u, 0xffc00000u, 0x7fa00001u, 0xff800001u};
+  for (std::uint32_t bits : nanBits) {
+    store->SetFloat("f", std::bit_cast<float>(bits));
+    EXPECT_EQ(std::get<2>(Entries(*store).at(0)), "nan") << std::hex << bits;
+  }
+}
+
 TEST_P(PreferenceStoreContractTest, TextAndKeysAreStoredLiterally) {
   const std::string texts[] = {
       "It's a \"quoted\" text",         "'); DROP TABLE prefs; --",
