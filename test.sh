@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks that includes point down the layers,
 # builds with AddressSanitizer and UndefinedBehaviorSanitizer, checks the
-# headless front door and runs every test. Needs no display: one is made up with Xvfb when there is none.
+# headless front door and the installed game, and runs every test. Needs no
+# display: one is made up with Xvfb when there is none.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -21,6 +22,9 @@ if ! grep -q '"frames": 300' "$build/smoke-report.json"; then
   cat "$build/smoke-report.json" >&2
   exit 1
 fi
+
+# Installed as a desktop would install it, then started from elsewhere.
+scripts/check-install.sh "$build"
 
 display=()
 if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
