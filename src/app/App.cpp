@@ -17,6 +17,7 @@
 #include "app/ScreenshotSchedule.h"
 #include "app/StopSignal.h"
 #include "app/WindowBackendFactory.h"
+#include "core/GameManager.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
 #include "platform/store/DataDirectory.h"
@@ -50,10 +51,13 @@ std::filesystem::path App::DataDir(const AppOptions& options) {
   return options.dataDir ? std::filesystem::path(*options.dataDir) : DefaultDataDirectory();
 }
 
-void App::ChooseBackend() {
-  if (backend_) return;
+bool App::ChooseBackend() {
+  if (backend_) return true;
   if (!options_.headless || !options_.screenshots.empty()) backend_ = CreateWindowBackend(options_, err_);
+  // A windowed launch without a window would run unseen for ever.
+  if (!backend_ && !options_.headless) return false;
   if (!backend_) backend_ = std::make_unique<HeadlessBackend>();
+  return true;
 }
 
 std::uint64_t App::ChooseSeed() const {
@@ -88,7 +92,7 @@ int App::Run() {
   const std::filesystem::path dataDir = DataDir(options_);
   const std::unique_ptr<PreferenceStore> store = OpenPreferenceStore(dataDir, err_);
   LocalServices local(dataDir);
-  ChooseBackend();
+  if (!ChooseBackend()) return 1;
   PlatformServices services;
   services.store = store.get();
   local.Fill(services);
@@ -113,6 +117,7 @@ int App::Run() {
   backend_->Start(runtime);
   ScreenshotSchedule screenshots(options_.screenshots);
   RunFrames(runtime, local, screenshots, autoplay ? &*autoplay : nullptr, gameFields);
+  EndRunOnQuit(runtime);
   if (reportOut != nullptr && !WriteReport(runtime, *reportOut)) return 1;
   // As the shell reports a process the signal ended: a script can tell a
   // cut-short run from a finished one.
@@ -120,8 +125,18 @@ int App::Run() {
   return screenshots.AllTaken() ? 0 : 1;
 }
 
-bool App::Finished(const Runtime& runtime, const LocalServices& local, double simulatedSeconds) const {
+void App::EndRunOnQuit(Runtime& runtime) {
+  // Every way out of the loop is an orderly quit: the run in play is saved
+  // as leaving it would save it; the runtime disables every component when
+  // it goes, after the report.
+  if (GameManager* run = runtime.FindActive<GameManager>()) run->QuitRun();
+}
+
+bool App::Finished(const Runtime& runtime, const LocalServices& local, const ScreenshotSchedule& screenshots,
+                   double simulatedSeconds) const {
   if (options_.seconds && simulatedSeconds >= *options_.seconds - kSecondsTolerance) return true;
+  // With nothing else to end it, a headless run ends with its last picture.
+  if (options_.headless && !options_.seconds && !screenshots.Empty() && screenshots.Done()) return true;
   return runtime.QuitRequested() || local.app.QuitRequested() || StopSignalled() != 0;
 }
 
@@ -134,7 +149,7 @@ void App::RunFrames(Runtime& runtime, LocalServices& local, ScreenshotSchedule& 
   bool warm = false;
   std::uint64_t allocationsAtWarmup = 0;
   const Clock::time_point loopStart = Clock::now();
-  while (!Finished(runtime, local, simulatedSeconds) && backend_->PumpEvents(runtime)) {
+  while (!Finished(runtime, local, screenshots, simulatedSeconds) && backend_->PumpEvents(runtime)) {
     const float frameSeconds = backend_->FrameSeconds();
     local.Tick(frameSeconds);
     if (autoplay != nullptr) autoplay->BeforeFrame(frameSeconds);

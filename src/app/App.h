@@ -4,8 +4,11 @@
 // and the scene table, loads the first scene, runs (with --autoplay, played
 // by the AutoplayDriver through the input) and draws frames until
 // --seconds of simulated time have passed, the game asks to quit, the
-// window closes or a stop signal arrives, takes the screenshots asked for
-// on the way, and writes the run report.
+// window closes or a stop signal arrives (or, headless without --seconds,
+// the last screenshot is taken), takes the screenshots asked for on the
+// way, and writes the run report. Each of these ends is an orderly quit: a
+// run in play is saved as leaving it to the menu would save it, and every
+// component is disabled (saving what it saves then) when the runtime goes.
 //
 // Measuring does not allocate: frame times go into a histogram made before
 // the first frame, so heap_allocations_after_warmup counts the game alone.
@@ -48,7 +51,7 @@ class App {
 
   // Runs the launch to its end; returns the process exit code: 0, 1 when
   // the report or a screenshot cannot be written (or the run ends before a
-  // screenshot is due), kUsageExitCode for a missing scene,
+  // screenshot is due) or no window can be opened without --headless, kUsageExitCode for a missing scene,
   // 128 + the signal for a run cut short by Ctrl+C or SIGTERM (its report
   // is still written).
   int Run();
@@ -59,12 +62,16 @@ class App {
  private:
   // False, with a line on err, when the report file cannot be made.
   bool OpenReport(std::ofstream& file, std::ostream*& reportOut);
-  void ChooseBackend();
+  // False when the window cannot be opened and --headless was not given
+  // (the factory has said why on err).
+  bool ChooseBackend();
   std::uint64_t ChooseSeed() const;
   // autoplay, when given, queues its presses before every frame.
   void RunFrames(Runtime& runtime, LocalServices& local, ScreenshotSchedule& screenshots,
                  AutoplayDriver* autoplay, GameReportFields& gameFields);
-  bool Finished(const Runtime& runtime, const LocalServices& local, double simulatedSeconds) const;
+  bool Finished(const Runtime& runtime, const LocalServices& local, const ScreenshotSchedule& screenshots,
+                double simulatedSeconds) const;
+  static void EndRunOnQuit(Runtime& runtime);
   bool WriteReport(const Runtime& runtime, std::ostream& reportOut);
 
   AppOptions options_;

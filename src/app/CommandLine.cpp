@@ -101,6 +101,7 @@ const std::vector<OptionSpec>& Options() {
       {"--dump-store", false,
        [](AppOptions& o, std::string_view) { return Action(o, AppAction::kDumpStore); }},
       {"--autoplay", false, [](AppOptions& o, std::string_view) { return Flag(o.autoplay); }},
+
       {"--screenshot", true, AddScreenshot},
       {"--at", true, SetScreenshotTime},
       {"--help", false, [](AppOptions& o, std::string_view) { return Action(o, AppAction::kHelp); }},
@@ -147,6 +148,10 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
   }
   if (!options.screenshots.empty() && options.screenshots.back().atSeconds < 0.0)
     return CommandLineError{"--screenshot " + options.screenshots.back().file + " needs an --at after it"};
+  // Nothing else ends a headless run: no window to close, no one to quit.
+  if (options.action == AppAction::kRun && options.headless && !options.seconds &&
+      options.screenshots.empty())
+    return CommandLineError{"--headless needs --seconds S or --screenshot FILE --at S to know when to stop"};
   return options;
 }
 
@@ -164,7 +169,8 @@ std::string UsageText() {
          "  --autoplay          let the game play itself\n"
          "  --screenshot FILE --at S\n"
          "                      save a picture of the window after S simulated seconds\n"
-         "                      (repeatable; headless runs draw it offscreen)\n"
+         "                      (repeatable; headless runs draw it offscreen; without --seconds\n"
+         "                      a headless run stops after the last one)\n"
          "  --help              show this text\n"
          "  --version           show the version\n";
 }

@@ -39,6 +39,7 @@ struct AppOptions {
   std::optional<std::string> reportPath;
   bool autoplay = false;
   std::vector<ScreenshotRequest> screenshots;
+
   bool operator==(const AppOptions&) const = default;
 };
 

@@ -18,6 +18,7 @@ GameReportFields::GameReportFields(Runtime& rt) : rt_(rt) {
   Metrics& metrics = rt.GetMetrics();
   metrics.Get(RunStatsRecorder::kRunsStarted);
   metrics.Get(RunStatsRecorder::kDeaths);
+  metrics.Get(RunStatsRecorder::kRunsSaved);
   bestDistance_ = &metrics.Get(kBestDistance);
   gatesPassed_ = &metrics.Get(kGatesPassed);
   for (int id = 0; id < PoolId::kCount; ++id) {

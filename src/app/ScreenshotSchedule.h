@@ -24,6 +24,9 @@ class ScreenshotSchedule {
   // At the end of the run: notes the requests the run ended before.
   void Finish(double simulatedSeconds, std::ostream& diagnostics);
 
+  bool Empty() const { return requests_.empty(); }
+  // Every request has had its turn, written or failed.
+  bool Done() const { return next_ == requests_.size(); }
   // Every request written so far, none failed.
   bool AllTaken() const { return failures_ == 0 && next_ == requests_.size(); }
 

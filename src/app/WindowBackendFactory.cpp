@@ -44,7 +44,8 @@ std::unique_ptr<Backend> CreateWindowBackend(const AppOptions& options, std::ost
   if (auto window = SdlWindowBackend::Open(error)) {
     return std::make_unique<SdlBackend<SdlWindowBackend>>(std::move(window));
   }
-  diagnostics << "zorvane: cannot open the window (" << error << "); running headless\n";
+  diagnostics << "zorvane: no display could be opened (" << error
+              << "); to run without one, add --headless and --seconds S\n";
   return nullptr;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Where the window backend plugs into the app: the loop asks this factory
 // for a backend whenever --headless is not given, and for a headless run
-// that takes screenshots; it runs headless when it gets none. The backends
+// that takes screenshots. Without a window the launch fails; a headless one
+// without the offscreen drawing runs on without pictures. The backends
 // are the classes of src/platform/sdl/ (which alone see SDL) behind a
 // Backend adapter; this factory's body is the one place that names them.
 #include <iosfwd>

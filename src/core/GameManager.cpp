@@ -84,6 +84,7 @@ Sequence GameManager::StartGame() {
 
 void GameManager::SpawnPlayer() {
   death = false;
+  runBegun = true;
   if (Pool::instance == nullptr) return;
   const Vec3 at = spawnPosition != nullptr ? spawnPosition->Position() : Vec3{};
   Pool::instance->SpawnPooledObject(PoolId::kPlayer, at);
@@ -105,14 +106,15 @@ void GameManager::PauseBtn() {
 void GameManager::PauseGame(bool pause) {
   ChangeHeaderText(kPauseHeader);
   if (!pause) return;
-  EventBroker::CallTurnOnQuestUI();
+  ShowQuestPanel(true);
   ShowRunHUD(false);
   ShowBtn(kResumeBtn, true);
   ShowBtn(kReviveBtn, false);
 }
 
 Sequence GameManager::Unpause() {
-  EventBroker::CallTurnOnQuestUI();
+  // A countdown started afresh finds the panel already hidden.
+  ShowQuestPanel(false);
   ShowRunHUD(true);
   for (std::string_view digit : kCountdownDigits) {
     ShowCountdownDigit(digit);
@@ -129,7 +131,7 @@ Sequence GameManager::EndHUDDelay() {
   co_await WaitGameSeconds(kEndPanelDelaySeconds);
   ++collisionCounter;
   ChangeHeaderText(collisionCounter > 1 ? kGameOverHeader : kReviveHeader);
-  EventBroker::CallTurnOnQuestUI();
+  ShowQuestPanel(true);
   ShowRunHUD(false);
   ShowBtn(kResumeBtn, false);
   ShowBtn(kReviveBtn, collisionCounter == 1);
@@ -154,7 +156,7 @@ void GameManager::ReviveMethod() {
 
 Sequence GameManager::Revive() {
   EventBroker::CallQuest(kReviveQuest, 1);
-  EventBroker::CallTurnOnQuestUI();
+  ShowQuestPanel(false);
   ShowRunHUD(true);
   for (std::string_view digit : kCountdownDigits) {
     ShowCountdownDigit(digit);
@@ -171,11 +173,21 @@ void GameManager::RestartLvl(int level) { CallsToRestartLevel(level); }
 void GameManager::LoadLevel(int level) { CallsToRestartLevel(level); }
 
 void GameManager::CallsToRestartLevel(int level) {
+  CallsToEndRun();
+  EventBroker::CallLoadLevel(level);
+}
+
+void GameManager::CallsToEndRun() {
   EventBroker::CallSaveStats();
   EventBroker::CallPowerUp01Collected(false);
   EventBroker::CallPowerUp02Collected(false);
   EventBroker::CallPowerUp03Collected(false);
-  EventBroker::CallLoadLevel(level);
+}
+
+void GameManager::QuitRun() {
+  // Before the first spawn nothing was earned; a run already left (restart
+  // or menu pressed, the next scene still loading) saves nothing twice.
+  if (runBegun) CallsToEndRun();
 }
 
 void GameManager::ChangeHeaderText(std::string_view header) {
@@ -189,6 +201,7 @@ void GameManager::Vibration() {
 }
 
 void GameManager::OnFocusChanged(bool focused) {
+  if (!focused) PauseWhileAway();
   NotificationService* notifications = Rt().Services().notifications;
   if (notifications == nullptr) return;
   if (focused) {
@@ -196,6 +209,22 @@ void GameManager::OnFocusChanged(bool focused) {
     return;
   }
   ScheduleReminders();
+}
+
+void GameManager::OnPauseChanged(bool paused) {
+  if (paused) PauseWhileAway();
+}
+
+void GameManager::PauseWhileAway() {
+  // At a time scale other than 1 the game is paused or counting down to
+  // resume: PauseBtn would restart that countdown instead.
+  if (!death && Rt().GetTime().TimeScale() == 1.0f) PauseBtn();
+}
+
+void GameManager::ShowQuestPanel(bool shown) {
+  if (questPanelShown_ == shown) return;
+  questPanelShown_ = shown;
+  EventBroker::CallTurnOnQuestUI();
 }
 
 void GameManager::ScheduleReminders() const {

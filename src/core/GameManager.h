@@ -56,6 +56,8 @@ class GameManager : public Component {
   // True while the run is not in play: the count-in, and from a death until
   // the figure is back. The pause control and the back key do nothing then.
   bool death = false;
+  // The figure has been spawned at least once: there is a run to save.
+  bool runBegun = false;
 
   void OnEnabled() override;
   void OnDisabled() override;
@@ -63,8 +65,13 @@ class GameManager : public Component {
   void OnFirstFrame() override;
   // The back key pauses or resumes unless `death`.
   void OnFrame() override;
-  // Gained: pending reminders are cancelled. Lost: three are scheduled.
+  // Gained: pending reminders are cancelled. Lost: three are scheduled, and
+  // a run in play pauses as the pause control would (not during the
+  // count-in, a countdown or the end panel), so the figure cannot die
+  // unseen; the player comes back to the pause panel.
   void OnFocusChanged(bool focused) override;
+  // Minimised or hidden: a run in play pauses, as on a loss of focus.
+  void OnPauseChanged(bool paused) override;
 
   // Handlers of startGame, pauseGame, askingToRevive and vibrate.
   // Takes the figure (pool ID 4) from the pool at spawnPosition.
@@ -87,9 +94,18 @@ class GameManager : public Component {
   void ReviveMethod();
   void ChangeHeaderText(std::string_view header);
 
-  // The only way a track is left or restarted: saveStats, the three
-  // power-up events with false, then loadLevel(level). Needs no instance.
+  // The only way a track is left or restarted: CallsToEndRun, then
+  // loadLevel(level). Needs no instance.
   static void CallsToRestartLevel(int level);
+  // Ends the run as leaving it does, without going anywhere: saveStats (the
+  // score counter writes the run's totals, once per run however often it
+  // hears it), then the three power-up events with false.
+  static void CallsToEndRun();
+  // The application is quitting (window closed, the menu's Exit, a stop
+  // signal, the end of --seconds): a run that has begun is ended as
+  // leaving it would; the scene's components are disabled afterwards, when
+  // the runtime goes.
+  void QuitRun();
 
  private:
   Sequence StartGame();
@@ -97,10 +113,18 @@ class GameManager : public Component {
   Sequence EndHUDDelay();
   Sequence Revive();
 
+  // Pauses through PauseBtn when the run is in play and not paused.
+  void PauseWhileAway();
+  // The pause / end panel (the quest panel, toggled by turnOnQuestUI) is
+  // shown exactly while the run is paused or at its end panel: the toggle
+  // is raised only when the panel's state is to change.
+  void ShowQuestPanel(bool shown);
   static void ShowCountdownDigit(std::string_view digit);
   void ShowRunHUD(bool shown) const;
   void ShowBtn(int entry, bool shown) const;
   void ScheduleReminders() const;
+
+  bool questPanelShown_ = false;
 };
 
 }  // namespace zorvane

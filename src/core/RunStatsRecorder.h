@@ -7,6 +7,8 @@
 //                           is the score counter's business)
 //   gems_collected          every collectGem
 //   powerups_collected      every power-up event raised with true
+//   runs_saved              (counted by the ScoreManager) every time a
+//                           run's totals were written to the store
 //   play_frame_allocations  heap allocations of the frames of steady play:
 //                           from kWarmupSeconds game seconds after a
 //                           startGame or revive until askingToRevive (or
@@ -30,6 +32,7 @@ class RunStatsRecorder : public Component {
   static constexpr char kCoinsCollected[] = "coins_collected";
   static constexpr char kGemsCollected[] = "gems_collected";
   static constexpr char kPowerUpsCollected[] = "powerups_collected";
+  static constexpr char kRunsSaved[] = "runs_saved";
   static constexpr char kPlayFrameAllocations[] = "play_frame_allocations";
   static constexpr char kPlayFrames[] = "play_frames";
   // Game seconds of each run (and of each revived run) left out of

@@ -1,8 +1,10 @@
 #include "hud/ScoreManager.h"
 
 #include "core/EventBroker.h"
+#include "core/RunStatsRecorder.h"
 #include "game/SaveKeys.h"
 #include "hud/StoredCurrency.h"
+#include "platform/Metrics.h"
 #include "platform/Runtime.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/Label.h"
@@ -19,6 +21,8 @@ void ShowNumber(Label* label, int value) {
 }
 
 }  // namespace
+
+void ScoreManager::OnCreated() { runsSaved_ = &Rt().GetMetrics().Get(RunStatsRecorder::kRunsSaved); }
 
 void ScoreManager::OnEnabled() {
   EventBroker::startGame.Add(this, &ScoreManager::StartCounting);
@@ -84,6 +88,7 @@ void ScoreManager::UpdateStats() {
   RecordHighscore(*store);
   StoredCurrency::Add(*store, SaveKeys::kCoins, coins);
   StoredCurrency::Add(*store, SaveKeys::kGems, gems);
+  runsSaved_->Add();
 }
 
 void ScoreManager::RecordHighscore(PreferenceStore& store) const {

@@ -26,6 +26,7 @@
 namespace zorvane {
 
 class Label;
+class Metric;
 class PreferenceStore;
 
 class ScoreManager : public Component {
@@ -59,6 +60,8 @@ class ScoreManager : public Component {
   // Set once UpdateStats has written the run's totals.
   bool statsSaved = false;
 
+  // Looks up the runs_saved metric of the run report.
+  void OnCreated() override;
   void OnEnabled() override;
   void OnDisabled() override;
   // Writes "0" into the coin and gem labels and empties the distance label.
@@ -87,11 +90,14 @@ class ScoreManager : public Component {
   // The run's end: a score strictly above the stored "Highscore" is stored
   // with "SubmitHighscore" = 1 and raises every distance achievement it
   // reaches; then the run's coins and gems are added to "Coins" and "Gems".
-  // Does nothing on a second call, or without a store.
+  // Does nothing on a second call, or without a store. Each write counts
+  // once in the report's runs_saved.
   void UpdateStats();
 
  private:
   void RecordHighscore(PreferenceStore& store) const;
+
+  Metric* runsSaved_ = nullptr;
 };
 
 }  // namespace zorvane

@@ -23,6 +23,12 @@ namespace {
 
 constexpr std::string_view kMetres = " m";
 
+// An address the browser could not be started for stays on the message
+// line long enough to be typed in by hand.
+constexpr float kUnopenedLinkWait = 6.0f;  // real seconds
+constexpr int kUnopenedLinkSize = 32;
+constexpr int kUnopenedLinkColor = 1;
+
 bool ValidIndex(int index, std::size_t count) {
   return index >= 0 && static_cast<std::size_t>(index) < count;
 }
@@ -137,7 +143,9 @@ void MenuManager::MoreGamesBtn() { OpenLink(links.developerPage); }
 void MenuManager::WebsiteBtn() { OpenLink(links.website); }
 
 void MenuManager::OpenLink(std::string_view address) {
-  if (LinkOpener* opener = Rt().Services().links) opener->OpenUrl(address);
+  LinkOpener* opener = Rt().Services().links;
+  if (opener == nullptr || opener->OpenUrl(address)) return;
+  EventBroker::CallMessage(address, kUnopenedLinkWait, kUnopenedLinkSize, kUnopenedLinkColor, true);
 }
 
 void MenuManager::UpdateUIStats() {

@@ -95,6 +95,8 @@ class MenuManager : public Component {
   void AdsCoinReward(int reward);
   // Starts the leaving sequence (curtain, cover, close).
   void ExitApplication();
+  // The link buttons open their address in the browser; when it cannot be
+  // started the address is shown on the message line instead.
   void FBBtn();
   void MoreGamesBtn();
   void WebsiteBtn();

@@ -1,5 +1,6 @@
 #include "player/PlayerController.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string_view>
@@ -140,7 +141,10 @@ void PlayerController::ToggleSprite() {
   if (rend != nullptr) rend->visible = !rend->visible;
 }
 
+void PlayerController::OnCreated() { touchingZones_.reserve(kTouchingZonesReserved); }
+
 void PlayerController::OnEnabled() {
+  touchingZones_.clear();
   instance = this;
   shapeNumber = 0;
   ShowShape(0);
@@ -150,6 +154,7 @@ void PlayerController::OnEnabled() {
 
 void PlayerController::OnDisabled() {
   EventBroker::poweUp03Collected.Remove(this, &PlayerController::PoverUp03Collected);
+  touchingZones_.clear();
 }
 
 void PlayerController::OnFirstFrame() {
@@ -177,13 +182,31 @@ void PlayerController::OnPhysicsStep() {
 void PlayerController::OnContactBegin(const Contact& contact) { currentState->OnContact(*this, contact); }
 
 void PlayerController::OnZoneEnter(Collider& zone) {
+  if (std::find(touchingZones_.begin(), touchingZones_.end(), &zone) == touchingZones_.end())
+    touchingZones_.push_back(&zone);
+  JudgeZone(zone);
+}
+
+void PlayerController::JudgeZone(Collider& zone) {
   GlobalCollisions(zone);
   // A death has given the figure back: it no longer moves by any state.
   if (!IsActiveAndEnabled()) return;
   currentState->OnZoneEnter(*this, zone);
 }
 
-void PlayerController::OnZoneLeave(Collider& zone) { currentState->OnZoneExit(*this, zone); }
+void PlayerController::OnZoneLeave(Collider& zone) {
+  std::erase(touchingZones_, &zone);
+  currentState->OnZoneExit(*this, zone);
+}
+
+void PlayerController::RejudgeTouchingZones() {
+  // By index: a death clears the list, and a judged pickup leaves it only
+  // with the next physics step.
+  for (std::size_t i = 0; i < touchingZones_.size() && IsActiveAndEnabled(); ++i) {
+    Collider& zone = *touchingZones_[i];
+    if (zone.IsActiveAndEnabled()) JudgeZone(zone);
+  }
+}
 
 void PlayerController::NextShape() {
   if (shapeVFX != nullptr) shapeVFX->Play();

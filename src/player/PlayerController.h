@@ -13,6 +13,7 @@
 // Globals: writes shapeNumber, horizontalVelocity and CameraFollow::doubleJump
 // (every frame); reads PlayerEffects::grounded (every physics step) and
 // EventBroker::shapeCount.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -108,10 +109,20 @@ class PlayerController : public Component {
   // for a stored value out of range) and shows its shape 0.
   void RenderFromStart();
 
+  // Judges every zone the figure is inside as if it had just entered it:
+  // the revive state's protection has ended, and a hazard, gate or floor
+  // zone met under it must now apply. Stops once the figure dies.
+  void RejudgeTouchingZones();
+
   // The shape sprite's visibility, as the revive blink and the spring use it.
   void ShowSprite();
   void ToggleSprite();
 
+  // Zones the figure is inside at most at once; reserved, so steady play
+  // does not touch the heap.
+  static constexpr std::size_t kTouchingZonesReserved = 32;
+
+  void OnCreated() override;
   void OnEnabled() override;
   void OnDisabled() override;
   void OnFirstFrame() override;
@@ -125,7 +136,12 @@ class PlayerController : public Component {
   void NextShape();
   void ShowShape(int shape);
   void Die();
+  void JudgeZone(Collider& zone);
   const SpriteList& CharacterSprites(int character) const;
+
+  // Zones entered and not yet left; a switched-off figure hears no leave,
+  // so the list starts afresh at each switch-on.
+  std::vector<Collider*> touchingZones_;
 };
 
 }  // namespace zorvane

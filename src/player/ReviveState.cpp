@@ -28,6 +28,9 @@ void ReviveState::Tick(PlayerController& player) {
     ExitFromReviveState(player, player.JumpState);
   }
   Flickering(player);
+  // What the protection let pass (a hazard, a gate, a floor zone's low
+  // ceiling) applies now, once, in the state the figure has left for.
+  if (player.currentState != this) player.RejudgeTouchingZones();
 }
 
 void ReviveState::PhysicsTick(PlayerController& player) {

@@ -3,8 +3,9 @@
 // power-up: the figure runs on and blinks, and the controller ignores hazards
 // and shape gates while this state is current. It ends after kProtectionSeconds,
 // or earlier with a jump on a left-half tap once kEarliestJumpSeconds have
-// passed. Floor zones met meanwhile do not apply their rules. All times are
-// game seconds.
+// passed. Floor zones met meanwhile do not apply their rules until it ends:
+// then every zone the figure is still inside is judged as if just entered.
+// All times are game seconds.
 #include "player/BaseStatePlayer.h"
 
 namespace zorvane {

@@ -24,12 +24,16 @@ TEST_F(AppBackend, AHeadlessRunMakesNoSoundAndOpensNoBrowser) {
   }
 }
 
-TEST_F(AppBackend, WithoutTheWindowItSaysSoAndRunsHeadless) {
+TEST_F(AppBackend, WithoutADisplayAndWithoutHeadlessItSaysHowToRunHeadlessAndFails) {
   AppOptions options = Headless(1.0);
   options.headless = false;
-  const JsonValue report = RunForReport(options);
-  EXPECT_EQ(Number(report, "frames"), 60);
-  EXPECT_NE(err.str().find("window"), std::string::npos) << err.str();
+  App app(options, out, err, RegisterFixtureScenes);
+  EXPECT_EQ(app.Run(), 1);
+  const std::string said = err.str();
+  EXPECT_NE(said.find("no display could be opened"), std::string::npos) << said;
+  EXPECT_NE(said.find("--headless"), std::string::npos) << said;
+  EXPECT_EQ(said.find('\n'), said.size() - 1) << "one line: " << said;
+  EXPECT_EQ(app.Summary().frames, 0u) << "no frame ran unseen";
 }
 
 // A renderer double: notes each call with the frame it belongs to, and
@@ -143,6 +147,18 @@ TEST_F(AppBackend, AScreenshotNotWrittenFailsTheLaunch) {
     EXPECT_NE(err.str().find(c.why), std::string::npos) << err.str();
     EXPECT_EQ(app.Summary().frames, 60u) << "the run itself goes on";
   }
+}
+
+TEST_F(AppBackend, AHeadlessRunWithoutSecondsStopsAfterItsLastScreenshot) {
+  std::vector<std::string> log;
+  AppOptions options = Headless(0.0);
+  options.seconds.reset();
+  options.screenshots = {{"a.png", 0.5}, {"b.png", 0.25}};
+  App app(options, out, err, RegisterFixtureScenes);
+  app.UseBackend(std::make_unique<RecordingBackend>(log, 100000, 1.0f / 60));
+  ASSERT_EQ(app.Run(), 0) << err.str();
+  EXPECT_EQ(Shots(log), (std::vector<std::string>{"b.png after 15", "a.png after 30"}));
+  EXPECT_EQ(app.Summary().frames, 30u);
 }
 
 TEST_F(AppBackend, AHeadlessRunDrawsItsScreenshotsOffscreen) {

@@ -45,6 +45,16 @@ TEST(CommandLine, AcceptsEveryOptionInBothSpellings) {
        }},
       {{"--report=out/run.json"}, [](AppOptions& o) { o.reportPath = "out/run.json"; }},
       {{"--autoplay"}, [](AppOptions& o) { o.autoplay = true; }},
+      {{"--headless", "--screenshot", "a.png", "--at", "1"},
+       [](AppOptions& o) {
+         o.headless = true;
+         o.screenshots = {{"a.png", 1.0}};
+       }},
+      {{"--headless", "--dump-store"},
+       [](AppOptions& o) {
+         o.headless = true;
+         o.action = AppAction::kDumpStore;
+       }},
       {{"--screenshot", "a.png", "--at", "2", "--screenshot=b.png", "--at=4.5"},
        [](AppOptions& o) {
          o.screenshots = {{"a.png", 2.0}, {"b.png", 4.5}};
@@ -103,6 +113,9 @@ TEST(CommandLine, RejectsBadInputWithOneLineNamingTheOption) {
       {{"--screenshot", "a.png", "--screenshot", "b.png", "--at", "1"}, "--screenshot"},
       {{"--screenshot", "a.png", "--at", "-2"}, "--at"},
       {{"--help", "--bogus"}, "--bogus"},
+      // A headless run needs something to end it.
+      {{"--headless"}, "--seconds"},
+      {{"--headless", "--autoplay", "--scene", "2"}, "--headless"},
   };
   for (const BadCase& c : cases) {
     const ParsedCommandLine parsed = ParseCommandLine(c.args);

@@ -118,7 +118,8 @@ TEST_F(GameManagerTest, BackKeyDuringTheResumeCountdownStartsItAgainFromThree) {
   s.log->Clear();
 
   s.Back();
-  EXPECT_EQ(s.log->entries, (Strings{"turnOnQuestUI", "showMessage:3"}));
+  // The panel is already down: raising the toggle again would put it back.
+  EXPECT_EQ(s.log->entries, (Strings{"showMessage:3"}));
   s.Frames(2.9f);
   EXPECT_EQ(s.TimeScale(), 0.0f) << "the first countdown no longer ends the pause";
   EXPECT_EQ(s.log->Count("pauseGame:0"), 0);

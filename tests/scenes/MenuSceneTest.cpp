@@ -196,6 +196,24 @@ TEST_F(MenuSceneTest, TheBackKeyAsksToLeaveAndYesClosesTheApplicationBehindTheCu
   EXPECT_TRUE(rt.QuitRequested());
 }
 
+TEST_F(MenuSceneTest, ALinkTheBrowserCannotOpenShowsItsAddressOnTheMessageLine) {
+  Enter();
+  services.links.SetResult(false);
+  ASSERT_TRUE(Tap("FacebookBtn"));
+  Frames(2);
+
+  ASSERT_EQ(services.links.Opened().size(), 1u);
+  EXPECT_TRUE(Shown("MessageLine"));
+  EXPECT_EQ(Named("MessageText").GetComponent<Label>()->Text(), services.links.Opened()[0]);
+
+  services.links.SetResult(true);
+  Frames(60 * 7);
+  ASSERT_FALSE(Shown("MessageLine"));
+  ASSERT_TRUE(Tap("WebsiteBtn"));
+  Frames(2);
+  EXPECT_FALSE(Shown("MessageLine")) << "an opened link says nothing";
+}
+
 TEST_F(MenuSceneTest, TheHomePanelFitsA16By9PhoneScreenWithoutOverlaps) {
   rt.GetInput().SetScreenSize({1920.0f, 1080.0f});
   Enter();
