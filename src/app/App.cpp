@@ -97,6 +97,7 @@ int App::Run() {
   services.store = store.get();
   local.Fill(services);
   backend_->ProvideServices(services, local);
+  services.diagnostics = &err_;
   services.allocations = CountingProbe();
 
   Runtime runtime(services);

@@ -1,7 +1,8 @@
 #include "game/Pool.h"
 
-#include <cstdio>
+#include <ostream>
 
+#include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 
 namespace zorvane {
@@ -28,10 +29,9 @@ void Pool::OnDestroyed() {
 void Pool::Initialization() {
   for (std::size_t t = 0; t < templates.size(); ++t) {
     if (t >= initializationCounts.size()) {
-      std::fprintf(
-          stderr,
-          "Pool: Initialization: no initialization count for pool ID %zu (%zu given for %zu templates)\n", t,
-          initializationCounts.size(), templates.size());
+      Rt().Diagnostics() << "Pool: Initialization: no initialization count for pool ID " << t << " ("
+                         << initializationCounts.size() << " given for " << templates.size()
+                         << " templates)\n";
       return;
     }
     AddPooledObjectToQueue(static_cast<int>(t), initializationCounts[t]);
@@ -44,7 +44,7 @@ void Pool::AddPooledObjectToQueue(int tagNum, int count) {
   if (!queue.Empty() || count < 1) return;
   const Template& prototype = templates[static_cast<std::size_t>(tagNum)];
   if (!prototype) {
-    std::fprintf(stderr, "Pool: AddPooledObjectToQueue: pool ID %d has an empty template\n", tagNum);
+    Rt().Diagnostics() << "Pool: AddPooledObjectToQueue: pool ID " << tagNum << " has an empty template\n";
     return;
   }
   for (int i = 0; i < count; ++i) {
@@ -80,7 +80,7 @@ SceneObject* Pool::Spawn(int tagNum, Vec3 position, const char* operation) {
 
 void Pool::ReturnPooledObjectToQueue(int tagNum, SceneObject* object) {
   if (object == nullptr) {
-    std::fprintf(stderr, "Pool: ReturnPooledObjectToQueue: no object given for pool ID %d\n", tagNum);
+    Rt().Diagnostics() << "Pool: ReturnPooledObjectToQueue: no object given for pool ID " << tagNum << '\n';
     return;
   }
   // Off first, so that leaving a switched-off parent cannot enable it.
@@ -91,15 +91,15 @@ void Pool::ReturnPooledObjectToQueue(int tagNum, SceneObject* object) {
   object->SetPosition(stackPosition);
   if (!CheckQueue(tagNum, "ReturnPooledObjectToQueue")) return;
   if (object->IsDestroyed()) {
-    std::fprintf(stderr, "Pool: ReturnPooledObjectToQueue: object \"%s\" for pool ID %d is destroyed\n",
-                 object->Name().c_str(), tagNum);
+    Rt().Diagnostics() << "Pool: ReturnPooledObjectToQueue: object \"" << object->Name() << "\" for pool ID "
+                       << tagNum << " is destroyed\n";
     return;
   }
   PoolQueue& queue = poolDictionary[static_cast<std::size_t>(tagNum)];
   // Queued twice, one copy would later be handed to two spawners at once.
   if (queue.Contains(object)) {
-    std::fprintf(stderr, "Pool: ReturnPooledObjectToQueue: object \"%s\" is already idle in pool ID %d\n",
-                 object->Name().c_str(), tagNum);
+    Rt().Diagnostics() << "Pool: ReturnPooledObjectToQueue: object \"" << object->Name()
+                       << "\" is already idle in pool ID " << tagNum << '\n';
     return;
   }
   queue.Push(object);
@@ -119,12 +119,13 @@ bool Pool::ValidId(int tagNum) const {
 
 bool Pool::CheckQueue(int tagNum, const char* operation) const {
   if (!queuesBuilt_) {
-    std::fprintf(stderr, "Pool: %s: pool ID %d asked for before the pool's first frame\n", operation, tagNum);
+    Rt().Diagnostics() << "Pool: " << operation << ": pool ID " << tagNum
+                       << " asked for before the pool's first frame\n";
     return false;
   }
   if (!ValidId(tagNum)) {
-    std::fprintf(stderr, "Pool: %s: pool ID %d has no template (the pool has %zu)\n", operation, tagNum,
-                 poolDictionary.size());
+    Rt().Diagnostics() << "Pool: " << operation << ": pool ID " << tagNum << " has no template (the pool has "
+                       << poolDictionary.size() << ")\n";
     return false;
   }
   return true;

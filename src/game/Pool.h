@@ -11,7 +11,8 @@
 // Copies are scene objects owned by the runtime and live with the scene.
 //
 // A pool ID without a template, or asked for before the first frame, gets
-// one error line on stderr naming it; nothing is spawned or queued then.
+// one error line on the runtime's diagnostics naming it; nothing is
+// spawned or queued then.
 #include <cstddef>
 #include <vector>
 
@@ -75,7 +76,7 @@ class Pool : public Component {
  private:
   SceneObject* Take(int tagNum, const char* operation);
   SceneObject* Spawn(int tagNum, Vec3 position, const char* operation);
-  // Reports a bad ID on stderr, naming the operation that was asked.
+  // Reports a bad ID on diagnostics, naming the operation that was asked.
   bool CheckQueue(int tagNum, const char* operation) const;
   bool ValidId(int tagNum) const;
 

@@ -2,7 +2,10 @@
 // The device-side services a runtime hands to its components. Each points to
 // an interface (see its header); the app fills them with the window or the
 // headless implementations, tests with recording doubles. None is owned here.
+// The runtime fills every service left null with a headless one, so the
+// services it hands out are never null.
 #include <cstdint>
+#include <iosfwd>
 
 namespace zorvane {
 
@@ -36,6 +39,10 @@ struct PlatformServices {
   RatingPrompt* rating = nullptr;
   LinkOpener* links = nullptr;
   AppControl* app = nullptr;
+  // Where "one clear line" messages go (bad pool IDs, unknown scenes, a
+  // service that could not save): standard error unless given; tests give
+  // a string stream and read it.
+  std::ostream* diagnostics = nullptr;
   AllocationProbe allocations;
 };
 

@@ -1,8 +1,11 @@
 #include "platform/Runtime.h"
 
 #include <algorithm>
+#include <iostream>
 
 #include "platform/SceneManager.h"
+#include "platform/headless/HeadlessServices.h"
+#include "platform/headless/SilentAudioOutput.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/UiSystem.h"
 
@@ -10,10 +13,37 @@ namespace zorvane {
 namespace {
 constexpr std::size_t kReservedComponents = 4096;
 constexpr std::size_t kReservedObjects = 2048;
+
+template <class Service>
+void FillIfNull(Service*& given, Service& fallback) {
+  if (given == nullptr) given = &fallback;
+}
 }  // namespace
 
+struct Runtime::Fallback {
+  PlatformServices Fill(PlatformServices given);
+
+  HeadlessServices headless;
+  SilentAudioOutput audio;
+};
+
+PlatformServices Runtime::Fallback::Fill(PlatformServices services) {
+  FillIfNull(services.store, headless.Store());
+  FillIfNull<AudioOutput>(services.audio, audio);
+  FillIfNull<Vibrator>(services.vibrator, headless.vibrator);
+  FillIfNull<AdService>(services.ads, headless.ads);
+  FillIfNull<GameServicesClient>(services.gameServices, headless.gameServices);
+  FillIfNull<NotificationService>(services.notifications, headless.notifications);
+  FillIfNull<RatingPrompt>(services.rating, headless.rating);
+  FillIfNull<LinkOpener>(services.links, headless.links);
+  FillIfNull<AppControl>(services.app, headless.app);
+  FillIfNull(services.diagnostics, std::cerr);
+  return services;
+}
+
 Runtime::Runtime(PlatformServices services)
-    : services_(services),
+    : fallback_(std::make_unique<Fallback>()),
+      services_(fallback_->Fill(services)),
       sequences_(time_),
       allocations_(services.allocations),
       physics_(std::make_unique<PhysicsWorld>(*this)),

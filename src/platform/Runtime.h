@@ -42,6 +42,7 @@ using Template = std::function<SceneObject&(Runtime&)>;
 
 class Runtime {
  public:
+  // Every service left null is filled with a headless one the runtime owns.
   explicit Runtime(PlatformServices services = {});
   ~Runtime();
   Runtime(const Runtime&) = delete;
@@ -88,7 +89,10 @@ class Runtime {
   UiSystem& Ui() { return *ui_; }
   SceneManager& Scenes() { return *scenes_; }
   SequenceRunner& Sequences() { return sequences_; }
+  // None of these is null (see the constructor).
   PlatformServices& Services() { return services_; }
+  // Where one-line messages go; see PlatformServices::diagnostics.
+  std::ostream& Diagnostics() { return *services_.diagnostics; }
   // Every random draw of the game; the app seeds it before the first scene.
   Random& GetRandom() { return random_; }
   // Counters the app writes into its run report.
@@ -120,6 +124,10 @@ class Runtime {
   void RemoveDestroyed();
   void FlushBuilt();
 
+  // The headless services standing in for those not given; before
+  // services_, which may point into it.
+  struct Fallback;
+  std::unique_ptr<Fallback> fallback_;
   PlatformServices services_;
   Time time_;
   Input input_;

@@ -1,7 +1,7 @@
 #include "platform/SceneManager.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <ostream>
 
 #include "platform/Runtime.h"
 
@@ -26,7 +26,7 @@ const std::string& SceneManager::Name(int index) const {
 std::shared_ptr<SceneLoad> SceneManager::LoadInBackground(int index) {
   auto load = std::make_shared<SceneLoad>(index);
   if (!Has(index)) {
-    std::fprintf(stderr, "zorvane: there is no scene %d to load\n", index);
+    runtime_.Diagnostics() << "zorvane: there is no scene " << index << " to load\n";
     load->failed_ = true;
     load->done_ = true;
     return load;
@@ -37,7 +37,7 @@ std::shared_ptr<SceneLoad> SceneManager::LoadInBackground(int index) {
 
 bool SceneManager::LoadNow(int index) {
   if (!Has(index)) {
-    std::fprintf(stderr, "zorvane: there is no scene %d to load\n", index);
+    runtime_.Diagnostics() << "zorvane: there is no scene " << index << " to load\n";
     return false;
   }
   Activate(index);

@@ -6,6 +6,7 @@
 #include "app/AllocationCounter.h"
 #include "game/Pool.h"
 #include "platform/Runtime.h"
+#include "platform/headless/RecordingDiagnostics.h"
 
 namespace zorvane {
 namespace {
@@ -73,7 +74,8 @@ class PoolTest : public ::testing::Test {
     EXPECT_EQ(o->Position(), kParked);
   }
 
-  Runtime rt;
+  RecordingDiagnostics diagnostics;
+  Runtime rt{diagnostics.Services()};
 };
 
 TEST_F(PoolTest, InstanceIsSetWhenCreatedAndClearedWhenDestroyed) {
@@ -173,9 +175,8 @@ TEST_F(PoolTest, ATemplateStoredSwitchedOffIsNotEnabledWhenCopied) {
 }
 
 TEST_F(PoolTest, InitializationCountsShorterThanTheTemplatesStopAtTheFirstMissingIndex) {
-  ::testing::internal::CaptureStderr();
   Pool& pool = MakePool(3, true, {2});
-  const std::string err = ::testing::internal::GetCapturedStderr();
+  const std::string err = diagnostics.Take();
   EXPECT_EQ(pool.IdleCount(0), 2u);
   EXPECT_EQ(pool.IdleCount(1), 0u);
   EXPECT_EQ(Lines(err), 1u);
@@ -213,9 +214,8 @@ TEST_F(PoolTest, GivingTheSameCopyBackTwiceQueuesItOnce) {
   Pool& pool = MakePool();
   SceneObject* o = pool.SpawnPooledObjectReturnGO(0, Vec3{});
   pool.ReturnPooledObjectToQueue(0, o);
-  ::testing::internal::CaptureStderr();
   pool.ReturnPooledObjectToQueue(0, o);
-  const std::string err = ::testing::internal::GetCapturedStderr();
+  const std::string err = diagnostics.Take();
 
   EXPECT_EQ(Lines(err), 1u);
   EXPECT_EQ(pool.IdleCount(0), 1u);
@@ -253,25 +253,22 @@ TEST_F(PoolTest, APoolIdWithoutATemplateReportsOneLineAndMakesNothing) {
     const std::size_t objectsBefore = rt.Objects().size();
     const std::string idText = "pool ID " + std::to_string(id);
 
-    ::testing::internal::CaptureStderr();
     SceneObject* spawned = pool.SpawnPooledObjectReturnGO(id, Vec3{});
-    std::string err = ::testing::internal::GetCapturedStderr();
+    std::string err = diagnostics.Take();
     EXPECT_EQ(spawned, nullptr);
     EXPECT_EQ(Lines(err), 1u);
     EXPECT_NE(err.find(idText), std::string::npos) << err;
 
-    ::testing::internal::CaptureStderr();
     pool.SpawnPooledObject(id, Vec3{});
     pool.AddPooledObjectToQueue(id, 4);
     EXPECT_EQ(pool.GetPooledObject(id), nullptr);
-    err = ::testing::internal::GetCapturedStderr();
+    err = diagnostics.Take();
     EXPECT_EQ(Lines(err), 3u) << err;
     EXPECT_EQ(rt.Objects().size(), objectsBefore);
 
     SceneObject* out = pool.SpawnPooledObjectReturnGO(0, Vec3{});
-    ::testing::internal::CaptureStderr();
     pool.ReturnPooledObjectToQueue(id, out);
-    err = ::testing::internal::GetCapturedStderr();
+    err = diagnostics.Take();
     EXPECT_EQ(Lines(err), 1u);
     EXPECT_FALSE(out->ActiveSelf()) << "still taken off the field";
     for (int t = 0; t < 3; ++t) EXPECT_EQ(pool.IdleCount(t), 0u);
@@ -287,9 +284,8 @@ TEST_F(PoolTest, AskingBeforeTheFirstFrameReportsInsteadOfSpawning) {
   pool.templates.push_back(ProbeTemplate());
   const std::size_t objectsBefore = rt.Objects().size();
 
-  ::testing::internal::CaptureStderr();
   EXPECT_EQ(pool.SpawnPooledObjectReturnGO(0, Vec3{}), nullptr);
-  const std::string err = ::testing::internal::GetCapturedStderr();
+  const std::string err = diagnostics.Take();
   EXPECT_EQ(Lines(err), 1u);
   EXPECT_NE(err.find("first frame"), std::string::npos) << err;
   EXPECT_EQ(rt.Objects().size(), objectsBefore);

@@ -4,6 +4,7 @@
 
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
+#include "platform/headless/RecordingDiagnostics.h"
 #include "support/RecordingComponent.h"
 
 namespace zorvane {
@@ -28,7 +29,8 @@ class SceneManagerTest : public ::testing::Test {
   }
 
   CallLog log;
-  Runtime rt;
+  RecordingDiagnostics diagnostics;
+  Runtime rt{diagnostics.Services()};
 };
 
 TEST_F(SceneManagerTest, ProgressHoldsAtNineTenthsUntilActivationIsAllowed) {
@@ -101,9 +103,8 @@ TEST_F(SceneManagerTest, LoadWhoseHandleWasLetGoIsDroppedAndHoldsUpNothing) {
 }
 
 TEST_F(SceneManagerTest, AnUnknownSceneFailsAtOnceAndChangesNothing) {
-  ::testing::internal::CaptureStderr();
   auto load = rt.Scenes().LoadInBackground(7);
-  const std::string err = ::testing::internal::GetCapturedStderr();
+  const std::string err = diagnostics.Take();
   EXPECT_TRUE(load->IsDone());
   EXPECT_TRUE(load->Failed());
   EXPECT_NE(err.find("scene 7"), std::string::npos);
