@@ -4,7 +4,7 @@
 #include <array>
 #include <ostream>
 
-#include "app/JsonWriter.h"
+#include "platform/JsonWriter.h"
 #include "platform/Metrics.h"
 
 namespace zorvane {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/JsonWriter.h"
 #include "app/MiniJson.h"
+#include "platform/JsonWriter.h"
 
 namespace zorvane {
 namespace {
@@ -96,6 +96,37 @@ TEST(JsonWriter, AnEmptyObjectIsBraces) {
   json.BeginObject();
   json.EndObject();
   EXPECT_EQ(out.str(), "{}\n");
+}
+
+TEST(JsonWriter, AOneLineObjectKeepsItsFieldsAndItsInnerObjectsOnItsLine) {
+  std::ostringstream out;
+  JsonWriter json(out);
+  json.BeginObject();
+  json.Key("a");
+  json.BeginObject(JsonWriter::Layout::kOneLine);
+  json.Field("kind", "int");
+  json.Key("inner");
+  json.BeginObject();
+  json.Field("x", 1);
+  json.EndObject();
+  json.EndObject();
+  json.Field("b", 2);
+  json.EndObject();
+  EXPECT_EQ(out.str(), "{\n  \"a\": {\"kind\": \"int\", \"inner\": {\"x\": 1}},\n  \"b\": 2\n}\n");
+}
+
+TEST(JsonWriter, NumberTextIsANumberOnlyWhenJsonReadsItAsOne) {
+  const EscapeCase cases[] = {
+      {"12", "12"},        {"-2.5", "-2.5"},  {"1e-30", "1e-30"}, {"0", "0"},
+      {"01", R"("01")"},   {"1.", R"("1.")"}, {".5", R"(".5")"},  {"+1", R"("+1")"},
+      {"inf", R"("inf")"}, {"1e", R"("1e")"}, {"", R"("")"},      {"-", R"("-")"},
+  };
+  for (const EscapeCase& c : cases) {
+    SCOPED_TRACE(c.input);
+    std::ostringstream out;
+    JsonWriter(out).WriteNumberText(c.input);
+    EXPECT_EQ(out.str(), c.written);
+  }
 }
 
 TEST(JsonWriter, NumbersIgnoreTheStreamLocale) {

@@ -1,12 +1,17 @@
 #pragma once
-// Writes one JSON document to a stream, one field per line. Strings are
-// escaped for JSON and made valid UTF-8 (a byte that does not belong to a
-// well-formed sequence becomes U+FFFD); numbers that JSON cannot hold (NaN,
-// infinities) are written as null.
+// Writes one JSON document to a stream, one field per line (or an object's
+// fields on one line, when asked). Strings are escaped for JSON and made
+// valid UTF-8 (a byte that does not belong to a well-formed sequence becomes
+// U+FFFD); numbers that JSON cannot hold (NaN, infinities) are written as
+// null. The run report and the store dump both write through it.
 //
 //   JsonWriter json(out);
 //   json.BeginObject();
 //   json.Field("frames", 300);
+//   json.Key("coins");
+//   json.BeginObject(JsonWriter::Layout::kOneLine);  // {"kind": "int", "value": 12}
+//   ...
+//   json.EndObject();
 //   json.EndObject();
 #include <concepts>
 #include <cstdint>
@@ -18,10 +23,13 @@ namespace zorvane {
 
 class JsonWriter {
  public:
+  enum class Layout { kFieldPerLine, kOneLine };
+
   explicit JsonWriter(std::ostream& out) : out_(out) {}
 
-  // An object: the document itself, or a field's value after Key.
-  void BeginObject();
+  // An object: the document itself, or a field's value after Key. Inside
+  // a one-line object every object is on that line too.
+  void BeginObject(Layout layout = Layout::kFieldPerLine);
   void EndObject();
   void Key(std::string_view key);
 
@@ -41,6 +49,9 @@ class JsonWriter {
     }
   }
   void WriteNull();
+  // Text that already reads as a JSON number goes out as it stands (so a
+  // stored 1e-30 keeps its spelling); any other text as a JSON string.
+  void WriteNumberText(std::string_view text);
 
   template <class T>
   void Field(std::string_view key, const T& value) {
@@ -56,9 +67,13 @@ class JsonWriter {
   void WriteNumber(Number number);
   void Indent();
 
+  struct OpenObject {
+    bool empty = true;  // until its first field
+    bool oneLine = false;
+  };
+
   std::ostream& out_;
-  // One entry per open object: true until its first field.
-  std::vector<bool> firstInObject_;
+  std::vector<OpenObject> open_;
 };
 
 // Writes text as a quoted JSON string.

@@ -1,4 +1,4 @@
-#include "app/JsonWriter.h"
+#include "platform/JsonWriter.h"
 
 #include <charconv>
 #include <cmath>
@@ -8,6 +8,34 @@ namespace zorvane {
 namespace {
 
 constexpr char kReplacement[] = "\\ufffd";
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::size_t SkipDigits(std::string_view text, std::size_t i) {
+  while (i < text.size() && IsDigit(text[i])) ++i;
+  return i;
+}
+
+// -? (0 | [1-9][0-9]*) (. [0-9]+)? ([eE] [+-]? [0-9]+)?
+bool IsJsonNumber(std::string_view text) {
+  std::size_t i = 0;
+  if (i < text.size() && text[i] == '-') ++i;
+  if (i >= text.size() || !IsDigit(text[i])) return false;
+  i = text[i] == '0' ? i + 1 : SkipDigits(text, i);
+  if (i < text.size() && text[i] == '.') {
+    const std::size_t digits = i + 1;
+    i = SkipDigits(text, digits);
+    if (i == digits) return false;
+  }
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    const std::size_t digits = i;
+    i = SkipDigits(text, digits);
+    if (i == digits) return false;
+  }
+  return i == text.size();
+}
 
 // Length of the well-formed UTF-8 sequence at the start of text, or 0.
 std::size_t Utf8SequenceLength(std::string_view text) {
@@ -96,32 +124,36 @@ void WriteJsonString(std::ostream& out, std::string_view text) {
 }
 
 void JsonWriter::Indent() {
-  for (std::size_t i = 0; i < firstInObject_.size(); ++i) out_ << "  ";
+  for (std::size_t i = 0; i < open_.size(); ++i) out_ << "  ";
 }
 
-void JsonWriter::BeginObject() {
+void JsonWriter::BeginObject(Layout layout) {
   out_ << '{';
-  firstInObject_.push_back(true);
+  const bool insideOneLine = !open_.empty() && open_.back().oneLine;
+  open_.push_back({.empty = true, .oneLine = insideOneLine || layout == Layout::kOneLine});
 }
 
 void JsonWriter::EndObject() {
-  if (firstInObject_.empty()) return;
-  const bool empty = firstInObject_.back();
-  firstInObject_.pop_back();
-  if (!empty) {
+  if (open_.empty()) return;
+  const OpenObject closed = open_.back();
+  open_.pop_back();
+  if (!closed.empty && !closed.oneLine) {
     out_ << '\n';
     Indent();
   }
   out_ << '}';
-  if (firstInObject_.empty()) out_ << '\n';
+  if (open_.empty()) out_ << '\n';
 }
 
 void JsonWriter::Key(std::string_view key) {
-  if (firstInObject_.empty()) return;
-  if (!firstInObject_.back()) out_ << ',';
-  firstInObject_.back() = false;
-  out_ << '\n';
-  Indent();
+  if (open_.empty()) return;
+  OpenObject& object = open_.back();
+  if (!object.empty) out_ << (object.oneLine ? ", " : ",");
+  if (!object.oneLine) {
+    out_ << '\n';
+    Indent();
+  }
+  object.empty = false;
   WriteJsonString(out_, key);
   out_ << ": ";
 }
@@ -148,6 +180,14 @@ void JsonWriter::WriteSigned(std::int64_t number) { WriteNumber(number); }
 void JsonWriter::WriteUnsigned(std::uint64_t number) { WriteNumber(number); }
 void JsonWriter::WriteBool(bool value) { out_ << (value ? "true" : "false"); }
 void JsonWriter::WriteNull() { out_ << "null"; }
+
+void JsonWriter::WriteNumberText(std::string_view text) {
+  if (IsJsonNumber(text)) {
+    out_ << text;
+    return;
+  }
+  WriteJsonString(out_, text);
+}
 
 // to_chars ignores the stream's locale, so no thousands separators creep in,
 // and gives the shortest text that reads back as the same double.
