@@ -11,9 +11,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/RectPlacement.h"
 #include "scenes/GameAudio.h"
+#include "scenes/ui/UiBuilder.h"
 
 namespace zorvane {
 namespace {
@@ -22,45 +21,20 @@ constexpr Color kCovered{0.0f, 0.0f, 0.0f, 1.0f};
 constexpr Color kOpen{0.0f, 0.0f, 0.0f, 0.0f};
 // Stretched far past the canvas so the bars beside a canvas of another
 // aspect than the screen are covered too.
-constexpr Vec2 kBeyondScreen{Canvas::kReferenceResolution.x * 4.0f, Canvas::kReferenceResolution.y * 4.0f};
+constexpr UiPlace kBeyondScreen =
+    UiPlace::Fill({Canvas::kReferenceResolution.x * 4.0f, Canvas::kReferenceResolution.y * 4.0f});
 
 // The tutorial panel, in canvas units from its centre.
 constexpr Color kPanelColor{0.06f, 0.07f, 0.12f, 0.94f};
-constexpr Vec2 kTitlePosition{0.0f, 312.0f};
-constexpr Vec2 kTitleSize{800.0f, 64.0f};
-constexpr int kTitleFontSize = 48;
-constexpr Vec2 kPagePosition{0.0f, 28.0f};
-constexpr Vec2 kPageSize{880.0f, 495.0f};
-constexpr Vec2 kButtonSize{340.0f, 90.0f};
-constexpr float kButtonRow = -290.0f;
-constexpr Vec2 kNextPosition{220.0f, kButtonRow};
-constexpr Vec2 kPlayPosition{220.0f, kButtonRow};
-constexpr Vec2 kNeverShowAgainPosition{-220.0f, kButtonRow};
-constexpr Color kGoColor{0.18f, 0.66f, 0.32f, 1.0f};
-constexpr Color kQuietColor{0.32f, 0.33f, 0.40f, 1.0f};
-constexpr Color kTextColor{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr int kButtonFontSize = 36;
-
-void Place(SceneObject& object, Vec2 position, Vec2 size) {
-  auto& placement = object.AddComponent<RectPlacement>();
-  placement.anchoredPosition = position;
-  placement.size = size;
-}
-
-void FillBeyondScreen(SceneObject& object) {
-  auto& placement = object.AddComponent<RectPlacement>();
-  placement.anchorMin = {0.0f, 0.0f};
-  placement.anchorMax = {1.0f, 1.0f};
-  placement.size = kBeyondScreen;
-}
-
-Label& AddText(Runtime& rt, SceneObject& parent, std::string_view text, int fontSize) {
-  SceneObject& object = rt.CreateObject(std::string(parent.Name()) + "Text", &parent);
-  auto& label = object.AddComponent<Label>(text);
-  label.fontSize = fontSize;
-  label.color = kTextColor;
-  return label;
-}
+constexpr UiPlace kTitlePlace = UiPlace::At(UiAnchor::kCentre, {0.0f, 312.0f}, {800.0f, 64.0f});
+constexpr TextStyle kTitleStyle{48, {1.0f, 1.0f, 1.0f, 1.0f}};
+constexpr UiPlace kPagePlace = UiPlace::At(UiAnchor::kCentre, {0.0f, 28.0f}, {880.0f, 495.0f});
+// Next and Play take turns on the right, Never show again sits on the left.
+constexpr UiPlace kRightButtonPlace = UiPlace::At(UiAnchor::kCentre, {220.0f, -290.0f}, {340.0f, 90.0f});
+constexpr UiPlace kLeftButtonPlace = UiPlace::At(UiAnchor::kCentre, {-220.0f, -290.0f}, {340.0f, 90.0f});
+constexpr TextStyle kButtonText{36, {1.0f, 1.0f, 1.0f, 1.0f}};
+constexpr ButtonStyle kGoStyle{{0.18f, 0.66f, 0.32f, 1.0f}, kButtonText};
+constexpr ButtonStyle kQuietStyle{{0.32f, 0.33f, 0.40f, 1.0f}, kButtonText};
 
 AnimatorState CurtainState(std::string_view name, Color from, Color to, std::function<void()> onEnd) {
   AnimatorState state;
@@ -71,15 +45,10 @@ AnimatorState CurtainState(std::string_view name, Color from, Color to, std::fun
   return state;
 }
 
-Animator& BuildCurtain(Runtime& rt, LevelLoader& loader, CurtainStart start) {
-  SceneObject& canvasObject = rt.CreateObject("FadeCurtainCanvas");
-  canvasObject.AddComponent<Canvas>().sortingOrder = kCurtainSortingOrder;
-
-  SceneObject& curtain = rt.CreateObject("FadeCurtain", &canvasObject);
-  FillBeyondScreen(curtain);
-  auto& image = curtain.AddComponent<Image>();
-  image.color = kCovered;
-  image.blocksInput = true;
+Animator& BuildCurtain(UiBuilder& ui, LevelLoader& loader, CurtainStart start) {
+  SceneObject& canvas = ui.CanvasRoot("FadeCurtainCanvas", kCurtainSortingOrder);
+  SceneObject& curtain = ui.Panel("FadeCurtain", canvas, kBeyondScreen, kCovered);
+  Image& image = *curtain.GetComponent<Image>();
 
   auto& anim = curtain.AddComponent<Animator>();
   anim.clock = AnimatorClock::kRealSeconds;
@@ -95,49 +64,25 @@ Animator& BuildCurtain(Runtime& rt, LevelLoader& loader, CurtainStart start) {
   return anim;
 }
 
-SceneObject& AddButton(Runtime& rt, SceneObject& panel, std::string name, std::string_view text,
-                       Vec2 position, Color color, std::function<void()> onClick) {
-  SceneObject& object = rt.CreateObject(std::move(name), &panel);
-  Place(object, position, kButtonSize);
-  object.AddComponent<Image>().color = color;
-  object.AddComponent<Button>().onClick = std::move(onClick);
-  AddText(rt, object, text, kButtonFontSize);
-  return object;
-}
-
-Tutorial& BuildTutorialPanel(Runtime& rt, LevelLoader& loader) {
-  SceneObject& panel = rt.CreateObject("TutorialPanel");
-  panel.AddComponent<Canvas>().sortingOrder = kTutorialSortingOrder;
+Tutorial& BuildTutorialPanel(UiBuilder& ui, LevelLoader& loader) {
+  SceneObject& panel = ui.CanvasRoot("TutorialPanel", kTutorialSortingOrder);
   auto& tutorial = panel.AddComponent<Tutorial>();
   tutorial.levelLoader = &loader;
   tutorial.androidImages.assign(kTutorialPages.begin(), kTutorialPages.end());
 
-  SceneObject& backdrop = rt.CreateObject("TutorialBackdrop", &panel);
-  FillBeyondScreen(backdrop);
-  auto& backdropImage = backdrop.AddComponent<Image>();
-  backdropImage.color = kPanelColor;
-  backdropImage.blocksInput = true;
+  ui.Panel("TutorialBackdrop", panel, kBeyondScreen, kPanelColor);
+  ui.Text("TutorialTitle", panel, kTitlePlace, "How to play", kTitleStyle);
+  tutorial.tutImage = &ui.Picture("TutorialPage", panel, kPagePlace, {});
 
-  SceneObject& title = rt.CreateObject("TutorialTitle", &panel);
-  Place(title, kTitlePosition, kTitleSize);
-  auto& titleText = title.AddComponent<Label>("How to play");
-  titleText.fontSize = kTitleFontSize;
-  titleText.color = kTextColor;
-
-  SceneObject& page = rt.CreateObject("TutorialPage", &panel);
-  Place(page, kPagePosition, kPageSize);
-  tutorial.tutImage = &page.AddComponent<Image>();
-
-  SceneObject& next = AddButton(rt, panel, "TutorialNextBtn", "Next", kNextPosition, kGoColor,
-                                [&tutorial] { tutorial.NextBtn(); });
-  SceneObject& play = AddButton(rt, panel, "TutorialPlayBtn", "Play", kPlayPosition, kGoColor,
-                                [&tutorial] { tutorial.PlayBtn(); });
-  SceneObject& never =
-      AddButton(rt, panel, "TutorialNeverShowAgainBtn", "Never show again", kNeverShowAgainPosition,
-                kQuietColor, [&tutorial] { tutorial.NeverShowAgainBtn(); });
-  play.SetActive(false);
-  never.SetActive(false);
-  tutorial.btns = {&next, &play, &never};
+  Button& next = ui.Control("TutorialNextBtn", panel, kRightButtonPlace, "Next", kGoStyle,
+                            [&tutorial] { tutorial.NextBtn(); });
+  Button& play = ui.Control("TutorialPlayBtn", panel, kRightButtonPlace, "Play", kGoStyle,
+                            [&tutorial] { tutorial.PlayBtn(); });
+  Button& never = ui.Control("TutorialNeverShowAgainBtn", panel, kLeftButtonPlace, "Never show again",
+                             kQuietStyle, [&tutorial] { tutorial.NeverShowAgainBtn(); });
+  play.Object().SetActive(false);
+  never.Object().SetActive(false);
+  tutorial.btns = {&next.Object(), &play.Object(), &never.Object()};
 
   panel.SetActive(false);
   return tutorial;
@@ -151,8 +96,9 @@ LevelLoaderObjects BuildLevelLoader(Runtime& runtime, CurtainStart start) {
   runtime.BeginBuild();
   SceneObject& loaderObject = runtime.CreateObject("LevelLoader");
   auto& loader = loaderObject.AddComponent<LevelLoader>();
-  Animator& curtain = BuildCurtain(runtime, loader, start);
-  Tutorial& tutorial = BuildTutorialPanel(runtime, loader);
+  UiBuilder ui(runtime);
+  Animator& curtain = BuildCurtain(ui, loader, start);
+  Tutorial& tutorial = BuildTutorialPanel(ui, loader);
   loader.anim = &curtain;
   loader.loadTutorialGO = &tutorial.Object();
   // Every scene brings the audio manager, so the game has sound whichever
