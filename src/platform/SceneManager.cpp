@@ -64,6 +64,7 @@ void SceneManager::EndOfFrame() {
 void SceneManager::Activate(int index) {
   runtime_.ClearScene();
   active_ = index;
+  ++serial_;
   runtime_.BeginBuild();
   scenes_[static_cast<std::size_t>(index)].builder(runtime_);
   runtime_.EndBuild();

@@ -6,6 +6,7 @@
 // new scene is built, and the load reports done. A load is dropped once no
 // one but the manager holds its handle: keep the handle for as long as the
 // load should go on.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -52,6 +53,9 @@ class SceneManager {
   int Count() const { return static_cast<int>(scenes_.size()); }
   // Index of the scene built last; -1 before any.
   int ActiveScene() const { return active_; }
+  // Counts the scenes built so far: a number that names the scene now
+  // active, changing with every activation (a reload of the same index too).
+  std::uint64_t Serial() const { return serial_; }
 
   std::shared_ptr<SceneLoad> LoadInBackground(int index);
   // Replaces the scene at once (start-up and tests).
@@ -72,6 +76,7 @@ class SceneManager {
   std::vector<Entry> scenes_;
   std::vector<std::shared_ptr<SceneLoad>> loads_;  // in request order
   int active_ = -1;
+  std::uint64_t serial_ = 0;
 };
 
 }  // namespace zorvane

@@ -26,6 +26,7 @@
 #include "scenes/QuestList.h"
 #include "scenes/SceneCommon.h"
 #include "scenes/SettingsPanel.h"
+#include "services/AdsManager.h"
 
 namespace zorvane {
 namespace {
@@ -344,6 +345,10 @@ void BuildMenuScene(Runtime& rt) {
 
   // The menu fades out on the loader's curtain when the player leaves.
   menu.fader = &BuildLevelLoader(rt).curtain;
+
+  // The rewarded-advert glue, kept across the track loads for the revive
+  // offer; a fresh one replaces it each time the menu is entered.
+  rt.CreateObject("AdsManager").AddComponent<AdsManager>().menuManager = &menu;
 
   rt.EndBuild();
 }

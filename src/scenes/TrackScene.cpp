@@ -13,6 +13,7 @@
 #include "scenes/TrackLayout.h"
 #include "scenes/TrackPoolTemplates.h"
 #include "scenes/TrackPowerUpHud.h"
+#include "services/AdsManager.h"
 
 namespace zorvane {
 namespace {
@@ -61,6 +62,12 @@ void BuildTrackScene(Runtime& rt, int sceneIndex) {
 
   // The run's counters, the message line and the rewards raised during a run.
   BuildTrackHud(rt, *ui.gameplayHUD);
+
+  // Started in the track (--scene 2), no menu has left its ads glue here:
+  // the track makes one, so that the revive offer works.
+  if (AdsManager::instance == nullptr) {
+    rt.CreateObject("AdsManager").AddComponent<AdsManager>().initializeOutsideMenu = true;
+  }
 
   run.spawnPosition = &spawnPosition;
   run.gameplayHUD = ui.gameplayHUD;

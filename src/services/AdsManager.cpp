@@ -1,5 +1,7 @@
 #include "services/AdsManager.h"
 
+#include <cstdio>
+
 #include "core/EventBroker.h"
 #include "core/GameManager.h"
 #include "game/SaveKeys.h"
@@ -9,6 +11,15 @@
 #include "platform/services/AdService.h"
 
 namespace zorvane {
+namespace {
+
+// Until the daily-reward and achievement panels take their rewards.
+void SayDropped(int reward) {
+  std::fprintf(stderr, "zorvane: a watched advert for reward %d was dropped: no panel takes it yet\n",
+               reward);
+}
+
+}  // namespace
 
 AdsManager::~AdsManager() {
   if (instance == this) instance = nullptr;
@@ -24,7 +35,8 @@ void AdsManager::OnCreated() {
 
 void AdsManager::OnFirstFrame() {
   AdService* ads = Rt().Services().ads;
-  if (ads == nullptr || Rt().Scenes().ActiveScene() != kMenuScene) return;
+  if (ads == nullptr) return;
+  if (Rt().Scenes().ActiveScene() != kMenuScene && !initializeOutsideMenu) return;
   if (!ads->UserConsentRecorded()) ads->SetUserConsent(true);
   ads->Initialize();
 }
@@ -35,28 +47,36 @@ void AdsManager::OnDestroyed() {
 
 void AdsManager::ShowRewarded(int rewNum) {
   rewardNumber = rewNum;
+  last_ = {rewNum, Rt().Scenes().Serial()};
   AdService* ads = Rt().Services().ads;
   if (ads == nullptr || !ads->IsRewardedAvailable()) return;
   // The result comes frames later, possibly after a newer glue has replaced
   // this one; it goes to whichever glue is current then, never to a
-  // destroyed one.
-  ads->ShowRewarded([](AdResult result, std::string_view advertiser) {
-    if (instance != nullptr) instance->CompleteMethod(result == AdResult::kWatched, advertiser);
+  // destroyed one, and carries its own request.
+  ads->ShowRewarded([request = last_](AdResult result, std::string_view) {
+    if (instance != nullptr) instance->Complete(request, result == AdResult::kWatched);
   });
 }
 
 void AdsManager::CompleteMethod(bool completed, std::string_view /*advertiser*/) {
+  Complete(last_, completed);
+}
+
+void AdsManager::Complete(const Request& request, bool completed) {
+  // Asked in a scene since replaced: the run to revive or the panel to
+  // credit is gone.
+  if (request.scene != Rt().Scenes().Serial()) return;
   if (completed) {
-    GiveReward();
+    GiveReward(request.rewardNumber);
     return;
   }
   // Only a revive left unwatched has a consequence: the offer is gone and
   // the track starts over.
-  if (rewardNumber == kReviveReward) GameManager::CallsToRestartLevel(Rt().Scenes().ActiveScene());
+  if (request.rewardNumber == kReviveReward) GameManager::CallsToRestartLevel(Rt().Scenes().ActiveScene());
 }
 
-void AdsManager::GiveReward() {
-  switch (rewardNumber) {
+void AdsManager::GiveReward(int reward) {
+  switch (reward) {
     case kCoinsReward:
       EventBroker::CallAddReward(SaveKeys::kCoins, kRewardAmount);
       break;
@@ -65,6 +85,10 @@ void AdsManager::GiveReward() {
       break;
     case kReviveReward:
       if (GameManager* run = Rt().FindActive<GameManager>()) run->ReviveMethod();
+      break;
+    case kDailyReward:
+    case kAchievementReward:
+      SayDropped(reward);
       break;
     default:
       break;

@@ -6,19 +6,30 @@
 //   1  addReward("Coins", 100)      2  addReward("Gems", 100)
 //   3  the scene's GameManager::ReviveMethod; not watched: the active scene
 //      is restarted through GameManager::CallsToRestartLevel
-//   4  the daily reward, 5  the achievement reward: handed out by the daily
-//      rewards and achievements panels once they are wired to the glue;
-//      until then a result for them gives nothing
+//   4  dailyRewards' reward, 5  achievementManager's reward: until those
+//      panels exist a result for them is dropped with one line on stderr
 // With no advert ready a request does nothing at all.
+//
+// Each result answers the request it was shown for: it is read with that
+// request's reward number, not with whatever was asked for since, and it is
+// dropped when the scene it was asked in has been replaced (a revive for a
+// run that is gone, coins for a menu that was left).
 //
 // One glue at a time: it lives in the menu scene and survives scene loads,
 // and a newer one (the menu entered again) destroys the older. The one whose
-// first frame falls in the menu initializes the advertising service.
+// first frame falls in the menu initializes the advertising service; so does
+// one a track scene makes for itself when the game was started in the track
+// (initializeOutsideMenu), since no menu will.
+#include <cstdint>
 #include <string_view>
 
 #include "platform/Component.h"
 
 namespace zorvane {
+
+class AchievementManager;
+class DailyRewards;
+class MenuManager;
 
 class AdsManager : public Component {
  public:
@@ -33,8 +44,17 @@ class AdsManager : public Component {
   // The current glue; set when one is created, cleared when it is destroyed.
   static inline AdsManager* instance = nullptr;
 
-  // The reward number of the last request; a result is read with the number
-  // current when it arrives.
+  // Scene settings, not owned; each may be absent. menuManager is read by
+  // nothing; dailyRewards takes reward 4, achievementManager reward 5, once
+  // those panels are built.
+  MenuManager* menuManager = nullptr;
+  DailyRewards* dailyRewards = nullptr;
+  AchievementManager* achievementManager = nullptr;
+  // Set by a track scene that makes its own glue: it initializes the
+  // service although its first frame is not in the menu.
+  bool initializeOutsideMenu = false;
+
+  // The reward number of the last request.
   int rewardNumber = 0;
 
   ~AdsManager() override;
@@ -44,14 +64,23 @@ class AdsManager : public Component {
   void OnDestroyed() override;
 
   // Shows a rewarded advert for reward number rewNum if one is ready; the
-  // outcome arrives later through CompleteMethod.
+  // outcome arrives later, for this request.
   void ShowRewarded(int rewNum);
-  // The outcome of the advert: completed when it was watched to the end.
-  // advertiser names the ad network and is not used.
+  // The outcome of the last request: completed when it was watched to the
+  // end. advertiser names the ad network and is not used.
   void CompleteMethod(bool completed, std::string_view advertiser);
 
  private:
-  void GiveReward();
+  struct Request {
+    int rewardNumber = 0;
+    // SceneManager::Serial() of the scene it was asked in.
+    std::uint64_t scene = 0;
+  };
+
+  void Complete(const Request& request, bool completed);
+  void GiveReward(int reward);
+
+  Request last_;
 };
 
 }  // namespace zorvane

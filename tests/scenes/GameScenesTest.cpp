@@ -8,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SplashScene.h"
+#include "services/AdsManager.h"
 #include "support/UiTestSupport.h"
 
 namespace zorvane {
@@ -60,8 +61,13 @@ TEST_F(GameScenesTest, MenuLoadsTheFirstTrackBehindTheTutorialPagesAndTheTrackLo
   while (next.ActiveSelf()) ASSERT_TRUE(testing::Tap(rt, *next.GetComponent<Button>()));
   EXPECT_EQ(rt.Scenes().ActiveScene(), kMenu);
 
+  AdsManager* menuGlue = AdsManager::instance;
+  ASSERT_NE(menuGlue, nullptr) << "the menu holds the ads glue";
+  EXPECT_EQ(services.ads.InitializeCalls(), 1);
+
   EXPECT_TRUE(testing::Tap(rt, *tutorial->btns[Tutorial::kPlayBtn]->GetComponent<Button>()));
   EXPECT_EQ(rt.Scenes().ActiveScene(), kFirstTrack);
+  EXPECT_EQ(AdsManager::instance, menuGlue) << "the menu's glue serves the track; it made none of its own";
   for (int i = 0; i < kPatience; ++i) rt.Frame(kFrame);
   EXPECT_EQ(rt.Scenes().ActiveScene(), kFirstTrack);
 

@@ -177,6 +177,27 @@ TEST_F(TrackSceneTest, TheFirstEndPanelRevivesThroughAWatchedAdvert) {
   EXPECT_FALSE(Run().death);
 }
 
+TEST_F(TrackSceneTest, ATrackStartedDirectlyMakesItsOwnAdsGlueSoTheReviveWorks) {
+  ASSERT_NE(AdsManager::instance, nullptr);
+  Frames(3.1f);
+  EXPECT_EQ(services.ads.InitializeCalls(), 1) << "no menu will initialize the service";
+  Die();
+  Frames(2.1f);
+
+  ASSERT_TRUE(testing::Tap(rt, Control("ReviveBtn")));
+  ASSERT_TRUE(services.ads.Complete(AdResult::kWatched));
+  Frames(3.1f);
+
+  EXPECT_EQ(log->figureOutAtRevive, (std::vector<bool>{true}));
+  EXPECT_FALSE(Run().death);
+
+  rt.Scenes().LoadNow(kTrack);
+  Frames(0.1f);
+  int glues = 0;
+  for (const auto& o : rt.Objects()) glues += o->GetComponent<AdsManager>() != nullptr ? 1 : 0;
+  EXPECT_EQ(glues, 1) << "a restarted track keeps the glue it has";
+}
+
 TEST_F(TrackSceneTest, RunningPausingAndResumingStayOffTheHeap) {
   Frames(3.1f);
   const auto cycle = [&] {

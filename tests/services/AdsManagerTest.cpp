@@ -131,15 +131,80 @@ TEST_F(AdsManagerTest, WatchedCoinAndGemAdvertsGiveExactlyAHundredUnwatchedNothi
   }
 }
 
-TEST_F(AdsManagerTest, AResultIsReadWithTheRewardNumberOfTheLatestRequest) {
+TEST_F(AdsManagerTest, EachResultIsReadWithTheRewardNumberOfItsOwnRequest) {
   AdsMenu menu;
   menu.Enter(kMenu);
 
   menu.ads->ShowRewarded(1);
   menu.ads->ShowRewarded(2);
   menu.services.ads.Complete(AdResult::kWatched);
+  EXPECT_EQ(menu.log->entries, (Strings{"addReward:Coins:100"}))
+      << "the first result answers the first request";
+  menu.services.ads.Complete(AdResult::kWatched);
+  EXPECT_EQ(menu.log->entries, (Strings{"addReward:Coins:100", "addReward:Gems:100"}));
+}
 
-  EXPECT_EQ(menu.log->entries, (Strings{"addReward:Gems:100"}));
+// Hears the hub directly: it outlives every scene.
+struct HubHeard {
+  Strings raised;
+  HubHeard() {
+    EventBroker::addReward.Add(this, &HubHeard::Reward);
+    EventBroker::loadLevel.Add(this, &HubHeard::Load);
+    EventBroker::revive.Add(this, &HubHeard::Revive);
+    EventBroker::increaseAchievementCounter.Add(this, &HubHeard::Achievement);
+  }
+  ~HubHeard() { EventBroker::ResetForTests(); }
+  void Reward(std::string_view id, int amount) {
+    raised.push_back("addReward:" + std::string(id) + ":" + std::to_string(amount));
+  }
+  void Load(int level) { raised.push_back("loadLevel:" + std::to_string(level)); }
+  void Revive() { raised.emplace_back("revive"); }
+  void Achievement(std::string_view id, int) { raised.push_back("achievement:" + std::string(id)); }
+};
+
+TEST_F(AdsManagerTest, AResultWhoseSceneHasGoneIsDropped) {
+  for (const AdResult result : {AdResult::kWatched, AdResult::kSkipped}) {
+    SCOPED_TRACE(static_cast<int>(result));
+    {
+      EventBroker::ResetForTests();
+      AdsMenu menu;
+      menu.Enter(kMenu);
+      menu.ads->ShowRewarded(1);
+      menu.Enter(kOtherScene);
+      HubHeard heard;
+      ASSERT_TRUE(menu.services.ads.Complete(result));
+      EXPECT_TRUE(heard.raised.empty()) << "coins asked for in a menu that was left";
+    }
+    {
+      EventBroker::ResetForTests();
+      RevivableRun r;
+      r.s.run->ReviveBtn();
+      // The run is left (restarted here) while the advert still shows.
+      r.s.rt.Scenes().LoadNow(GameManagerTestScene::kSceneIndex);
+      HubHeard heard;
+      ASSERT_TRUE(r.s.services.ads.Complete(result));
+      r.s.Frames(3.2f);
+      EXPECT_TRUE(heard.raised.empty()) << "a late revive result neither revives nor restarts the new run";
+      EXPECT_EQ(r.s.FiguresOut(), 1);
+    }
+  }
+}
+
+TEST_F(AdsManagerTest, DailyAndAchievementRewardsAreDroppedWithOneLineUntilTheirPanelsExist) {
+  for (const int reward : {AdsManager::kDailyReward, AdsManager::kAchievementReward}) {
+    SCOPED_TRACE(reward);
+    EventBroker::ResetForTests();
+    AdsMenu menu;
+    menu.Enter(kMenu);
+    menu.ads->ShowRewarded(reward);
+    ::testing::internal::CaptureStderr();
+    menu.services.ads.Complete(AdResult::kWatched);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+
+    EXPECT_TRUE(menu.log->entries.empty());
+    EXPECT_NE(said.find("reward " + std::to_string(reward)), std::string::npos) << said;
+    EXPECT_EQ(said.find('\n'), said.size() - 1) << "one line: " << said;
+  }
 }
 
 TEST_F(AdsManagerTest, AWatchedReviveAdvertOutsideATrackGivesNothing) {
