@@ -4,13 +4,13 @@
 #include <unordered_set>
 #include <utility>
 
-#include "platform/sdl/CharacterArt.h"
-#include "platform/sdl/HazardArt.h"
-#include "platform/sdl/PickupArt.h"
-#include "platform/sdl/PictureArt.h"
-#include "platform/sdl/SceneryArt.h"
-#include "platform/sdl/TrackArt.h"
-#include "platform/sdl/UiArt.h"
+#include "art/CharacterArt.h"
+#include "art/HazardArt.h"
+#include "art/PickupArt.h"
+#include "art/PictureArt.h"
+#include "art/SceneryArt.h"
+#include "art/TrackArt.h"
+#include "art/UiArt.h"
 
 namespace zorvane {
 namespace {

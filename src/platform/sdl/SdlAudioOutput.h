@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "platform/audio/AudioOutput.h"
-#include "platform/sdl/SoundSynth.h"
+#include "sound/SoundSynth.h"
 
 struct Mix_Chunk;
 

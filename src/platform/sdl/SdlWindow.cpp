@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "platform/sdl/CharacterArt.h"
+#include "art/CharacterArt.h"
+#include "art/ShapePath.h"
 #include "platform/sdl/PixelConversion.h"
-#include "platform/sdl/ShapePath.h"
 
 namespace zorvane {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "platform/sdl/UiArt.h"
+#include "art/UiArt.h"
 
 namespace zorvane {
 

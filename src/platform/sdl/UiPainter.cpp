@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "art/UiArt.h"
 #include "platform/SceneObject.h"
-#include "platform/sdl/UiArt.h"
 #include "platform/sdl/WorldPainter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"

@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/sdl/MusicScores.h"
-#include "platform/sdl/MusicSynth.h"
-#include "platform/sdl/SoundAnalysis.h"
-#include "platform/sdl/SoundSynth.h"
-#include "platform/sdl/SynthBuffer.h"
+#include "platform/audio/MusicSynth.h"
+#include "platform/audio/SynthBuffer.h"
 #include "scenes/GameAudio.h"
+#include "sound/MusicScores.h"
+#include "sound/SoundAnalysis.h"
+#include "sound/SoundSynth.h"
 
 namespace zorvane {
 namespace {

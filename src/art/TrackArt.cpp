@@ -1,10 +1,10 @@
-#include "platform/sdl/TrackArt.h"
+#include "art/TrackArt.h"
 
 #include <cmath>
 
-#include "platform/sdl/ArtPaint.h"
+#include "art/ArtPaint.h"
+#include "art/ShapePath.h"
 #include "platform/sdl/ArtRegistry.h"
-#include "platform/sdl/ShapePath.h"
 
 namespace zorvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/sdl/ShapePath.h"
+#include "art/ShapePath.h"
 
 #include <algorithm>
 #include <array>

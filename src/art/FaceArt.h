@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/sdl/ShapePath.h"
+#include "art/ShapePath.h"
 
 namespace zorvane {
 

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "art/CharacterArt.h"
 #include "core/Tutorial.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/sdl/ArtRegistry.h"
-#include "platform/sdl/CharacterArt.h"
 #include "platform/ui/Image.h"
 #include "player/PlayerController.h"
 #include "scenes/GameScenes.h"

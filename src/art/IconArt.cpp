@@ -1,12 +1,12 @@
-#include "platform/sdl/IconArt.h"
+#include "art/IconArt.h"
 
 #include <array>
 #include <cmath>
 #include <initializer_list>
 
-#include "platform/sdl/ArtPaint.h"
+#include "art/ArtPaint.h"
+#include "art/ShapePath.h"
 #include "platform/sdl/ArtRegistry.h"
-#include "platform/sdl/ShapePath.h"
 
 namespace zorvane {
 namespace {

@@ -1,9 +1,9 @@
-#include "platform/sdl/UiArt.h"
+#include "art/UiArt.h"
 
-#include "platform/sdl/ArtPaint.h"
+#include "art/ArtPaint.h"
+#include "art/IconArt.h"
+#include "art/ShapePath.h"
 #include "platform/sdl/ArtRegistry.h"
-#include "platform/sdl/IconArt.h"
-#include "platform/sdl/ShapePath.h"
 
 namespace zorvane {
 namespace {

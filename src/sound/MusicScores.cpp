@@ -1,4 +1,4 @@
-#include "platform/sdl/MusicScores.h"
+#include "sound/MusicScores.h"
 
 namespace zorvane {
 namespace {

@@ -1,12 +1,12 @@
-#include "platform/sdl/CharacterArt.h"
+#include "art/CharacterArt.h"
 
 #include <array>
 #include <cmath>
 #include <cstdint>
 
+#include "art/FaceArt.h"
+#include "art/ShapePath.h"
 #include "platform/sdl/ArtRegistry.h"
-#include "platform/sdl/FaceArt.h"
-#include "platform/sdl/ShapePath.h"
 
 namespace zorvane {
 namespace {

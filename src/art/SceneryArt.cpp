@@ -1,11 +1,11 @@
-#include "platform/sdl/SceneryArt.h"
+#include "art/SceneryArt.h"
 
 #include <array>
 #include <cmath>
 
-#include "platform/sdl/ArtPaint.h"
+#include "art/ArtPaint.h"
+#include "art/ShapePath.h"
 #include "platform/sdl/ArtRegistry.h"
-#include "platform/sdl/ShapePath.h"
 
 namespace zorvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/sdl/SynthBuffer.h"
+#include "platform/audio/SynthBuffer.h"
 
 #include <algorithm>
 #include <array>

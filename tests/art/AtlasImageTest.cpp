@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "art/ShapePath.h"
 #include "platform/sdl/AtlasImage.h"
-#include "platform/sdl/ShapePath.h"
 
 namespace zorvane {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The game's three music loops: a calm one for the splash and the menu and
 // two driving ones for the tracks.
-#include "platform/sdl/MusicScore.h"
+#include "platform/audio/MusicScore.h"
 
 namespace zorvane {
 

@@ -1,11 +1,11 @@
-#include "platform/sdl/SoundSynth.h"
+#include "sound/SoundSynth.h"
 
 #include <initializer_list>
 #include <utility>
 
-#include "platform/sdl/MusicScores.h"
-#include "platform/sdl/MusicSynth.h"
-#include "platform/sdl/SynthBuffer.h"
+#include "platform/audio/MusicSynth.h"
+#include "platform/audio/SynthBuffer.h"
+#include "sound/MusicScores.h"
 
 namespace zorvane {
 namespace {

@@ -15,7 +15,7 @@
 #include <array>
 #include <string_view>
 
-#include "platform/sdl/Tone.h"
+#include "platform/audio/Tone.h"
 
 namespace zorvane {
 

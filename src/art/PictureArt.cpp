@@ -1,12 +1,12 @@
-#include "platform/sdl/PictureArt.h"
+#include "art/PictureArt.h"
 
 #include <cmath>
 
-#include "platform/sdl/ArtPaint.h"
+#include "art/ArtPaint.h"
+#include "art/CharacterArt.h"
+#include "art/ShapePath.h"
+#include "art/TrackArt.h"
 #include "platform/sdl/ArtRegistry.h"
-#include "platform/sdl/CharacterArt.h"
-#include "platform/sdl/ShapePath.h"
-#include "platform/sdl/TrackArt.h"
 
 namespace zorvane {
 namespace {

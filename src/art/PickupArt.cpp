@@ -1,11 +1,11 @@
-#include "platform/sdl/PickupArt.h"
+#include "art/PickupArt.h"
 
 #include <cmath>
 #include <initializer_list>
 
-#include "platform/sdl/ArtPaint.h"
+#include "art/ArtPaint.h"
+#include "art/ShapePath.h"
 #include "platform/sdl/ArtRegistry.h"
-#include "platform/sdl/ShapePath.h"
 
 namespace zorvane {
 namespace {

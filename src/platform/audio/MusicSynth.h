@@ -4,8 +4,8 @@
 // same score always gives the same sound.
 #include <string_view>
 
-#include "platform/sdl/MusicScore.h"
-#include "platform/sdl/SynthBuffer.h"
+#include "platform/audio/MusicScore.h"
+#include "platform/audio/SynthBuffer.h"
 
 namespace zorvane {
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/ArtPaint.h"
+#include "art/ArtPaint.h"
 
 namespace zorvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/sdl/MusicSynth.h"
+#include "platform/audio/MusicSynth.h"
 
 #include <cmath>
 #include <cstddef>

@@ -4,7 +4,7 @@
 // Disc paint at once.
 #include <cairo.h>
 
-#include "platform/sdl/ShapePath.h"
+#include "art/ShapePath.h"
 
 namespace zorvane {
 

@@ -1,11 +1,11 @@
-#include "platform/sdl/HazardArt.h"
+#include "art/HazardArt.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/sdl/ArtPaint.h"
+#include "art/ArtPaint.h"
+#include "art/ShapePath.h"
 #include "platform/sdl/ArtRegistry.h"
-#include "platform/sdl/ShapePath.h"
 
 namespace zorvane {
 namespace {

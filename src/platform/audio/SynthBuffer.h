@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/sdl/Tone.h"
+#include "platform/audio/Tone.h"
 
 namespace zorvane {
 

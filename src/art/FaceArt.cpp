@@ -1,4 +1,4 @@
-#include "platform/sdl/FaceArt.h"
+#include "art/FaceArt.h"
 
 #include <cmath>
 #include <initializer_list>
