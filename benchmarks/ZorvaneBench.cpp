@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/WindowBackendFactory.h"
 #include "platform/Component.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
@@ -162,7 +163,7 @@ double Percentile(std::vector<double> values, double p) {
 int Run(const Options& options) {
   const Clock::time_point start = Clock::now();
   std::string error;
-  std::unique_ptr<SdlWindowBackend> backend = SdlWindowBackend::Open(error);
+  std::unique_ptr<SdlWindowBackend> backend = SdlWindowBackend::Open(GameContent(), error);
   if (!backend) {
     std::cerr << "zorvane_bench: " << error << '\n';
     return 1;

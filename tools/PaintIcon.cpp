@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/sdl/ArtRegistry.h"
+#include "art/GameArt.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: zorvane_paint_icon FOLDER NAME SIZE...\n");
     return 2;
   }
-  const zorvane::ArtRegistry art = zorvane::ArtRegistry::Game();  // the pieces point into it
+  const zorvane::ArtRegistry art = zorvane::GameArt::Registry();  // the pieces point into it
   const std::vector<zorvane::ArtPiece> pieces = art.Pieces();
   const zorvane::ArtPiece* piece = FindPiece(pieces, kIconSprite);
   if (piece == nullptr) {

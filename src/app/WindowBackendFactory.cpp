@@ -4,9 +4,11 @@
 #include <string>
 #include <utility>
 
+#include "art/GameArt.h"
 #include "platform/sdl/OffscreenTarget.h"
 #include "platform/sdl/SdlOffscreenBackend.h"
 #include "platform/sdl/SdlWindowBackend.h"
+#include "sound/SoundSynth.h"
 
 namespace zorvane {
 namespace {
@@ -31,17 +33,19 @@ class SdlBackend final : public Backend {
 
 }  // namespace
 
+BackendContent GameContent() { return {GameArt::Registry(), &GameArt::DrawWindowIcon, SoundSynth::Bank()}; }
+
 std::unique_ptr<Backend> CreateWindowBackend(const AppOptions& options, std::ostream& diagnostics) {
   std::string error;
   if (options.headless) {
-    if (auto offscreen = SdlOffscreenBackend::Open(OffscreenTarget::kDefaultWidth,
-                                                   OffscreenTarget::kDefaultHeight, error)) {
+    if (auto offscreen = SdlOffscreenBackend::Open(
+            OffscreenTarget::kDefaultWidth, OffscreenTarget::kDefaultHeight, GameArt::Registry(), error)) {
       return std::make_unique<SdlBackend<SdlOffscreenBackend>>(std::move(offscreen));
     }
     diagnostics << "zorvane: cannot draw offscreen (" << error << "); running headless without pictures\n";
     return nullptr;
   }
-  if (auto window = SdlWindowBackend::Open(error)) {
+  if (auto window = SdlWindowBackend::Open(GameContent(), error)) {
     return std::make_unique<SdlBackend<SdlWindowBackend>>(std::move(window));
   }
   diagnostics << "zorvane: no display could be opened (" << error

@@ -10,6 +10,7 @@
 
 #include "app/Backend.h"
 #include "app/CommandLine.h"
+#include "platform/sdl/BackendContent.h"
 
 namespace zorvane {
 
@@ -18,5 +19,8 @@ namespace zorvane {
 // screenshots); null when it cannot be made, and then a line on
 // diagnostics says why.
 std::unique_ptr<Backend> CreateWindowBackend(const AppOptions& options, std::ostream& diagnostics);
+
+// The game's pictures and sounds, as the window backend is given them.
+BackendContent GameContent();
 
 }  // namespace zorvane

@@ -77,13 +77,13 @@ void DrawPlaceholder(cairo_t* cr, const ArtBox& box) {
 }  // namespace
 
 void UiArt::Register(ArtRegistry& registry) {
-  registry.Add({kRounded, {}, 64, 64, 24, ArtPage::kSprites, DrawRounded});
+  registry.Add({ArtRegistry::kRounded, {}, 64, 64, 24, ArtPage::kSprites, DrawRounded});
   registry.Add({"ui_panel", {}, 96, 96, 32, ArtPage::kSprites, DrawPanel});
-  registry.Add({kButton, {}, 96, 96, 32, ArtPage::kSprites, DrawButton});
+  registry.Add({ArtRegistry::kButton, {}, 96, 96, 32, ArtPage::kSprites, DrawButton});
   registry.Add({"ui_pill", {}, 64, 32, 16, ArtPage::kSprites, DrawRounded});
   registry.Add({"ui_circle", {}, 128, 128, 0, ArtPage::kSprites, DrawCircle});
   registry.Add({"ui_ring", {}, 128, 128, 0, ArtPage::kSprites, DrawRing});
-  registry.Add({kPlaceholder, {}, 64, 64, 0, ArtPage::kSprites, DrawPlaceholder});
+  registry.Add({ArtRegistry::kPlaceholder, {}, 64, 64, 0, ArtPage::kSprites, DrawPlaceholder});
   IconArt::Register(registry);
 }
 

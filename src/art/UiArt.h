@@ -8,16 +8,14 @@
 //     lock, check, star, sound, music, vibration, trophy, gift, shop,
 //     settings, leaderboard;
 //   "placeholder", drawn for any id the program has no art for.
+// The backend draws panels, buttons and missing art with the pieces named
+// in ArtRegistry (kRounded, kButton, kPlaceholder).
 namespace zorvane {
 
 class ArtRegistry;
 
 class UiArt {
  public:
-  static constexpr char kPlaceholder[] = "placeholder";
-  static constexpr char kRounded[] = "ui_rounded";
-  static constexpr char kButton[] = "ui_button";
-
   static void Register(ArtRegistry& registry);
 };
 

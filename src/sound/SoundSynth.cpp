@@ -198,4 +198,12 @@ std::vector<SynthClip> SoundSynth::All() {
   return clips;
 }
 
+ClipBank SoundSynth::Bank() {
+  ClipBank bank;
+  bank.effects.assign(kEffectClips.begin(), kEffectClips.end());
+  bank.music.assign(kMusicClips.begin(), kMusicClips.end());
+  bank.make = &SoundSynth::Make;
+  return bank;
+}
+
 }  // namespace zorvane

@@ -3,12 +3,16 @@
 // the eight effects, named in sound-number order, and the music loops.
 // Every clip is interleaved signed 16-bit stereo at SynthBuffer::kSampleRate,
 // its loudest sample kEffectPeak or kMusicPeak of full scale, so an effect
-// over the music still stays below full scale. Pure C++, no device needed.
+// over the music still stays below full scale. Pure C++, no device needed:
+// the tones and scores are played by the platform's synthesizer
+// (SynthBuffer, MusicSynth), and Bank() hands the clips to an audio output.
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
+
+#include "platform/audio/ClipBank.h"
 
 namespace zorvane {
 
@@ -40,6 +44,8 @@ class SoundSynth {
   static std::vector<std::int16_t> Music(std::size_t track);
   // Every clip, the effects first.
   static std::vector<SynthClip> All();
+  // Every clip by name, for an audio output to make when it needs them.
+  static ClipBank Bank();
 };
 
 }  // namespace zorvane

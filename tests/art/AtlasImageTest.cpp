@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "art/GameArt.h"
 #include "art/ShapePath.h"
 #include "platform/sdl/AtlasImage.h"
 
@@ -35,7 +36,7 @@ double DifferingShare(const std::vector<bool>& a, const std::vector<bool>& b) {
 
 class AtlasImageTest : public ::testing::Test {
  protected:
-  ArtRegistry registry = ArtRegistry::Game();
+  ArtRegistry registry = GameArt::Registry();
   AtlasImage atlas = AtlasImage::Render(registry);
 
   const AtlasEntry& Entry(const std::string& id) {

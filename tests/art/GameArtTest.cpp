@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "art/CharacterArt.h"
+#include "art/GameArt.h"
 #include "core/Tutorial.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/sdl/ArtRegistry.h"
 #include "platform/ui/Image.h"
 #include "player/PlayerController.h"
 #include "scenes/GameScenes.h"
@@ -56,7 +56,7 @@ void NoteIds(const Runtime& rt, std::set<std::string>& ids) {
 
 TEST(GameArt, EverySpriteTheScenesNameIsDrawnByTheProgram) {
   std::set<std::string> known;
-  for (const ArtPiece& piece : ArtRegistry::Game().Pieces()) known.insert(piece.id);
+  for (const ArtPiece& piece : GameArt::Registry().Pieces()) known.insert(piece.id);
 
   std::set<std::string> used;
   for (int scene = 0; scene < 2 + kTrackThemeCount; ++scene) {
@@ -78,13 +78,13 @@ TEST(GameArt, EverySpriteTheScenesNameIsDrawnByTheProgram) {
   for (const std::string& id : used) {
     if (known.count(id) == 0) missing += " '" + id + "'";
   }
-  EXPECT_TRUE(missing.empty()) << "no art in src/platform/sdl for" << missing;
+  EXPECT_TRUE(missing.empty()) << "no art in src/art for" << missing;
   EXPECT_GT(used.size(), 20u) << "the scenes were looked at";
 }
 
 TEST(GameArt, EveryCharacterHasEveryShape) {
   std::set<std::string> known;
-  for (const ArtPiece& piece : ArtRegistry::Game().Pieces()) known.insert(piece.id);
+  for (const ArtPiece& piece : GameArt::Registry().Pieces()) known.insert(piece.id);
   for (int character = 0; character < CharacterArt::kCharacterCount; ++character) {
     for (int shape = 0; shape < 6; ++shape) {
       char id[32];

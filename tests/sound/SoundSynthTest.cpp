@@ -119,6 +119,14 @@ TEST(SoundSynthTest, MakesEveryClipTheGameAsksForByName) {
   EXPECT_EQ(SoundSynth::Make("jump"), Clips().at("jump"));
   EXPECT_TRUE(SoundSynth::Make("no_such_clip").empty());
   EXPECT_TRUE(SoundSynth::Effect(SoundSynth::kEffectClips.size()).empty());
+
+  const ClipBank bank = SoundSynth::Bank();
+  EXPECT_TRUE(std::equal(bank.effects.begin(), bank.effects.end(), SoundSynth::kEffectClips.begin(),
+                         SoundSynth::kEffectClips.end()));
+  EXPECT_TRUE(std::equal(bank.music.begin(), bank.music.end(), SoundSynth::kMusicClips.begin(),
+                         SoundSynth::kMusicClips.end()));
+  ASSERT_NE(bank.make, nullptr);
+  EXPECT_EQ(bank.make("coin"), Clips().at("coin")) << "the output is handed the clips as made here";
 }
 
 TEST(MusicScoresTest, EveryPartFillsItsBarsExactly) {

@@ -4,14 +4,6 @@
 #include <unordered_set>
 #include <utility>
 
-#include "art/CharacterArt.h"
-#include "art/HazardArt.h"
-#include "art/PickupArt.h"
-#include "art/PictureArt.h"
-#include "art/SceneryArt.h"
-#include "art/TrackArt.h"
-#include "art/UiArt.h"
-
 namespace zorvane {
 namespace {
 
@@ -27,20 +19,6 @@ std::string MakeId(const std::string& format, const std::array<int, 2>& n, std::
 }
 
 }  // namespace
-
-ArtRegistry ArtRegistry::Game() {
-  ArtRegistry registry;
-  CharacterArt::Register(registry);
-  TrackArt::Register(registry);
-  HazardArt::Register(registry);
-  PickupArt::Register(registry);
-  SceneryArt::Register(registry);
-  UiArt::Register(registry);
-  PictureArt::Register(registry);
-  return registry;
-}
-
-void ArtRegistry::Add(ArtPattern pattern) { patterns_.push_back(std::move(pattern)); }
 
 std::vector<ArtPiece> ArtRegistry::Pieces() const {
   std::vector<ArtPiece> pieces;

@@ -1,9 +1,13 @@
 #pragma once
-// Every sprite the program draws for itself, by name pattern: a pattern is a
+// The sprites the atlas is built from, by name pattern: a pattern is a
 // printf format with up to two %d fields (e.g. "char%02d_shape%d") and a
 // range for each field; each id the pattern makes is drawn by the pattern's
 // Cairo function into a box of the pattern's pixel size. The atlas renders
 // every id once at start-up; nothing is drawn later.
+//
+// The registry is the backend's means, the patterns are content: the game's
+// art (src/art/) fills a registry and the app hands it to the backend. Only
+// this header is seen by the art, so it needs no SDL.
 //
 // A piece may be a nine-slice: its corners keep their size when the sprite
 // is stretched (panels and buttons), `slice` pixels in from each edge.
@@ -12,6 +16,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zorvane {
@@ -54,10 +59,14 @@ struct ArtPiece {
 
 class ArtRegistry {
  public:
-  // The registry of all of the game's art.
-  static ArtRegistry Game();
+  // Ids the backend draws with by itself, which the art it is given should
+  // hold: the stand-in for an id without art (a white block if missing too),
+  // and the nine-slices of plain rounded panels and of buttons.
+  static constexpr char kPlaceholder[] = "placeholder";
+  static constexpr char kRounded[] = "ui_rounded";
+  static constexpr char kButton[] = "ui_button";
 
-  void Add(ArtPattern pattern);
+  void Add(ArtPattern pattern) { patterns_.push_back(std::move(pattern)); }
   // Every id of every pattern, in registration order. Ids made twice keep
   // their first pattern.
   std::vector<ArtPiece> Pieces() const;

@@ -16,10 +16,11 @@ float ClampVolume(float volume) { return std::isnan(volume) ? 0.0f : std::clamp(
 
 }  // namespace
 
-SdlAudioOutput::SdlAudioOutput(std::ostream& diagnostics, Opening opening) : diagnostics_(&diagnostics) {
-  std::size_t i = 0;
-  for (std::string_view name : SoundSynth::kEffectClips) clips_[i++] = {name, false, {}, nullptr};
-  for (std::string_view name : SoundSynth::kMusicClips) clips_[i++] = {name, true, {}, nullptr};
+SdlAudioOutput::SdlAudioOutput(std::ostream& diagnostics, const ClipBank& clips, Opening opening)
+    : make_(clips.make), diagnostics_(&diagnostics) {
+  clips_.reserve(clips.effects.size() + clips.music.size());
+  for (std::string_view name : clips.effects) clips_.push_back({name, false, {}, nullptr});
+  for (std::string_view name : clips.music) clips_.push_back({name, true, {}, nullptr});
   if (opening == Opening::kNow) OpenDevice();
 }
 
@@ -82,7 +83,7 @@ bool SdlAudioOutput::Open() {
 }
 
 bool SdlAudioOutput::MakeChunk(Clip& clip) {
-  clip.samples = SoundSynth::Make(clip.name);
+  if (make_ != nullptr) clip.samples = make_(clip.name);
   if (clip.samples.empty()) return false;
   clip.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.samples.data()),
                                  static_cast<Uint32>(clip.samples.size() * sizeof(std::int16_t)));

@@ -1,7 +1,7 @@
 #pragma once
 // The window's audio output: SDL_mixer on the default device at 44.1 kHz,
-// 16-bit stereo, playing the clips SoundSynth makes (SoundSynth::kEffectClips
-// and kMusicClips by name). The effects are made when the device opens; each
+// 16-bit stereo, playing the clips of a ClipBank by name. The effects are
+// made when the device opens; each
 // music loop the first time it is played, since the loops take a few tens of
 // milliseconds each and a session may never need some of them.
 //
@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "platform/audio/AudioOutput.h"
-#include "sound/SoundSynth.h"
+#include "platform/audio/ClipBank.h"
 
 struct Mix_Chunk;
 
@@ -45,7 +45,7 @@ class SdlAudioOutput final : public AudioOutput {
   enum class Opening { kNow, kLater };
 
   // The diagnostics stream must outlive the output when opening later.
-  explicit SdlAudioOutput(std::ostream& diagnostics, Opening opening = Opening::kNow);
+  SdlAudioOutput(std::ostream& diagnostics, const ClipBank& clips, Opening opening = Opening::kNow);
   ~SdlAudioOutput() override;
 
   // Opens the device of an output made with kLater; later calls do nothing.
@@ -67,8 +67,6 @@ class SdlAudioOutput final : public AudioOutput {
   void ApplyGroupGain(AudioGroup group, float gain) override;
 
  private:
-  static constexpr std::size_t kClipCount = SoundSynth::kEffectClips.size() + SoundSynth::kMusicClips.size();
-
   struct Clip {
     std::string_view name;
     bool music = false;
@@ -94,7 +92,8 @@ class SdlAudioOutput final : public AudioOutput {
   int ChannelOf(VoiceId voice) const;
   void ApplyVolume(int channel);
 
-  std::array<Clip, kClipCount> clips_;
+  std::vector<Clip> clips_;  // sized once, at construction
+  ClipBank::MakeClip make_;
   std::array<Channel, kChannels> channels_;
   std::array<float, kAudioGroupCount> gains_{1.0f, 1.0f};
   VoiceId nextVoice_ = 1;

@@ -12,13 +12,14 @@ SdlOffscreenBackend::SdlOffscreenBackend() { audio_.SetRecording(false); }
 
 SdlOffscreenBackend::~SdlOffscreenBackend() = default;
 
-std::unique_ptr<SdlOffscreenBackend> SdlOffscreenBackend::Open(int width, int height, std::string& error) {
+std::unique_ptr<SdlOffscreenBackend> SdlOffscreenBackend::Open(int width, int height, const ArtRegistry& art,
+                                                               std::string& error) {
   std::unique_ptr<SdlOffscreenBackend> self(new SdlOffscreenBackend());
   self->library_ = SdlLibrary::Open(SdlLibrary::Use::kOffscreen, error);
   if (!self->library_) return nullptr;
   self->target_ = OffscreenTarget::Create(width, height, error);
   if (!self->target_) return nullptr;
-  self->renderer_ = SdlRenderer::Create(self->target_->Renderer(), error);
+  self->renderer_ = SdlRenderer::Create(self->target_->Renderer(), art, error);
   if (!self->renderer_) return nullptr;
   self->renderer_->SetDrawOnlyForScreenshots(true);
   return self;

@@ -14,6 +14,7 @@
 
 namespace zorvane {
 
+class ArtRegistry;
 class LocalServices;
 class OffscreenTarget;
 class RenderBackend;
@@ -25,9 +26,10 @@ class SdlOffscreenBackend {
  public:
   static constexpr float kFrameSeconds = 1.0f / 60.0f;
 
-  // A picture of width x height pixels. Null, with the reason, when SDL,
-  // the fonts or the art cannot be set up.
-  static std::unique_ptr<SdlOffscreenBackend> Open(int width, int height, std::string& error);
+  // A picture of width x height pixels drawn with art. Null, with the
+  // reason, when SDL, the fonts or the art cannot be set up.
+  static std::unique_ptr<SdlOffscreenBackend> Open(int width, int height, const ArtRegistry& art,
+                                                   std::string& error);
   ~SdlOffscreenBackend();
 
   void ProvideServices(PlatformServices& services, LocalServices& local);

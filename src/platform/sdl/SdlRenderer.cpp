@@ -31,10 +31,11 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), batch_(r
 
 SdlRenderer::~SdlRenderer() = default;
 
-std::unique_ptr<SdlRenderer> SdlRenderer::Create(SDL_Renderer* renderer, std::string& error) {
+std::unique_ptr<SdlRenderer> SdlRenderer::Create(SDL_Renderer* renderer, const ArtRegistry& art,
+                                                 std::string& error) {
   const Clock::time_point start = Clock::now();
-  const AtlasImage art = AtlasImage::Render(ArtRegistry::Game());
-  std::unique_ptr<SdlRenderer> self = Create(renderer, art, error);
+  const AtlasImage image = AtlasImage::Render(art);
+  std::unique_ptr<SdlRenderer> self = Create(renderer, image, error);
   if (self)
     self->stats_.startupMilliseconds =
         std::chrono::duration<double, std::milli>(Clock::now() - start).count();

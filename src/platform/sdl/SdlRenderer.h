@@ -22,6 +22,7 @@
 
 namespace zorvane {
 
+class ArtRegistry;
 class AtlasImage;
 class FontSet;
 class LocalAdService;
@@ -46,7 +47,8 @@ class SdlRenderer final : public RenderBackend {
   // error, when the fonts or the atlas cannot be made. The first form
   // renders the art itself; the second uploads art rendered beforehand (the
   // window renders it while the window opens).
-  static std::unique_ptr<SdlRenderer> Create(SDL_Renderer* renderer, std::string& error);
+  static std::unique_ptr<SdlRenderer> Create(SDL_Renderer* renderer, const ArtRegistry& art,
+                                             std::string& error);
   static std::unique_ptr<SdlRenderer> Create(SDL_Renderer* renderer, const AtlasImage& art,
                                              std::string& error);
   ~SdlRenderer() override;

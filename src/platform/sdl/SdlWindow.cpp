@@ -4,19 +4,11 @@
 
 #include <vector>
 
-#include "art/CharacterArt.h"
-#include "art/ShapePath.h"
 #include "platform/sdl/PixelConversion.h"
 
 namespace zorvane {
-namespace {
 
-constexpr int kIconSize = 64;  // pixels
-constexpr int kIconCharacter = 0;
-
-}  // namespace
-
-std::unique_ptr<SdlWindow> SdlWindow::Open(std::string& error) {
+std::unique_ptr<SdlWindow> SdlWindow::Open(const ArtDraw& icon, std::string& error) {
   std::unique_ptr<SdlWindow> self(new SdlWindow());
   self->window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
@@ -37,7 +29,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(std::string& error) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(self->renderer_, &info);
   self->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-  self->SetIcon();
+  if (icon) self->SetIcon(icon);
   return self;
 }
 
@@ -46,15 +38,13 @@ SdlWindow::~SdlWindow() {
   if (window_ != nullptr) SDL_DestroyWindow(window_);
 }
 
-// The first character as a circle, drawn for the window's icon.
-void SdlWindow::SetIcon() {
+void SdlWindow::SetIcon(const ArtDraw& draw) {
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kIconSize) * kIconSize, 0);
   cairo_surface_t* surface =
       cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()),
                                           CAIRO_FORMAT_ARGB32, kIconSize, kIconSize, kIconSize * 4);
   cairo_t* cr = cairo_create(surface);
-  CharacterArt::DrawFigure(cr, kIconCharacter, ShapePath::kCircle, kIconSize / 2.0, kIconSize / 2.0,
-                           kIconSize * 0.44);
+  draw(cr, ArtBox{static_cast<double>(kIconSize), static_cast<double>(kIconSize), {}});
   cairo_destroy(cr);
   cairo_surface_flush(surface);
   cairo_surface_destroy(surface);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/Math.h"
+#include "platform/sdl/ArtRegistry.h"
 
 namespace zorvane {
 
@@ -19,9 +20,12 @@ class SdlWindow {
   static constexpr int kHeight = 720;
   static constexpr int kMinWidth = 320;
   static constexpr int kMinHeight = 180;
+  static constexpr int kIconSize = 64;  // pixels, square
 
-  // Needs SdlLibrary for a window. Null, with SDL's reason, on failure.
-  static std::unique_ptr<SdlWindow> Open(std::string& error);
+  // Needs SdlLibrary for a window. icon draws the window's icon into a
+  // kIconSize box; an empty one leaves the system's. Null, with SDL's
+  // reason, on failure.
+  static std::unique_ptr<SdlWindow> Open(const ArtDraw& icon, std::string& error);
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
@@ -43,7 +47,7 @@ class SdlWindow {
 
  private:
   SdlWindow() = default;
-  void SetIcon();
+  void SetIcon(const ArtDraw& draw);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;

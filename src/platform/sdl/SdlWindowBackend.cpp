@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <future>
 #include <iostream>
+#include <utility>
 
 #include "platform/Runtime.h"
 #include "platform/sdl/AtlasImage.h"
@@ -18,14 +19,15 @@ SdlWindowBackend::SdlWindowBackend() : pump_(&pads_), pacer_(FramePacer::Real())
 
 SdlWindowBackend::~SdlWindowBackend() = default;
 
-std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Open(std::string& error) {
+std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Open(BackendContent content, std::string& error) {
   // The art needs no SDL: it is drawn while SDL and the window start.
-  std::future<AtlasImage> art =
-      std::async(std::launch::async, [] { return AtlasImage::Render(ArtRegistry::Game()); });
+  std::future<AtlasImage> art = std::async(
+      std::launch::async, [registry = std::move(content.art)] { return AtlasImage::Render(registry); });
   std::unique_ptr<SdlWindowBackend> self(new SdlWindowBackend());
+  self->sounds_ = std::move(content.sounds);
   self->library_ = SdlLibrary::Open(SdlLibrary::Use::kWindow, error);
   if (!self->library_) return nullptr;
-  self->window_ = SdlWindow::Open(error);
+  self->window_ = SdlWindow::Open(content.icon, error);
   if (!self->window_) return nullptr;
   self->renderer_ = SdlRenderer::Create(self->window_->Renderer(), art.get(), error);
   if (!self->renderer_) return nullptr;
@@ -39,7 +41,7 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Open(std::string& error) {
 void SdlWindowBackend::ProvideServices(PlatformServices& services, LocalServices& local) {
   // Opened once the first frame is shown (see PumpEvents): the window
   // appears a tenth of a second sooner.
-  audio_ = std::make_unique<SdlAudioOutput>(std::cerr, SdlAudioOutput::Opening::kLater);
+  audio_ = std::make_unique<SdlAudioOutput>(std::cerr, sounds_, SdlAudioOutput::Opening::kLater);
   services.audio = audio_.get();
   local.vibrator.SetHandler([this] { pads_.Rumble(); });
   SdlWindow* window = window_.get();

@@ -18,6 +18,8 @@
 #include <string>
 
 #include "platform/PlatformServices.h"
+#include "platform/audio/ClipBank.h"
+#include "platform/sdl/BackendContent.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/Gamepads.h"
 #include "platform/sdl/SdlEventPump.h"
@@ -38,9 +40,10 @@ class SdlWindowBackend {
   // pace the frames.
   static constexpr int kVsyncMatch = 3;  // frames per second
 
-  // Null, with the reason, when there is no display or the window, its
-  // renderer, the art or the fonts cannot be made.
-  static std::unique_ptr<SdlWindowBackend> Open(std::string& error);
+  // A window showing and sounding content. Null, with the reason, when
+  // there is no display or the window, its renderer, the art or the fonts
+  // cannot be made.
+  static std::unique_ptr<SdlWindowBackend> Open(BackendContent content, std::string& error);
   ~SdlWindowBackend();
 
   void ProvideServices(PlatformServices& services, LocalServices& local);
@@ -63,6 +66,7 @@ class SdlWindowBackend {
   Gamepads pads_;
   SdlEventPump pump_;
   FramePacer pacer_;
+  ClipBank sounds_;
   std::unique_ptr<SdlAudioOutput> audio_;
   float frameSeconds_ = 0.0f;
   int pumps_ = 0;  // counted up to the one that opens the audio device

@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "art/UiArt.h"
+#include "platform/sdl/ArtRegistry.h"
 
 namespace zorvane {
 
@@ -38,7 +38,7 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Create(SDL_Renderer* renderer, const A
   const float du = (atlas->white_.u1 - atlas->white_.u0) * 0.25f;
   const float dv = (atlas->white_.v1 - atlas->white_.v0) * 0.25f;
   atlas->white_.u0 += du, atlas->white_.u1 -= du, atlas->white_.v0 += dv, atlas->white_.v1 -= dv;
-  const AtlasEntry* placeholder = image.Find(UiArt::kPlaceholder);
+  const AtlasEntry* placeholder = image.Find(ArtRegistry::kPlaceholder);
   atlas->placeholder_ = placeholder != nullptr ? atlas->Make(*placeholder) : atlas->white_;
   return atlas;
 }

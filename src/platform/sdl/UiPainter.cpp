@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 
-#include "art/UiArt.h"
 #include "platform/SceneObject.h"
+#include "platform/sdl/ArtRegistry.h"
 #include "platform/sdl/WorldPainter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -29,8 +29,8 @@ UiPainter::UiPainter(SDL_Renderer* renderer, const SpriteAtlas& atlas, GeometryB
       atlas_(atlas),
       batch_(batch),
       text_(text),
-      rounded_(atlas.Find(UiArt::kRounded)),
-      button_(atlas.Find(UiArt::kButton)) {}
+      rounded_(atlas.Find(ArtRegistry::kRounded)),
+      button_(atlas.Find(ArtRegistry::kButton)) {}
 
 void UiPainter::Paint(const DrawList& list) {
   for (const UiDrawItem& item : list.Ui()) {

@@ -1,3 +1,4 @@
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -6,6 +7,7 @@
 #include "platform/Runtime.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/sdl/ArtRegistry.h"
 #include "platform/sdl/OffscreenTarget.h"
 #include "platform/sdl/PngPicture.h"
 #include "platform/sdl/SdlLibrary.h"
@@ -23,6 +25,17 @@ using testing::PngPicture;
 
 constexpr Color kSky{0.2f, 0.4f, 0.8f, 1.0f};
 constexpr std::uint32_t kSkyRgb = 0x3366CC;
+
+// The one sprite the scene draws: an opaque gold disc filling its box.
+ArtRegistry CoinArt() {
+  ArtRegistry art;
+  art.Add({"coin", {}, 128, 128, 0, ArtPage::kSprites, [](cairo_t* cr, const ArtBox& box) {
+             cairo_arc(cr, box.width / 2.0, box.height / 2.0, box.width / 2.0, 0.0, 6.2832);
+             cairo_set_source_rgb(cr, 1.0, 0.8, 0.1);
+             cairo_fill(cr);
+           }});
+  return art;
+}
 
 // A camera over the origin showing 10 units top to bottom (72 pixels a
 // unit on 720 rows), a coin two units wide at (-4, 0) and a label in a
@@ -56,7 +69,7 @@ class OffscreenRendererTest : public ::testing::Test {
     ASSERT_TRUE(library) << error;
     target = OffscreenTarget::Create(width, height, error);
     ASSERT_TRUE(target) << error;
-    renderer = SdlRenderer::Create(target->Renderer(), error);
+    renderer = SdlRenderer::Create(target->Renderer(), CoinArt(), error);
     ASSERT_TRUE(renderer) << error;
     const PlayArea area = renderer->CurrentPlayArea();
     rt.GetInput().SetScreenSize({static_cast<float>(area.width), static_cast<float>(area.height)});

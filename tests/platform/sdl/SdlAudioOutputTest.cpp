@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 #include "app/AllocationCounter.h"
 #include "platform/sdl/SdlAudioOutput.h"
@@ -35,6 +38,37 @@ class AudioDriver {
   std::optional<std::string> old_;
 };
 
+// Clips of their own for the output to play: a quiet tone per name, as long
+// as the name says.
+struct TestClip {
+  std::string_view name;
+  double seconds;
+  bool music;
+};
+constexpr TestClip kTestClips[] = {
+    {"jump", 0.18, false},     {"switch", 0.11, false},    {"death", 0.72, false},     {"coin", 0.34, false},
+    {"music_menu", 8.0, true}, {"music_track", 8.0, true}, {"music_track2", 8.0, true}};
+
+std::vector<std::int16_t> MakeTestClip(std::string_view name) {
+  for (const TestClip& clip : kTestClips) {
+    if (clip.name != name) continue;
+    const auto frames = static_cast<std::size_t>(clip.seconds * SdlAudioOutput::kSampleRate);
+    std::vector<std::int16_t> pcm(frames * 2);
+    for (std::size_t i = 0; i < pcm.size(); ++i) {
+      pcm[i] = static_cast<std::int16_t>(4000.0 * std::sin(static_cast<double>(i / 2) * 0.06));
+    }
+    return pcm;
+  }
+  return {};
+}
+
+ClipBank TestClips() {
+  ClipBank bank;
+  for (const TestClip& clip : kTestClips) (clip.music ? bank.music : bank.effects).push_back(clip.name);
+  bank.make = MakeTestClip;
+  return bank;
+}
+
 bool EndsWithin(const SdlAudioOutput& output, VoiceId voice, std::chrono::milliseconds patience) {
   const auto until = std::chrono::steady_clock::now() + patience;
   while (output.IsPlaying(voice)) {
@@ -48,7 +82,7 @@ class SdlAudioOutputTest : public ::testing::Test {
  protected:
   AudioDriver driver{"dummy"};
   std::ostringstream diagnostics;
-  SdlAudioOutput output{diagnostics};
+  SdlAudioOutput output{diagnostics, TestClips()};
 };
 
 TEST_F(SdlAudioOutputTest, OpensTheDeviceQuietly) {
@@ -130,7 +164,7 @@ TEST_F(SdlAudioOutputTest, PlayingAKnownClipStaysOffTheHeap) {
 TEST(SdlAudioOutputFallbackTest, WithoutADeviceSaysSoOnceAndPlaysOnSilently) {
   AudioDriver driver("no_such_audio_driver");
   std::ostringstream diagnostics;
-  SdlAudioOutput output(diagnostics);
+  SdlAudioOutput output(diagnostics, TestClips());
 
   EXPECT_FALSE(output.IsOpen());
   const std::string said = diagnostics.str();
@@ -146,7 +180,7 @@ TEST(SdlAudioOutputFallbackTest, WithoutADeviceSaysSoOnceAndPlaysOnSilently) {
 TEST(SdlAudioOutputLaterTest, LoopsAskedForBeforeTheDeviceOpensStartWhenItOpens) {
   AudioDriver driver("dummy");
   std::ostringstream diagnostics;
-  SdlAudioOutput output(diagnostics, SdlAudioOutput::Opening::kLater);
+  SdlAudioOutput output(diagnostics, TestClips(), SdlAudioOutput::Opening::kLater);
   EXPECT_FALSE(output.IsOpen());
 
   EXPECT_EQ(output.PlayOnce("jump", AudioGroup::kSound, 1.0f), kNoVoice) << "an effect is dropped";
@@ -186,7 +220,7 @@ TEST(SdlAudioOutputLaterTest, LoopsAskedForBeforeTheDeviceOpensStartWhenItOpens)
 TEST(SdlAudioOutputLaterTest, WaitingLoopsEndIfTheDeviceNeverOpens) {
   AudioDriver driver("no_such_audio_driver");
   std::ostringstream diagnostics;
-  SdlAudioOutput output(diagnostics, SdlAudioOutput::Opening::kLater);
+  SdlAudioOutput output(diagnostics, TestClips(), SdlAudioOutput::Opening::kLater);
   const VoiceId music = output.PlayLoop("music_menu", AudioGroup::kMusic, 1.0f);
   ASSERT_NE(music, kNoVoice);
   EXPECT_EQ(diagnostics.str(), "") << "nothing tried yet";

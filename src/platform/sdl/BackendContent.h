@@ -1,0 +1,16 @@
+#pragma once
+// What the SDL backends draw and play, handed to them by the app: the
+// backends hold the means (the atlas builder, the window, the synthesizer
+// and the mixer), the game's content says what they show and sound.
+#include "platform/audio/ClipBank.h"
+#include "platform/sdl/ArtRegistry.h"
+
+namespace zorvane {
+
+struct BackendContent {
+  ArtRegistry art;  // every sprite, rendered into the atlas at start-up
+  ArtDraw icon;     // the window's icon, drawn into a square box; may be empty
+  ClipBank sounds;  // what the audio output can play
+};
+
+}  // namespace zorvane
