@@ -1,6 +1,7 @@
 #include "platform/store/MemoryStore.h"
 
 #include "platform/store/StoredValueText.h"
+#include "platform/store/UnsavedWrites.h"
 
 namespace zorvane {
 
@@ -27,14 +28,25 @@ std::string MemoryStore::GetText(std::string_view key) const {
   return v ? *v : std::string();
 }
 
-void MemoryStore::SetInt(std::string_view key, std::int32_t value) {
-  values_.insert_or_assign(std::string(key), value);
+// A key written again keeps its node, so steady writes stay off the heap.
+template <class T>
+void MemoryStore::Put(std::string_view key, T value) {
+  auto it = values_.find(key);
+  if (it == values_.end()) {
+    values_.emplace(std::string(key), std::move(value));
+  } else {
+    it->second = std::move(value);
+  }
 }
-void MemoryStore::SetFloat(std::string_view key, float value) {
-  values_.insert_or_assign(std::string(key), value);
-}
-void MemoryStore::SetText(std::string_view key, std::string_view value) {
-  values_.insert_or_assign(std::string(key), std::string(value));
+
+void MemoryStore::SetInt(std::string_view key, std::int32_t value) { Put(key, value); }
+void MemoryStore::SetFloat(std::string_view key, float value) { Put(key, value); }
+void MemoryStore::SetText(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
+
+std::int32_t MemoryStore::AddInt(std::string_view key, std::int32_t amount) {
+  const std::int32_t sum = SaturatingAdd32(GetInt(key), amount);
+  SetInt(key, sum);
+  return sum;
 }
 
 void MemoryStore::ForEach(const Visitor& visit) const {

@@ -114,6 +114,14 @@ SqliteStore::OpenStatus SetUpPreferenceDatabase(sqlite3* db, std::string& reason
   return status;
 }
 
+SqliteStore::OpenStatus CheckPreferenceDatabase(sqlite3* db, bool& hasTable, std::string& reason) {
+  Status status = CheckIntegrity(db, reason);
+  bool empty = false;
+  if (status == Status::kOpened) status = InspectTable(db, empty, reason);
+  hasTable = !empty;
+  return status;
+}
+
 SqliteStore::OpenStatus ClassifyFailure(int code) {
   switch (code & 0xff) {
     case SQLITE_CORRUPT:

@@ -16,6 +16,10 @@ namespace zorvane {
 // database. On failure, reason says why, in one line.
 SqliteStore::OpenStatus SetUpPreferenceDatabase(sqlite3* db, std::string& reason);
 
+// The same checks on a connection opened read-only, changing nothing;
+// hasTable is false for an empty database.
+SqliteStore::OpenStatus CheckPreferenceDatabase(sqlite3* db, bool& hasTable, std::string& reason);
+
 // What a failing SQLite result code says about the database file.
 SqliteStore::OpenStatus ClassifyFailure(int code);
 

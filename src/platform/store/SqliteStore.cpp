@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <system_error>
@@ -16,8 +17,6 @@
 namespace zorvane {
 namespace {
 
-// Rides out another launch's write without hanging a frame for long.
-constexpr int kBusyTimeoutMs = 2000;
 constexpr int kKeyParameter = 1;
 constexpr int kKindParameter = 2;
 constexpr int kValueParameter = 3;
@@ -26,6 +25,12 @@ constexpr char kSelectSql[] = "SELECT kind, value FROM prefs WHERE key = ?1";
 constexpr char kUpsertSql[] =
     "INSERT INTO prefs(key, kind, value) VALUES (?1, ?2, ?3) "
     "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+// Adds within the table's 32-bit range, as one statement; a row of another
+// kind takes the amount, as GetInt would have read it as 0.
+constexpr char kAddSql[] =
+    "INSERT INTO prefs(key, kind, value) VALUES (?1, 0, ?3) "
+    "ON CONFLICT(key) DO UPDATE SET kind = 0, value = CASE WHEN kind = 0 "
+    "THEN max(-2147483648, min(2147483647, value + excluded.value)) ELSE excluded.value END";
 constexpr char kSelectAllSql[] = "SELECT key, kind, value FROM prefs ORDER BY key";
 
 int KindCode(StoredKind kind) {
@@ -120,6 +125,7 @@ class SqliteStore::Lookup {
   Lookup(const Lookup&) = delete;
   Lookup& operator=(const Lookup&) = delete;
   ~Lookup() {
+    if (statement_ == nullptr) return;
     sqlite3_reset(statement_);
     sqlite3_clear_bindings(statement_);
   }
@@ -136,7 +142,8 @@ class SqliteStore::Lookup {
 void SqliteStore::StatementDeleter::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 void SqliteStore::DatabaseCloser::operator()(sqlite3* db) const { sqlite3_close(db); }
 
-SqliteStore::OpenResult SqliteStore::Open(const std::filesystem::path& file, std::ostream& diagnostics) {
+SqliteStore::OpenResult SqliteStore::Open(const std::filesystem::path& file, std::ostream& diagnostics,
+                                          Access access) {
   OpenResult result;
   std::error_code error;
   // Absolute, so SQLite can never read the name as a "file:" URI.
@@ -146,7 +153,9 @@ SqliteStore::OpenResult SqliteStore::Open(const std::filesystem::path& file, std
     return result;
   }
   sqlite3* raw = nullptr;
-  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
+  const bool readOnly = access == Access::kReadOnly;
+  const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
+                    SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
   const int code = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
   std::unique_ptr<sqlite3, DatabaseCloser> db(raw);
   if (code != SQLITE_OK) {
@@ -154,16 +163,19 @@ SqliteStore::OpenResult SqliteStore::Open(const std::filesystem::path& file, std
     result.reason = db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(code);
     return result;
   }
-  sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+  sqlite3_busy_timeout(db.get(), kFrameWaitMs);
   // Closing the last connection normally checkpoints the -wal into the file
   // and deletes it; a damaged file must be left as found, to be moved aside.
   sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  result.status = SetUpPreferenceDatabase(db.get(), result.reason);
+  bool hasTable = true;
+  result.status = readOnly ? CheckPreferenceDatabase(db.get(), hasTable, result.reason)
+                           : SetUpPreferenceDatabase(db.get(), result.reason);
   if (result.status != OpenStatus::kOpened) return result;
-  sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  if (!readOnly) sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
-  std::unique_ptr<SqliteStore> store(new SqliteStore(std::move(db), diagnostics));
-  if (const int prepared = store->PrepareStatements(); prepared != SQLITE_OK) {
+  std::unique_ptr<SqliteStore> store(new SqliteStore(std::move(db), diagnostics, access));
+  // A read-only file without our table (empty) reads as an empty store.
+  if (const int prepared = hasTable ? store->PrepareStatements() : SQLITE_OK; prepared != SQLITE_OK) {
     result.status = ClassifyFailure(prepared);
     result.reason = sqlite3_errmsg(store->db_.get());
     return result;
@@ -172,14 +184,15 @@ SqliteStore::OpenResult SqliteStore::Open(const std::filesystem::path& file, std
   return result;
 }
 
-SqliteStore::SqliteStore(std::unique_ptr<sqlite3, DatabaseCloser> db, std::ostream& diagnostics)
-    : db_(std::move(db)), diagnostics_(diagnostics) {}
+SqliteStore::SqliteStore(std::unique_ptr<sqlite3, DatabaseCloser> db, std::ostream& diagnostics,
+                         Access access)
+    : db_(std::move(db)), diagnostics_(diagnostics), access_(access) {}
 
-SqliteStore::~SqliteStore() = default;
+SqliteStore::~SqliteStore() { FinishWrites(); }
 
 int SqliteStore::PrepareStatements() {
   const std::pair<Statement*, const char*> statements[] = {
-      {&select_, kSelectSql}, {&upsert_, kUpsertSql}, {&selectAll_, kSelectAllSql}};
+      {&select_, kSelectSql}, {&upsert_, kUpsertSql}, {&add_, kAddSql}, {&selectAll_, kSelectAllSql}};
   for (const auto& [statement, sql] : statements) {
     sqlite3_stmt* raw = nullptr;
     const int code = sqlite3_prepare_v3(db_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
@@ -191,109 +204,208 @@ int SqliteStore::PrepareStatements() {
 
 SqliteStore::Lookup SqliteStore::Seek(std::string_view key) const {
   sqlite3_stmt* statement = select_.get();
+  if (statement == nullptr) return Lookup(nullptr, false, std::nullopt);
   int code = BindText(statement, kKeyParameter, key);
   if (code == SQLITE_OK) code = sqlite3_step(statement);
-  NoteResult(code, Access::kRead, key);
+  NoteResult(code, Use::kRead, key);
   if (code != SQLITE_ROW) return Lookup(statement, false, std::nullopt);
   return Lookup(statement, true, KindFromCode(sqlite3_column_int64(statement, 0)));
 }
 
-bool SqliteStore::HasKey(std::string_view key) const { return Seek(key).Found(); }
-
-std::int32_t SqliteStore::GetInt(std::string_view key) const {
+std::int32_t SqliteStore::FileInt(std::string_view key) const {
   const Lookup lookup = Seek(key);
   sqlite3_stmt* row = lookup.RowHolding(StoredKind::kInt);
   return row ? ReadInt(row, Lookup::kValueColumn).value_or(0) : 0;
 }
 
+bool SqliteStore::HasKey(std::string_view key) const {
+  return unsaved_.Find(key) != nullptr || Seek(key).Found();
+}
+
+std::int32_t SqliteStore::GetInt(std::string_view key) const {
+  const UnsavedWrites::Value* unsaved = unsaved_.Find(key);
+  if (unsaved == nullptr) return FileInt(key);
+  if (unsaved->kind != StoredKind::kInt) return 0;
+  return unsaved->added ? SaturatingAdd32(FileInt(key), unsaved->intValue) : unsaved->intValue;
+}
+
 float SqliteStore::GetFloat(std::string_view key) const {
+  if (const UnsavedWrites::Value* unsaved = unsaved_.Find(key))
+    return unsaved->kind == StoredKind::kFloat ? unsaved->floatValue : 0.0f;
   const Lookup lookup = Seek(key);
   sqlite3_stmt* row = lookup.RowHolding(StoredKind::kFloat);
   return row ? ReadFloat(row, Lookup::kValueColumn).value_or(0.0f) : 0.0f;
 }
 
 std::string SqliteStore::GetText(std::string_view key) const {
+  if (const UnsavedWrites::Value* unsaved = unsaved_.Find(key))
+    return unsaved->kind == StoredKind::kText ? unsaved->textValue : std::string();
   const Lookup lookup = Seek(key);
   sqlite3_stmt* row = lookup.RowHolding(StoredKind::kText);
   return row ? ReadText(row, Lookup::kValueColumn).value_or(std::string()) : std::string();
 }
 
-sqlite3_stmt* SqliteStore::BindWrite(std::string_view key, StoredKind kind) {
-  sqlite3_stmt* statement = upsert_.get();
-  BindText(statement, kKeyParameter, key);
-  sqlite3_bind_int(statement, kKindParameter, KindCode(kind));
-  return statement;
+void SqliteStore::SetInt(std::string_view key, std::int32_t value) {
+  unsaved_.SetInt(key, value);
+  Written();
+}
+
+void SqliteStore::SetFloat(std::string_view key, float value) {
+  unsaved_.SetFloat(key, value);
+  Written();
+}
+
+void SqliteStore::SetText(std::string_view key, std::string_view value) {
+  unsaved_.SetText(key, value);
+  Written();
+}
+
+std::int32_t SqliteStore::AddInt(std::string_view key, std::int32_t amount) {
+  unsaved_.AddInt(key, amount);
+  // Read before writing: once written the key reads from the file again.
+  const std::int32_t sum = GetInt(key);
+  Written();
+  return sum;
+}
+
+void SqliteStore::EndGroup() {
+  if (groupDepth_ > 0 && --groupDepth_ == 0) Written();
+}
+
+void SqliteStore::Written() {
+  if (groupDepth_ > 0) return;
+  RetryUnsavedWrites();
+}
+
+void SqliteStore::RetryUnsavedWrites() {
+  if (unsaved_.Empty() || groupDepth_ > 0 || Clock::now() < nextTry_) return;
+  if (!WriteUnsaved(kFrameWaitMs)) nextTry_ = Clock::now() + kRetryInterval;
+}
+
+bool SqliteStore::FinishWrites() {
+  if (unsaved_.Empty()) return true;
+  if (WriteUnsaved(kQuitWaitMs)) return true;
+  diagnostics_ << "zorvane: saved progress: " << unsaved_.Count()
+               << " changes could not be written and are lost (" << sqlite3_errmsg(db_.get()) << ")\n";
+  return false;
+}
+
+bool SqliteStore::WriteUnsaved(int waitMs) {
+  // Opening read-only was reported already, once.
+  if (access_ == Access::kReadOnly || upsert_ == nullptr) return false;
+  if (waitMs != kFrameWaitMs) sqlite3_busy_timeout(db_.get(), waitMs);
+  int code = sqlite3_exec(db_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  std::string_view failedKey;
+  unsaved_.ForEachUnsaved([&](const std::string& key, const UnsavedWrites::Value&) {
+    failedKey = key;
+    return false;
+  });
+  if (code == SQLITE_OK) {
+    unsaved_.ForEachUnsaved([&](const std::string& key, const UnsavedWrites::Value& value) {
+      code = WriteEntry(key, value);
+      if (code == SQLITE_DONE) return true;
+      failedKey = key;
+      return false;
+    });
+    if (code == SQLITE_DONE) code = sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr);
+  }
+  if (waitMs != kFrameWaitMs) sqlite3_busy_timeout(db_.get(), kFrameWaitMs);
+  NoteResult(code, Use::kWrite, failedKey);
+  // A failed step or commit may leave the transaction open.
+  if (!sqlite3_get_autocommit(db_.get())) sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+  if (code != SQLITE_OK) return false;
+  unsaved_.MarkAllSaved();
+  return true;
 }
 
 // A failed bind leaves its parameter NULL, which the table's constraints
 // reject, so the step reports it like any other failed write.
-void SqliteStore::FinishWrite(std::string_view key) {
-  sqlite3_stmt* statement = upsert_.get();
+int SqliteStore::WriteEntry(std::string_view key, const UnsavedWrites::Value& value) {
+  sqlite3_stmt* statement = value.added ? add_.get() : upsert_.get();
+  BindText(statement, kKeyParameter, key);
+  sqlite3_bind_int(statement, kKindParameter, KindCode(value.kind));
+  switch (value.kind) {
+    case StoredKind::kInt:
+      sqlite3_bind_int(statement, kValueParameter, value.intValue);
+      break;
+    case StoredKind::kFloat:
+      // Every float widens to a double exactly; NaN has no REAL form in SQLite.
+      if (std::isnan(value.floatValue)) {
+        sqlite3_bind_null(statement, kValueParameter);
+      } else {
+        sqlite3_bind_double(statement, kValueParameter, static_cast<double>(value.floatValue));
+      }
+      break;
+    case StoredKind::kText:
+      BindText(statement, kValueParameter, value.textValue);
+      break;
+  }
   const int code = sqlite3_step(statement);
-  NoteResult(code, Access::kWrite, key);
   sqlite3_reset(statement);
   sqlite3_clear_bindings(statement);
-}
-
-void SqliteStore::SetInt(std::string_view key, std::int32_t value) {
-  sqlite3_bind_int(BindWrite(key, StoredKind::kInt), kValueParameter, value);
-  FinishWrite(key);
-}
-
-void SqliteStore::SetFloat(std::string_view key, float value) {
-  sqlite3_stmt* statement = BindWrite(key, StoredKind::kFloat);
-  // Every float widens to a double exactly; NaN has no REAL form in SQLite.
-  if (std::isnan(value)) {
-    sqlite3_bind_null(statement, kValueParameter);
-  } else {
-    sqlite3_bind_double(statement, kValueParameter, static_cast<double>(value));
-  }
-  FinishWrite(key);
-}
-
-void SqliteStore::SetText(std::string_view key, std::string_view value) {
-  BindText(BindWrite(key, StoredKind::kText), kValueParameter, value);
-  FinishWrite(key);
+  return code;
 }
 
 void SqliteStore::ForEach(const Visitor& visit) const {
   struct Entry {
-    std::string key;
     StoredKind kind;
     std::string value;
   };
-  std::vector<Entry> entries;
-  sqlite3_stmt* statement = selectAll_.get();
-  int code = SQLITE_OK;
-  while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
-    auto key = ReadText(statement, 0);
-    auto kind = KindFromCode(sqlite3_column_int64(statement, 1));
-    auto value = kind ? ReadAsText(statement, 2, *kind) : std::nullopt;
-    if (key && value) entries.push_back({std::move(*key), *kind, std::move(*value)});
+  std::map<std::string, Entry, std::less<>> entries;
+  if (sqlite3_stmt* statement = selectAll_.get()) {
+    int code = SQLITE_OK;
+    while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
+      auto key = ReadText(statement, 0);
+      auto kind = KindFromCode(sqlite3_column_int64(statement, 1));
+      auto value = kind ? ReadAsText(statement, 2, *kind) : std::nullopt;
+      if (key && value) entries.insert_or_assign(std::move(*key), Entry{*kind, std::move(*value)});
+    }
+    NoteResult(code, Use::kList);
+    sqlite3_reset(statement);
   }
-  NoteResult(code, Access::kList);
-  sqlite3_reset(statement);
-  for (const Entry& entry : entries) visit(entry.key, entry.kind, entry.value);
+  unsaved_.ForEachUnsaved([&](const std::string& key, const UnsavedWrites::Value& value) {
+    switch (value.kind) {
+      case StoredKind::kInt: {
+        std::int32_t number = value.intValue;
+        if (value.added) {
+          const auto it = entries.find(key);
+          const bool wasInt = it != entries.end() && it->second.kind == StoredKind::kInt;
+          number = SaturatingAdd32(wasInt ? std::stoll(it->second.value) : 0, value.intValue);
+        }
+        entries.insert_or_assign(key, Entry{StoredKind::kInt, std::to_string(number)});
+        break;
+      }
+      case StoredKind::kFloat:
+        entries.insert_or_assign(key, Entry{StoredKind::kFloat, FloatText(value.floatValue)});
+        break;
+      case StoredKind::kText:
+        entries.insert_or_assign(key, Entry{StoredKind::kText, value.textValue});
+        break;
+    }
+    return true;
+  });
+  for (const auto& [key, entry] : entries) visit(key, entry.kind, entry.value);
 }
 
-void SqliteStore::NoteResult(int code, Access access, std::string_view key) const {
+void SqliteStore::NoteResult(int code, Use use, std::string_view key) const {
+  bool& failing = failing_[static_cast<int>(use)];
   if (Succeeded(code)) {
-    failing_ = false;
+    failing = false;
     return;
   }
-  if (failing_) return;
-  failing_ = true;
+  if (failing) return;
+  failing = true;
   diagnostics_ << "zorvane: saved progress: ";
-  switch (access) {
-    case Access::kRead:
+  switch (use) {
+    case Use::kRead:
       diagnostics_ << "reading \"" << key << "\" failed (" << sqlite3_errmsg(db_.get())
                    << "); its default is used";
       break;
-    case Access::kWrite:
-      diagnostics_ << "writing \"" << key << "\" failed (" << sqlite3_errmsg(db_.get())
-                   << "); the change is not saved";
+    case Use::kWrite:
+      diagnostics_ << "writing \"" << key << "\" failed (" << sqlite3_errstr(code)
+                   << "); changes are kept in memory and saved as soon as the file allows";
       break;
-    case Access::kList:
+    case Use::kList:
       diagnostics_ << "listing the keys failed (" << sqlite3_errmsg(db_.get()) << "); the list is incomplete";
       break;
   }

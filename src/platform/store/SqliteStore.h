@@ -1,20 +1,30 @@
 #pragma once
-// The durable preference store: one SQLite database file, one row per key.
-// Every write is its own transaction in a WAL journal synced in full, so a
-// write that has returned survives a crash or a power cut.
+// The durable preference store: one SQLite database file, one row per key,
+// in a WAL journal synced in full.
 //
-// Reads and writes run on the calling thread (the main thread) and reuse
-// statements prepared at open time. A read or write that fails at run time
-// (disk full, I/O error) changes nothing; the first failure of a streak is
-// reported as one line on the diagnostics stream, and reads then yield the
-// kind's default. Writes are never cached in memory, so what the game sees
-// is what a later launch will see.
+// Each write outside a StoreTransaction is its own transaction, and a group
+// is one transaction, so a write that has returned survives a crash, a kill
+// or a power cut whenever the file took it. The file is given a few
+// milliseconds to take a write (another program may hold its write lock);
+// a write it does not take (locked, full disk, I/O error, read-only) stays
+// in effect in memory, in front of the file, and all of them are retried
+// together, as one transaction: at the next write once kRetryInterval has
+// passed, at each RetryUnsavedWrites that is due, and at FinishWrites, which
+// may wait up to kQuitWait. Until then a kill loses them. The first failure
+// of a streak is one line on the diagnostics stream; the streak ends when
+// the file takes everything.
+//
+// Reads come from the file (another connection's writes are seen at once)
+// except for keys with an unsaved write. Everything runs on the calling
+// thread (the main thread) and reuses statements prepared at open time.
+#include <chrono>
 #include <filesystem>
 #include <iosfwd>
 #include <memory>
 #include <string>
 
 #include "platform/store/PreferenceStore.h"
+#include "platform/store/UnsavedWrites.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -23,10 +33,19 @@ namespace zorvane {
 
 class SqliteStore final : public PreferenceStore {
  public:
+  // How long a frame's write may wait for the file's write lock.
+  static constexpr int kFrameWaitMs = 3;
+  static constexpr std::chrono::milliseconds kRetryInterval{250};
+  static constexpr int kQuitWaitMs = 5000;
+
   enum class OpenStatus : std::uint8_t {
     kOpened,
     kDamaged,      // not a database, fails its integrity check, or holds a foreign schema
     kUnavailable,  // cannot be created, opened for writing or locked: the file itself may be fine
+  };
+  enum class Access : std::uint8_t {
+    kReadWrite,  // creates the file when missing and sets it up
+    kReadOnly,   // changes nothing on disk; writes stay in memory
   };
 
   struct OpenResult {
@@ -35,12 +54,15 @@ class SqliteStore final : public PreferenceStore {
     std::string reason;  // for a diagnostics line when not opened
   };
 
-  // Opens the database at file, creating it (not its folder) when missing.
-  // diagnostics must outlive the store; nothing is written to it here.
-  static OpenResult Open(const std::filesystem::path& file, std::ostream& diagnostics);
+  // Opens the database at file; read-write creates it (not its folder) when
+  // missing. diagnostics must outlive the store; nothing is written to it
+  // here.
+  static OpenResult Open(const std::filesystem::path& file, std::ostream& diagnostics,
+                         Access access = Access::kReadWrite);
 
   SqliteStore(const SqliteStore&) = delete;
   SqliteStore& operator=(const SqliteStore&) = delete;
+  // Tries the unsaved writes once more (FinishWrites), then closes.
   ~SqliteStore() override;
 
   bool HasKey(std::string_view key) const override;
@@ -50,8 +72,18 @@ class SqliteStore final : public PreferenceStore {
   void SetInt(std::string_view key, std::int32_t value) override;
   void SetFloat(std::string_view key, float value) override;
   void SetText(std::string_view key, std::string_view value) override;
+  std::int32_t AddInt(std::string_view key, std::int32_t amount) override;
   // Rows are read first and visited after, so the visitor may use the store.
   void ForEach(const Visitor& visit) const override;
+
+  bool HasUnsavedWrites() const override { return !unsaved_.Empty(); }
+  void RetryUnsavedWrites() override;
+  bool FinishWrites() override;
+  bool CanSave() const override { return access_ == Access::kReadWrite; }
+
+ protected:
+  void BeginGroup() override { ++groupDepth_; }
+  void EndGroup() override;
 
  private:
   struct StatementDeleter {
@@ -63,23 +95,35 @@ class SqliteStore final : public PreferenceStore {
     void operator()(sqlite3* db) const;
   };
   class Lookup;
-  enum class Access : std::uint8_t { kRead, kWrite, kList };
+  enum class Use : std::uint8_t { kRead, kWrite, kList };
+  using Clock = std::chrono::steady_clock;
 
-  SqliteStore(std::unique_ptr<sqlite3, DatabaseCloser> db, std::ostream& diagnostics);
+  SqliteStore(std::unique_ptr<sqlite3, DatabaseCloser> db, std::ostream& diagnostics, Access access);
   int PrepareStatements();
   Lookup Seek(std::string_view key) const;
-  // Binds key and kind; the caller binds the value (parameter 3) and calls FinishWrite.
-  sqlite3_stmt* BindWrite(std::string_view key, StoredKind kind);
-  void FinishWrite(std::string_view key);
+  std::int32_t FileInt(std::string_view key) const;
+  // Called after each write: writes everything unsaved now unless inside a
+  // group or waiting for the next retry.
+  void Written();
+  // One transaction for every unsaved write, waiting at most waitMs for the
+  // lock. True when the file took them all.
+  bool WriteUnsaved(int waitMs);
+  int WriteEntry(std::string_view key, const UnsavedWrites::Value& value);
   // Tracks the failure streak; the first failure of one prints a line.
-  void NoteResult(int code, Access access, std::string_view key = {}) const;
+  void NoteResult(int code, Use use, std::string_view key = {}) const;
 
   std::unique_ptr<sqlite3, DatabaseCloser> db_;  // first member: closed after the statements
   std::ostream& diagnostics_;
+  Access access_;
   Statement select_;
   Statement upsert_;
+  Statement add_;
   Statement selectAll_;
-  mutable bool failing_ = false;
+  UnsavedWrites unsaved_;
+  int groupDepth_ = 0;
+  Clock::time_point nextTry_{};
+  // A failure streak per Use, each reported once.
+  mutable bool failing_[3] = {};
 };
 
 }  // namespace zorvane

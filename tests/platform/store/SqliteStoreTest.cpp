@@ -124,7 +124,7 @@ std::string RunInChild(const std::function<void(int out)>& body) {
   return output;
 }
 
-TEST_F(SqliteStoreTest, FailedWriteChangesNothingAndIsReportedOncePerStreak) {
+TEST_F(SqliteStoreTest, WritesTheFileRefusesStayInEffectAndAreReportedOncePerStreak) {
   { ASSERT_NE(Open(), nullptr); }
   const std::string tooBig(1 << 20, 'x');
   const std::string report = RunInChild([&](int out) {
@@ -133,30 +133,38 @@ TEST_F(SqliteStoreTest, FailedWriteChangesNothingAndIsReportedOncePerStreak) {
     const rlimit cap{256 * 1024, 256 * 1024};
     setrlimit(RLIMIT_FSIZE, &cap);
     std::ostringstream childDiagnostics;
-    auto opened = SqliteStore::Open(file, childDiagnostics);
-    if (!opened.store) _exit(2);
-    opened.store->SetText("first", tooBig);
-    opened.store->SetText("second", tooBig);
-    opened.store->SetInt("small", 7);
-    opened.store->SetText("third", tooBig);
-    const std::string text =
-        childDiagnostics.str() + (opened.store->HasKey("first") ? "first visible\n" : "");
+    std::string text;
+    {
+      auto opened = SqliteStore::Open(file, childDiagnostics);
+      if (!opened.store) _exit(2);
+      opened.store->SetText("first", tooBig);
+      opened.store->SetText("second", tooBig);
+      opened.store->SetInt("small", 7);
+      opened.store->SetText("third", tooBig);
+      if (opened.store->GetText("first") == tooBig) text += "first visible\n";
+      if (opened.store->GetInt("small") == 7) text += "small visible\n";
+      if (opened.store->HasUnsavedWrites()) text += "unsaved\n";
+    }
+    text += childDiagnostics.str();
     if (write(out, text.data(), text.size()) != static_cast<ssize_t>(text.size())) _exit(3);
   });
 
   std::istringstream lines(report);
   std::vector<std::string> reported;
   for (std::string line; std::getline(lines, line);) reported.push_back(line);
-  ASSERT_EQ(reported.size(), 2u) << report;
-  EXPECT_NE(reported[0].find("\"first\""), std::string::npos) << reported[0];
-  EXPECT_NE(reported[0].find("not saved"), std::string::npos) << reported[0];
-  EXPECT_NE(reported[1].find("\"third\""), std::string::npos) << reported[1];
+  ASSERT_EQ(reported.size(), 5u) << report;
+  EXPECT_EQ(reported[0], "first visible");
+  EXPECT_EQ(reported[1], "small visible");
+  EXPECT_EQ(reported[2], "unsaved");
+  EXPECT_NE(reported[3].find("\"first\""), std::string::npos) << reported[3];
+  EXPECT_NE(reported[3].find("kept in memory"), std::string::npos) << reported[3];
+  EXPECT_NE(reported[4].find("4 changes could not be written"), std::string::npos) << reported[4];
 
+  // Unsaved writes go to the file together or not at all.
   auto store = Open();
   ASSERT_NE(store, nullptr);
   EXPECT_FALSE(store->HasKey("first"));
-  EXPECT_FALSE(store->HasKey("third"));
-  EXPECT_EQ(store->GetInt("small"), 7);
+  EXPECT_FALSE(store->HasKey("small"));
 }
 
 }  // namespace

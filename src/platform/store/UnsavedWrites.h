@@ -1,0 +1,65 @@
+#pragma once
+// The writes a store holds in memory until its file has taken them: what
+// the game reads first, in front of the file. An entry is either a value set
+// (of any kind) or an amount added to whatever the file holds, so an
+// addition kept here still adds to the file's value when it is written.
+//
+// Saved entries are kept (marked saved, not erased) so that writing the same
+// keys again, as steady play does, reuses their nodes instead of the heap.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/store/PreferenceStore.h"
+
+namespace zorvane {
+
+class UnsavedWrites {
+ public:
+  struct Value {
+    StoredKind kind = StoredKind::kInt;
+    bool added = false;  // intValue is an amount to add to the file's int
+    std::int32_t intValue = 0;
+    float floatValue = 0.0f;
+    std::string textValue;
+  };
+
+  // The unsaved write under key, or null.
+  const Value* Find(std::string_view key) const;
+  void SetInt(std::string_view key, std::int32_t value);
+  void SetFloat(std::string_view key, float value);
+  void SetText(std::string_view key, std::string_view value);
+  // Adds amount to what key reads: to an unsaved int set, to an unsaved
+  // addition, or as a new addition to the file's value. An unsaved write of
+  // another kind becomes the int amount.
+  void AddInt(std::string_view key, std::int32_t amount);
+
+  bool Empty() const { return unsaved_ == 0; }
+  int Count() const { return unsaved_; }
+  // visit(key, value) for each unsaved write, in key order; stops at the
+  // first false.
+  template <class Visit>
+  bool ForEachUnsaved(Visit&& visit) const {
+    for (const auto& [key, entry] : entries_) {
+      if (entry.unsaved && !visit(key, entry.value)) return false;
+    }
+    return true;
+  }
+  void MarkAllSaved();
+
+ private:
+  struct Entry {
+    Value value;
+    bool unsaved = false;
+  };
+  Entry& Slot(std::string_view key);
+
+  std::map<std::string, Entry, std::less<>> entries_;
+  int unsaved_ = 0;
+};
+
+// a + b held within the 32-bit signed range.
+std::int32_t SaturatingAdd32(std::int64_t a, std::int64_t b);
+
+}  // namespace zorvane
