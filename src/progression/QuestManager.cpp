@@ -9,6 +9,7 @@
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "platform/store/PreferenceStore.h"
+#include "platform/store/StoreTransaction.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 
@@ -102,7 +103,7 @@ Sequence QuestManager::RewardForQuests() {
   co_await WaitGameSeconds(kRewardDelaySeconds);
   PreferenceStore* store = Store();
   if (store == nullptr) co_return;
-  const int pendingSets = store->GetInt(SaveKeys::kPendingReward);
+  const int pendingSets = std::min(store->GetInt(SaveKeys::kPendingReward), kMaxPendingSets);
   if (pendingSets <= 0) co_return;
   // Only a reward fly-in credits rewards; raised in a scene without one the
   // reward would be lost, so it waits for a scene that has one.
@@ -120,19 +121,22 @@ void QuestManager::Reward() {
   // Counted rather than flagged, so a second set completed before the first
   // reward is handed out earns its own.
   if (PreferenceStore* store = Store()) {
-    const int pendingSets = std::max(store->GetInt(SaveKeys::kPendingReward), 0);
-    store->SetInt(SaveKeys::kPendingReward, SaturatingAdd(pendingSets, 1));
+    const int pendingSets = std::clamp(store->GetInt(SaveKeys::kPendingReward), 0, kMaxPendingSets);
+    store->SetInt(SaveKeys::kPendingReward, std::min(pendingSets + 1, kMaxPendingSets));
   }
 }
 
+// The drawn set is played from memory, not read back: a store that could
+// not take it must not send the load here again (that recursed until the
+// stack ran out).
 void QuestManager::ChangeQuests() {
   DrawAll();
   if (PreferenceStore* store = Store()) {
+    StoreTransaction newSet(*store);
     for (int i = 0; i < kSlotCount; ++i) {
       store->SetInt(SaveKeys::CurrentQuest(i), currentQuests[i]);
       store->SetInt(SaveKeys::QuestCounter(i), 0);
     }
-    LoadDataFromPrefs();
   }
   ClearNotifies();
 }
@@ -145,7 +149,7 @@ void QuestManager::LoadDataFromPrefs() {
     return;
   }
   if (!store->HasKey(SaveKeys::CurrentQuest(0))) {
-    ChangeQuests();  // stores a fresh set and reads it back
+    ChangeQuests();
     return;
   }
   for (int i = 0; i < kSlotCount; ++i) {

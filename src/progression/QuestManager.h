@@ -44,6 +44,9 @@ class QuestManager : public Component {
   static constexpr float kRewardDelaySeconds = 1.0f;
   static constexpr std::string_view kRewardID = "Gems";
   static constexpr int kRewardAmount = 30;
+  // Completed sets whose reward waits at most; a larger stored count can only
+  // come from outside the game and is cut to this.
+  static constexpr int kMaxPendingSets = 10;
   static constexpr std::string_view kAchievementID = SaveKeys::kAchievementIds[3];
   static_assert(kAchievementID == "Fulfill Quests");
 
@@ -108,7 +111,8 @@ class QuestManager : public Component {
   // Hands out pending rewards, once, kRewardDelaySeconds after enabling.
   Sequence RewardForQuests();
   void Reward();
-  // Draws three different quests, stores them with count 0 and reloads.
+  // Draws three different quests and stores them with count 0; plays on
+  // with the drawn set whether or not the store took it.
   void ChangeQuests();
   void ResetNotifies();
   void ReplaceRepeatedSlots(PreferenceStore& store);

@@ -93,5 +93,38 @@ TEST_F(QuestRewardTest, WithNobodyToCreditItTheRewardStaysPending) {
   EXPECT_EQ(store().GetInt(SaveKeys::kPendingReward), 0);
 }
 
+TEST_F(QuestRewardTest, AnAbsurdPendingCountIsCutToASaneNumberOfSets) {
+  const struct {
+    int stored;
+    const char* handedOut;
+  } cases[] = {
+      {-5, nullptr},
+      {QuestManager::kMaxPendingSets, "addReward:Gems:300"},
+      {2000000000, "addReward:Gems:300"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    store().SetInt(SaveKeys::kPendingReward, c.stored);
+    log->Clear();
+    QuestManager& manager = Build();
+    Frames(1.1f);
+    EXPECT_EQ(log->Only("addReward"), c.handedOut ? Strings{c.handedOut} : Strings{});
+    manager.Object().SetActive(false);
+  }
+}
+
+TEST_F(QuestRewardTest, CompletingASetWhileTheStoreRefusesWritesPlaysOnWithTheNewSet) {
+  Store({kJump, kGems, kMagnet}, {10, 20, 2});
+  QuestManager& manager = Build();
+  storeDouble.failWrites = true;
+  EventBroker::CallQuest("PickUpMagnet", 1);
+  EXPECT_EQ(log->Count("showMessage:Quests Completed!"), 1);
+  EXPECT_TRUE(Distinct(manager.currentQuests));
+  EXPECT_EQ(manager.counters, (Slots{0, 0, 0}));
+  const int quest = manager.currentQuests[1];
+  EventBroker::CallQuest(manager.prefsNames[quest], 1);
+  EXPECT_EQ(manager.counters[1], 1);
+}
+
 }  // namespace
 }  // namespace zorvane

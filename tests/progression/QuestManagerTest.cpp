@@ -37,6 +37,29 @@ TEST_F(QuestManagerTest, AFreshStoreGetsThreeDifferentQuestsWithCountZeroAndTheL
   }
 }
 
+// A full disk or an unwritable -shm once made the load draw, write, find
+// nothing and draw again until the stack overflowed, at every launch.
+TEST_F(QuestManagerTest, AStoreThatRefusesWritesGetsAFreshSetPlayedFromMemory) {
+  storeDouble.failWrites = true;
+  QuestManager& manager = Build();
+
+  EXPECT_FALSE(store().HasKey(SaveKeys::CurrentQuest(0)));
+  EXPECT_TRUE(Distinct(manager.currentQuests));
+  EXPECT_EQ(manager.counters, (Slots{0, 0, 0}));
+  const int quest = manager.currentQuests[0];
+  EXPECT_EQ(manager.questsDescriptionText[0]->Text(), manager.questsDescription[quest]);
+  EventBroker::CallQuest(manager.prefsNames[quest], 1);
+  EXPECT_EQ(manager.counters[0], 1);
+  Reenable(manager);
+  EXPECT_TRUE(Distinct(manager.currentQuests));
+}
+
+TEST_F(QuestManagerTest, ANewSetIsStoredAsOneGroup) {
+  Build();
+  EXPECT_EQ(storeDouble.KeysOfGroup(1), (Strings{"CurrentQuest00", "QuestCounter00", "CurrentQuest01",
+                                                 "QuestCounter01", "CurrentQuest02", "QuestCounter02"}));
+}
+
 TEST_F(QuestManagerTest, DrawsAreDistinctAndReachEveryQuestInEverySlot) {
   std::array<std::set<int>, QuestManager::kSlotCount> seen;
   for (std::uint64_t seed = 1; seed <= 200; ++seed) {

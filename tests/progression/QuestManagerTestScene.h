@@ -23,6 +23,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "progression/QuestManager.h"
+#include "support/StoreDouble.h"
 
 namespace zorvane::testing {
 
@@ -94,7 +95,9 @@ class QuestManagerScene : public ::testing::Test {
   }
   PreferenceStore& store() { return services.Store(); }
 
-  HeadlessServices services;
+  // Keeps what it is given unless told to refuse writes.
+  StoreDouble storeDouble;
+  HeadlessServices services{&storeDouble};
   Runtime rt{services.Services()};
   RaiseLog* log = nullptr;
   SceneObject* panel = nullptr;
