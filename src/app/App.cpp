@@ -18,6 +18,7 @@
 #include "app/StopSignal.h"
 #include "app/WindowBackendFactory.h"
 #include "core/GameManager.h"
+#include "hud/RunSave.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
 #include "platform/store/DataDirectory.h"
@@ -91,6 +92,7 @@ int App::Run() {
 
   const std::filesystem::path dataDir = DataDir(options_);
   const std::unique_ptr<PreferenceStore> store = OpenPreferenceStore(dataDir, err_);
+  CreditLeftRun(*store);
   LocalServices local(dataDir);
   if (!ChooseBackend()) return 1;
   PlatformServices services;
@@ -119,11 +121,19 @@ int App::Run() {
   ScreenshotSchedule screenshots(options_.screenshots);
   RunFrames(runtime, local, screenshots, autoplay ? &*autoplay : nullptr, gameFields);
   EndRunOnQuit(runtime);
+  store->FinishWrites();
   if (reportOut != nullptr && !WriteReport(runtime, *reportOut)) return 1;
   // As the shell reports a process the signal ended: a script can tell a
   // cut-short run from a finished one.
   if (const int signal = StopSignalled(); signal != 0) return kSignalExitBase + signal;
   return screenshots.AllTaken() ? 0 : 1;
+}
+
+void App::CreditLeftRun(PreferenceStore& store) {
+  const std::optional<RunTotals> left = RunSave::CreditLeftCheckpoint(store);
+  if (!left) return;
+  err_ << "zorvane: the last run did not end (" << left->score << " m, " << left->coins << " coins, "
+       << left->gems << " gems); it was saved as if it had ended then\n";
 }
 
 void App::EndRunOnQuit(Runtime& runtime) {
@@ -155,6 +165,7 @@ void App::RunFrames(Runtime& runtime, LocalServices& local, ScreenshotSchedule& 
     local.Tick(frameSeconds);
     if (autoplay != nullptr) autoplay->BeforeFrame(frameSeconds);
     const Clock::time_point frameStart = Clock::now();
+    if (runtime.Services().store != nullptr) runtime.Services().store->RetryUnsavedWrites();
     runtime.Frame(frameSeconds);
     frameTimes.Add(Clock::now() - frameStart);
     gameFields.AfterFrame();

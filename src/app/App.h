@@ -65,6 +65,8 @@ class App {
   // False when the window cannot be opened and --headless was not given
   // (the factory has said why on err).
   bool ChooseBackend();
+  // Saves a run a crash or kill cut short, with one line on err.
+  void CreditLeftRun(PreferenceStore& store);
   std::uint64_t ChooseSeed() const;
   // autoplay, when given, queues its presses before every frame.
   void RunFrames(Runtime& runtime, LocalServices& local, ScreenshotSchedule& screenshots,

@@ -3,6 +3,7 @@
 #include "core/EventBroker.h"
 #include "core/RunStatsRecorder.h"
 #include "game/SaveKeys.h"
+#include "hud/RunSave.h"
 #include "hud/StoredCurrency.h"
 #include "platform/Metrics.h"
 #include "platform/Runtime.h"
@@ -50,7 +51,22 @@ void ScoreManager::OnFirstFrame() {
   if (scoreText != nullptr) scoreText->SetText({});
 }
 
-void ScoreManager::OnFrame() { ScoreCounting(Rt().GetTime().DeltaTime()); }
+void ScoreManager::OnFrame() {
+  ScoreCounting(Rt().GetTime().DeltaTime());
+  KeepCheckpoint(Rt().GetTime().RealDeltaTime());
+}
+
+void ScoreManager::KeepCheckpoint(float realSeconds) {
+  checkpointTimer += realSeconds;
+  if (statsSaved || checkpointTimer < kCheckpointSeconds) return;
+  const RunTotals now{coins, gems, score};
+  if (now == checkpointed) return;
+  PreferenceStore* store = Rt().Services().store;
+  if (store == nullptr) return;
+  RunSave::Checkpoint(*store, now);
+  checkpointed = now;
+  checkpointTimer = 0.0f;
+}
 
 void ScoreManager::ScoreCounting(float gameSeconds) {
   if (!canCount) return;
@@ -61,7 +77,14 @@ void ScoreManager::ScoreCounting(float gameSeconds) {
   scoreTimer = 0.0f;
 }
 
-void ScoreManager::StartCounting() { canCount = true; }
+void ScoreManager::StartCounting() {
+  canCount = true;
+  // Made at once rather than on the first change: a key's first write takes
+  // heap, which steady play must not.
+  if (checkpointStarted) return;
+  checkpointStarted = true;
+  if (PreferenceStore* store = Rt().Services().store) RunSave::Checkpoint(*store, checkpointed);
+}
 
 void ScoreManager::PauseCounting() { canCount = false; }
 
@@ -85,16 +108,8 @@ void ScoreManager::UpdateStats() {
   PreferenceStore* store = Rt().Services().store;
   if (statsSaved || store == nullptr) return;
   statsSaved = true;
-  RecordHighscore(*store);
-  StoredCurrency::Add(*store, SaveKeys::kCoins, coins);
-  StoredCurrency::Add(*store, SaveKeys::kGems, gems);
   runsSaved_->Add();
-}
-
-void ScoreManager::RecordHighscore(PreferenceStore& store) const {
-  if (store.GetInt(SaveKeys::kHighscore) >= score) return;
-  store.SetInt(SaveKeys::kHighscore, score);
-  store.SetInt(SaveKeys::kSubmitHighscore, 1);
+  if (!RunSave::Save(*store, RunTotals{coins, gems, score})) return;
   for (int i = 0; i < kDistanceAchievementCount; ++i) {
     if (score >= kDistanceThresholds[i])
       EventBroker::CallIncreaseAchievementCounter(kDistanceAchievements[i], 1);

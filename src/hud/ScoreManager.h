@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "hud/RunSave.h"
 #include "platform/Component.h"
 
 namespace zorvane {
@@ -36,6 +37,8 @@ class ScoreManager : public Component {
   static constexpr float kSecondsPerMetre = 1.0f;
   static constexpr std::string_view kMetreSuffix = " m";
   static constexpr std::string_view kCoinQuest = "PickUpCoins";
+  // Real seconds between checkpoints of the run in progress, at the least.
+  static constexpr float kCheckpointSeconds = 1.0f;
   // A new high score raises each of these it reaches, in this order.
   static constexpr int kDistanceAchievementCount = 3;
   static constexpr int kDistanceThresholds[kDistanceAchievementCount] = {500, 300, 100};
@@ -59,6 +62,10 @@ class ScoreManager : public Component {
   int coinMultiplier = 0;
   // Set once UpdateStats has written the run's totals.
   bool statsSaved = false;
+  // Real seconds since the last checkpoint, and what it holds.
+  float checkpointTimer = 0.0f;
+  RunTotals checkpointed;
+  bool checkpointStarted = false;
 
   // Looks up the runs_saved metric of the run report.
   void OnCreated() override;
@@ -66,7 +73,7 @@ class ScoreManager : public Component {
   void OnDisabled() override;
   // Writes "0" into the coin and gem labels and empties the distance label.
   void OnFirstFrame() override;
-  // ScoreCounting with the frame's game seconds.
+  // ScoreCounting with the frame's game seconds, then KeepCheckpoint.
   void OnFrame() override;
 
   // One frame of distance counting, given the frame's game seconds (the
@@ -75,6 +82,11 @@ class ScoreManager : public Component {
   // one metre and starts the timer again from 0: the time past the mark is
   // dropped and a frame adds at most one metre.
   void ScoreCounting(float gameSeconds);
+
+  // Writes the run's totals as its checkpoint (RunSave) once
+  // kCheckpointSeconds of real time have passed since the last one and
+  // a total has changed since, until the run is saved.
+  void KeepCheckpoint(float realSeconds);
 
   void StartCounting();
   void PauseCounting();
@@ -87,16 +99,15 @@ class ScoreManager : public Component {
   // Handler of saveStats: runs UpdateStats. Counting is left as it is, since
   // the scene is left right after.
   void StopCounting();
-  // The run's end: a score strictly above the stored "Highscore" is stored
-  // with "SubmitHighscore" = 1 and raises every distance achievement it
-  // reaches; then the run's coins and gems are added to "Coins" and "Gems".
-  // Does nothing on a second call, or without a store. Each write counts
+  // The run's end: RunSave::Save (one transaction: a score strictly above
+  // the stored "Highscore" is stored with "SubmitHighscore" = 1, the run's
+  // coins and gems are added to "Coins" and "Gems", the checkpoint is
+  // cleared); a new best raises every distance achievement it reaches.
+  // Does nothing on a second call, or without a store. Each save counts
   // once in the report's runs_saved.
   void UpdateStats();
 
  private:
-  void RecordHighscore(PreferenceStore& store) const;
-
   Metric* runsSaved_ = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/store/PreferenceStore.h"
+#include "platform/store/StoreTransaction.h"
 
 namespace zorvane {
 
@@ -13,10 +14,14 @@ std::int32_t StoredCurrency::SaturatingAdd(std::int32_t a, std::int32_t b) {
   return static_cast<std::int32_t>(std::clamp(std::int64_t{a} + b, kMin, kMax));
 }
 
+std::int32_t StoredCurrency::Read(const PreferenceStore& store, std::string_view key) {
+  return std::max(store.GetInt(key), std::int32_t{0});
+}
+
 std::int32_t StoredCurrency::Add(PreferenceStore& store, std::string_view key, std::int32_t amount) {
-  const std::int32_t sum = SaturatingAdd(store.GetInt(key), amount);
-  store.SetInt(key, sum);
-  return sum;
+  StoreTransaction add(store);
+  if (store.GetInt(key) < 0) store.SetInt(key, 0);
+  return store.AddInt(key, amount);
 }
 
 }  // namespace zorvane

@@ -1,9 +1,10 @@
 #pragma once
-// Adding to a stored amount ("Coins", "Gems"): read afresh, add, write
-// within the same call, so spending or crediting elsewhere in between is not
-// overwritten. The sum stops at the ends of the 32-bit range instead of
-// wrapping, so a store edited near the limit cannot turn a reward into a
-// debt.
+// Stored totals ("Coins", "Gems", "Highscore"). A negative total can only
+// come from a file edited outside the game and reads as 0. Adding is one
+// step of the store (PreferenceStore::AddInt), so nothing written elsewhere
+// in between, even by another process, is overwritten. The sum stops at the
+// ends of the 32-bit range instead of wrapping, so a store edited near the
+// limit cannot turn a reward into a debt.
 #include <cstdint>
 #include <string_view>
 
@@ -17,7 +18,10 @@ class StoredCurrency {
 
   // a + b, held within the 32-bit signed range.
   static std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b);
-  // Writes stored + amount under key and returns the written value.
+  // The stored total, 0 when it is negative or missing.
+  static std::int32_t Read(const PreferenceStore& store, std::string_view key);
+  // Adds amount to the total under key (a negative one counting as 0) and
+  // returns the new total. Joins an open StoreTransaction.
   static std::int32_t Add(PreferenceStore& store, std::string_view key, std::int32_t amount);
 };
 
