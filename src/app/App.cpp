@@ -14,6 +14,7 @@
 #include "app/GameReportFields.h"
 #include "app/HeadlessBackend.h"
 #include "app/PeakMemory.h"
+#include "app/ProcessClock.h"
 #include "app/ScreenshotSchedule.h"
 #include "app/StopSignal.h"
 #include "app/WindowBackendFactory.h"
@@ -34,6 +35,7 @@ using Clock = std::chrono::steady_clock;
 // 1/60 s from missing 5 seconds by a rounding error.
 constexpr double kSecondsTolerance = 1e-6;
 constexpr double kP99 = 0.99;
+constexpr double kMedian = 0.5;
 constexpr int kSignalExitBase = 128;
 
 double SecondsSince(Clock::time_point start) {
@@ -43,7 +45,11 @@ double SecondsSince(Clock::time_point start) {
 }  // namespace
 
 App::App(AppOptions options, std::ostream& out, std::ostream& err, SceneRegistrar registerScenes)
-    : options_(std::move(options)), out_(out), err_(err), registerScenes_(std::move(registerScenes)) {}
+    : options_(std::move(options)),
+      out_(out),
+      err_(err),
+      registerScenes_(std::move(registerScenes)),
+      processStart_(Clock::now()) {}
 
 App::App(AppOptions options, std::ostream& out, std::ostream& err)
     : App(std::move(options), out, err, RegisterGameScenes) {}
@@ -155,11 +161,14 @@ void App::RunFrames(Runtime& runtime, LocalServices& local, ScreenshotSchedule& 
                     AutoplayDriver* autoplay, GameReportFields& gameFields) {
   RenderBackend& renderer = backend_->Renderer();
   FrameTimeStats frameTimes;
+  FrameTimeStats frameIntervals;
   double simulatedSeconds = 0.0;
   std::uint64_t frames = 0;
   bool warm = false;
   std::uint64_t allocationsAtWarmup = 0;
   const Clock::time_point loopStart = Clock::now();
+  const double cpuAtStart = ProcessCpuSeconds();
+  Clock::time_point lastFrameEnd = loopStart;
   while (!Finished(runtime, local, screenshots, simulatedSeconds) && backend_->PumpEvents(runtime)) {
     const float frameSeconds = backend_->FrameSeconds();
     local.Tick(frameSeconds);
@@ -172,6 +181,13 @@ void App::RunFrames(Runtime& runtime, LocalServices& local, ScreenshotSchedule& 
     renderer.BeginFrame();
     renderer.Draw(runtime);
     renderer.EndFrame();
+    const Clock::time_point frameEnd = Clock::now();
+    if (frames == 0) {
+      summary_.firstFrameMs = std::chrono::duration<double, std::milli>(frameEnd - processStart_).count();
+    } else {
+      frameIntervals.Add(frameEnd - lastFrameEnd);
+    }
+    lastFrameEnd = frameEnd;
     simulatedSeconds += frameSeconds;
     screenshots.TakeDue(simulatedSeconds, renderer, err_);
     ++frames;
@@ -186,6 +202,10 @@ void App::RunFrames(Runtime& runtime, LocalServices& local, ScreenshotSchedule& 
   summary_.frames = frames;
   summary_.frameCpuUsMean = frameTimes.MeanMicros();
   summary_.frameCpuUsP99 = frameTimes.PercentileMicros(kP99);
+  summary_.frameIntervalUsMedian = frameIntervals.PercentileMicros(kMedian);
+  summary_.frameIntervalUsP99 = frameIntervals.PercentileMicros(kP99);
+  if (summary_.wallSeconds > 0.0)
+    summary_.cpuCoresPerSecond = (ProcessCpuSeconds() - cpuAtStart) / summary_.wallSeconds;
   summary_.gameSeconds = runtime.GetTime().GameTime();
   summary_.peakRssKb = PeakResidentKilobytes();
   summary_.scene = runtime.Scenes().ActiveScene();

@@ -12,6 +12,7 @@
 //
 // Measuring does not allocate: frame times go into a histogram made before
 // the first frame, so heap_allocations_after_warmup counts the game alone.
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -45,6 +46,10 @@ class App {
 
   // The folder of the saved progress: --data-dir, else the user's data home.
   static std::filesystem::path DataDir(const AppOptions& options);
+
+  // Where first_frame_ms counts from: the process's start (main passes
+  // it); the App's construction by default.
+  void SetProcessStart(std::chrono::steady_clock::time_point start) { processStart_ = start; }
 
   // Replaces the backend the options would choose (tests).
   void UseBackend(std::unique_ptr<Backend> backend) { backend_ = std::move(backend); }
@@ -82,6 +87,7 @@ class App {
   SceneRegistrar registerScenes_;
   std::unique_ptr<Backend> backend_;
   RunSummary summary_;
+  std::chrono::steady_clock::time_point processStart_;
 };
 
 }  // namespace zorvane

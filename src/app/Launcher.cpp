@@ -19,7 +19,8 @@ int DumpStore(const AppOptions& options, std::ostream& out, std::ostream& err) {
 
 }  // namespace
 
-int Launch(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+int Launch(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
+           std::chrono::steady_clock::time_point processStart) {
   ParsedCommandLine parsed = ParseCommandLine(args);
   if (const auto* error = std::get_if<CommandLineError>(&parsed)) {
     err << "zorvane: " << error->message << '\n';
@@ -39,6 +40,7 @@ int Launch(std::span<const std::string_view> args, std::ostream& out, std::ostre
       break;
   }
   App app(std::move(options), out, err);
+  app.SetProcessStart(processStart);
   return app.Run();
 }
 

@@ -9,15 +9,19 @@
 
 namespace zorvane {
 namespace {
-constexpr std::array<std::string_view, 9> kReserved = {"frames",
-                                                       "game_seconds",
-                                                       "wall_seconds",
-                                                       "frame_cpu_us_mean",
-                                                       "frame_cpu_us_p99",
-                                                       "heap_allocations_after_warmup",
-                                                       "peak_rss_kb",
-                                                       "scene",
-                                                       "seed"};
+constexpr std::array<std::string_view, 13> kReserved = {"frames",
+                                                        "game_seconds",
+                                                        "wall_seconds",
+                                                        "frame_cpu_us_mean",
+                                                        "frame_cpu_us_p99",
+                                                        "frame_interval_us_median",
+                                                        "frame_interval_us_p99",
+                                                        "first_frame_ms",
+                                                        "cpu_cores_per_second",
+                                                        "heap_allocations_after_warmup",
+                                                        "peak_rss_kb",
+                                                        "scene",
+                                                        "seed"};
 }  // namespace
 
 std::span<const std::string_view> ReservedReportFields() { return kReserved; }
@@ -31,6 +35,10 @@ void WriteRunReport(const RunSummary& summary, const Metrics& metrics, std::ostr
   json.Field("wall_seconds", summary.wallSeconds);
   json.Field("frame_cpu_us_mean", summary.frameCpuUsMean);
   json.Field("frame_cpu_us_p99", summary.frameCpuUsP99);
+  json.Field("frame_interval_us_median", summary.frameIntervalUsMedian);
+  json.Field("frame_interval_us_p99", summary.frameIntervalUsP99);
+  json.Field("first_frame_ms", summary.firstFrameMs);
+  json.Field("cpu_cores_per_second", summary.cpuCoresPerSecond);
   json.Field("heap_allocations_after_warmup", summary.heapAllocationsAfterWarmup);
   json.Field("peak_rss_kb", summary.peakRssKb);
   json.Field("scene", summary.scene);

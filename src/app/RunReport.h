@@ -17,6 +17,16 @@ struct RunSummary {
   double wallSeconds = 0.0;  // real time the frame loop took
   double frameCpuUsMean = 0.0;
   double frameCpuUsP99 = 0.0;
+  // Real time between the ends of successive frames (the window presents
+  // there), median and 99th percentile; 0 for fewer than two frames.
+  double frameIntervalUsMedian = 0.0;
+  double frameIntervalUsP99 = 0.0;
+  // From the process's start to the end of the first frame: the first
+  // picture on screen in a window.
+  double firstFrameMs = 0.0;
+  // CPU seconds of every thread of the process (the renderer's too) for
+  // each real second of the frame loop.
+  double cpuCoresPerSecond = 0.0;
   // Global heap allocations after the first 10 simulated seconds; 0 for a
   // shorter run.
   std::uint64_t heapAllocationsAfterWarmup = 0;

@@ -47,8 +47,10 @@ int SaturatingAdd(int a, int b) {
 
 // "count / goal" written into out.
 std::string_view CounterText(std::array<char, kCounterCapacity>& out, int count, int goal) {
+  // The separator's room is kept back from the first number, so that no
+  // number, however long, can push it past the end.
   char* const end = out.data() + out.size();
-  char* at = std::to_chars(out.data(), end, count).ptr;
+  char* at = std::to_chars(out.data(), end - kCounterSeparator.size(), count).ptr;
   at = std::copy(kCounterSeparator.begin(), kCounterSeparator.end(), at);
   at = std::to_chars(at, end, goal).ptr;
   return {out.data(), static_cast<std::size_t>(at - out.data())};

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/AppFixture.h"
@@ -32,6 +34,7 @@ TEST_F(AppLoop, TheReportHasEveryFieldOnStandardOutput) {
   const JsonValue report = RunForReport(Headless(2.0));
   for (std::string_view key :
        {"frames", "game_seconds", "wall_seconds", "frame_cpu_us_mean", "frame_cpu_us_p99",
+        "frame_interval_us_median", "frame_interval_us_p99", "first_frame_ms", "cpu_cores_per_second",
         "heap_allocations_after_warmup", "peak_rss_kb", "scene", "seed"}) {
     const JsonValue* field = report.Find(key);
     ASSERT_NE(field, nullptr) << key;
@@ -42,6 +45,27 @@ TEST_F(AppLoop, TheReportHasEveryFieldOnStandardOutput) {
   EXPECT_GT(Number(report, "wall_seconds"), 0.0);
   EXPECT_LE(Number(report, "frame_cpu_us_mean"), Number(report, "wall_seconds") * 1e6 / 120.0)
       << "frames cannot take longer than the whole loop";
+}
+
+TEST_F(AppLoop, TheFirstFrameCountsFromTheProcessStartAndTheIntervalsFitInTheLoop) {
+  constexpr double kStartedSecondsAgo = 3.0;
+  App app(Headless(2.0), out, err, RegisterFixtureScenes);
+  const auto before = std::chrono::steady_clock::now();
+  app.SetProcessStart(before - std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                   std::chrono::duration<double>(kStartedSecondsAgo)));
+  ASSERT_EQ(app.Run(), 0) << err.str();
+  const double runMs =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count();
+  const RunSummary& summary = app.Summary();
+  EXPECT_GE(summary.firstFrameMs, kStartedSecondsAgo * 1e3);
+  EXPECT_LE(summary.firstFrameMs, kStartedSecondsAgo * 1e3 + runMs);
+  EXPECT_GT(summary.frameIntervalUsMedian, 0.0);
+  EXPECT_GE(summary.frameIntervalUsP99, summary.frameIntervalUsMedian);
+  EXPECT_LE(summary.frameIntervalUsMedian * static_cast<double>(summary.frames - 1) / 2.0,
+            summary.wallSeconds * 1e6)
+      << "at least half the intervals are the median or longer, and all lie in the loop";
+  EXPECT_GE(summary.cpuCoresPerSecond, 0.0);
+  EXPECT_LE(summary.cpuCoresPerSecond, std::thread::hardware_concurrency() + 0.5);
 }
 
 TEST_F(AppLoop, TheTimeScaleDoesNotStretchTheRun) {

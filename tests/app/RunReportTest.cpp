@@ -20,6 +20,10 @@ RunSummary SampleSummary() {
   s.wallSeconds = 0.25;
   s.frameCpuUsMean = 12.5;
   s.frameCpuUsP99 = 40.0;
+  s.frameIntervalUsMedian = 16666.5;
+  s.frameIntervalUsP99 = 17250;
+  s.firstFrameMs = 48.25;
+  s.cpuCoresPerSecond = 0.375;
   s.heapAllocationsAfterWarmup = 3;
   s.peakRssKb = 20480;
   s.scene = 2;
@@ -39,6 +43,10 @@ TEST(RunReport, HoldsEveryFieldAsNumbers) {
                                                                      {"wall_seconds", "0.25"},
                                                                      {"frame_cpu_us_mean", "12.5"},
                                                                      {"frame_cpu_us_p99", "40"},
+                                                                     {"frame_interval_us_median", "16666.5"},
+                                                                     {"frame_interval_us_p99", "17250"},
+                                                                     {"first_frame_ms", "48.25"},
+                                                                     {"cpu_cores_per_second", "0.375"},
                                                                      {"heap_allocations_after_warmup", "3"},
                                                                      {"peak_rss_kb", "20480"},
                                                                      {"scene", "2"},
