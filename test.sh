@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks that includes point down the layers,
 # builds with AddressSanitizer and UndefinedBehaviorSanitizer, checks the
-# headless front door and the installed game, and runs every test. Needs no
-# display: one is made up with Xvfb when there is none.
+# headless front door and the installed game, runs every test and fuzzes
+# each input surface briefly. Needs no display: one is made up with Xvfb when
+# there is none.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -31,3 +32,9 @@ if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
   display=(xvfb-run -a)
 fi
 "${display[@]}" ctest --test-dir "$build" --output-on-failure -j"$jobs"
+
+# A few seconds of each fuzz target, from the seeds and the earlier findings.
+FUZZ_BUILD="$build-fuzz" scripts/fuzz.sh 15 >"$build/fuzz.log" 2>&1 || {
+  tail -n 40 "$build/fuzz.log" >&2
+  exit 1
+}

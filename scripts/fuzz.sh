@@ -3,10 +3,11 @@
 #   scripts/fuzz.sh [SECONDS] [TARGET...]
 # SECONDS defaults to 60; TARGET is a name under fuzz/corpus (command_line,
 # stored_values), all of them by default. Each run starts from the seeds in
-# fuzz/corpus/TARGET and keeps what it finds in build-fuzz/corpus/TARGET;
-# crashing inputs land in build-fuzz/findings/TARGET. Extra libFuzzer flags
-# come from FUZZ_FLAGS (e.g. FUZZ_FLAGS=-jobs=1). Exits 1 when a target found
-# a fault.
+# fuzz/corpus/TARGET and keeps what it finds in BUILD/corpus/TARGET;
+# crashing inputs land in BUILD/findings/TARGET. BUILD is $FUZZ_BUILD, else
+# build-fuzz. Extra libFuzzer flags come from FUZZ_FLAGS (e.g. FUZZ_FLAGS="-fork=1
+# -ignore_crashes=1" to go on after a finding). Exits 1 when a target found a
+# fault.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,7 +23,7 @@ fi
 # makes that several times faster.
 if [ -z "${TMPDIR:-}" ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 
-build="build-fuzz"
+build="${FUZZ_BUILD:-build-fuzz}"
 cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DZORVANE_FUZZ=ON -DZORVANE_TESTS=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target "${targets[@]/#/fuzz_}"

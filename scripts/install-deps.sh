@@ -9,7 +9,8 @@ packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-m
           libbox2d-dev libsqlite3-dev libcairo2-dev fonts-dejavu-core)
 for arg in "$@"; do
   case "$arg" in
-    --tests) packages+=(libgtest-dev xvfb xauth desktop-file-utils appstream) ;;
+    --tests) packages+=(libgtest-dev xvfb xauth desktop-file-utils appstream
+                       clang libclang-rt-14-dev) ;;
     *) echo "install-deps.sh: unknown option '$arg'" >&2; exit 2 ;;
   esac
 done
