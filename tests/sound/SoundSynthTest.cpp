@@ -8,10 +8,9 @@
 #include <vector>
 
 #include "platform/audio/MusicSynth.h"
-#include "platform/audio/SynthBuffer.h"
+#include "platform/audio/SoundAnalysis.h"
 #include "scenes/GameAudio.h"
 #include "sound/MusicScores.h"
-#include "sound/SoundAnalysis.h"
 #include "sound/SoundSynth.h"
 
 namespace zorvane {
@@ -145,74 +144,6 @@ TEST(MusicScoresTest, EveryPartFillsItsBarsExactly) {
           << drum;
     }
   }
-}
-
-TEST(MusicSynthTest, CountsStepsAndRejectsWhatIsNoNote) {
-  struct Case {
-    std::string_view text;
-    int steps;
-  };
-  const Case cases[] = {
-      {"1 - . 7", 4}, {"5' 3, | 1''", 3}, {"", 0}, {"8", -1}, {"0", -1}, {"1x", -1}, {"1 -- 2", -1},
-  };
-  for (const Case& c : cases) EXPECT_EQ(MusicSynth::CountSteps(c.text), c.steps) << "'" << c.text << "'";
-  EXPECT_EQ(MusicSynth::CountBars("1 6 | 4 5"), 4);
-  EXPECT_EQ(MusicSynth::CountBars("1 5'"), -1) << "chords are degrees 1..7 of the key";
-}
-
-TEST(SynthBufferTest, ALoopingBufferWrapsTheTailToItsStartAndAPlainOneDropsIt) {
-  Tone tone;
-  tone.start = 0.09;
-  tone.length = 0.05;
-  tone.wave = Wave::kSquare;
-  tone.envelope = {0.0f, 0.0f, 1.0f, 0.0f};
-  for (bool loops : {true, false}) {
-    SynthBuffer buffer(0.1, loops);
-    buffer.Add(tone);
-    const std::vector<std::int16_t> pcm = buffer.ToPcm(0.5f);
-    EXPECT_EQ(FrameCount(pcm), 4410u);
-    EXPECT_GT(Peak(pcm, 4000, 4410), 0.4);
-    if (loops) {
-      EXPECT_GT(Peak(pcm, 0, 1000), 0.4) << "what rang past the end sounds at the start";
-    } else {
-      EXPECT_EQ(Peak(pcm, 0, 3900), 0.0);
-    }
-  }
-}
-
-TEST(SynthBufferTest, PansAndScalesToThePeakAskedFor) {
-  SynthBuffer buffer(0.05, false);
-  Tone left;
-  left.length = 0.04;
-  left.pan = -1.0f;
-  buffer.Add(left);
-  const std::vector<std::int16_t> pcm = buffer.ToPcm(0.5f);
-  int rightPeak = 0;
-  for (std::size_t i = 1; i < pcm.size(); i += 2) rightPeak = std::max(rightPeak, std::abs(int{pcm[i]}));
-  EXPECT_EQ(rightPeak, 0);
-  EXPECT_NEAR(Peak(pcm), 0.5, 0.0001);
-
-  const std::vector<std::int16_t> silent = SynthBuffer(0.05, false).ToPcm(0.5f);
-  EXPECT_EQ(Peak(silent), 0.0) << "nothing to scale up";
-}
-
-TEST(SynthBufferTest, ASweepEndsAtItsTargetPitch) {
-  SynthBuffer buffer(0.5, false);
-  Tone sweep;
-  sweep.length = 0.5;
-  sweep.frequency = 200.0f;
-  sweep.endFrequency = 800.0f;
-  sweep.envelope = {0.0f, 0.0f, 1.0f, 0.0f};
-  buffer.Add(sweep);
-  const std::vector<std::int16_t> pcm = buffer.ToPcm(0.5f);
-  auto crossings = [&](std::size_t from, std::size_t to) {
-    int n = 0;
-    for (std::size_t i = from + 1; i < to; ++i) n += (pcm[(i - 1) * 2] < 0) != (pcm[i * 2] < 0);
-    return n;
-  };
-  // Two crossings a cycle, over 50 ms: 200 Hz gives 20, 800 Hz 80.
-  EXPECT_NEAR(crossings(0, 50 * kMs), 2 * 0.05 * 230, 6) << "close to 200 Hz, already rising";
-  EXPECT_NEAR(crossings(FrameCount(pcm) - 50 * kMs, FrameCount(pcm)), 2 * 0.05 * 770, 8);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // Measurements of synthesized clips (interleaved 16-bit stereo at 44.1 kHz)
-// for the sound tests.
+// for the sound tests and the synthesizer's.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
