@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,17 @@ TEST_F(AtlasImageTest, UnknownIdsHaveNoEntryAndThePlaceholderIsThere) {
   const std::uint32_t middle = atlas.PixelOf(placeholder, placeholder.width / 2, placeholder.height / 2);
   const std::uint32_t r = (middle >> 16) & 0xFF, g = (middle >> 8) & 0xFF, b = middle & 0xFF;
   EXPECT_LT(std::max({r, g, b}) - std::min({r, g, b}), 40u) << "a grey, not a colour one could take for art";
+}
+
+// The backend finds these by name for every panel and button and for any
+// id without art; without them it would draw plain white blocks.
+TEST_F(AtlasImageTest, HoldsThePiecesTheBackendDrawsWithByItself) {
+  EXPECT_EQ(Entry(ArtRegistry::kPlaceholder).slice, 0);
+  for (const char* nineSlice : {ArtRegistry::kRounded, ArtRegistry::kButton}) {
+    const AtlasEntry& entry = Entry(nineSlice);
+    EXPECT_GT(entry.slice, 0) << nineSlice << " keeps its corners when stretched";
+    EXPECT_LT(entry.slice * 2, entry.width) << nineSlice;
+  }
 }
 
 }  // namespace
