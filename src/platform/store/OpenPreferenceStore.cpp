@@ -9,6 +9,7 @@
 #include "platform/store/DataDirectory.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/store/SqliteStore.h"
+#include "platform/store/StoreSalvage.h"
 
 namespace zorvane {
 namespace {
@@ -86,12 +87,43 @@ std::unique_ptr<PreferenceStore> Replace(const path& file, const std::string& da
         dir, what + "; it was moved to " + aside->string() + " but a fresh one failed: " + fresh.reason,
         diagnostics);
   }
+  const int kept = CopyValidRows(*aside, *fresh.store);
   diagnostics << "zorvane: saved progress " << what << "; moved it to " << aside->string()
-              << " and started a fresh one\n";
+              << " and started a fresh one with the " << kept << " valid entries it held\n";
   return std::move(fresh.store);
 }
 
+bool IsFolder(const path& p) {
+  std::error_code error;
+  return std::filesystem::is_directory(std::filesystem::symlink_status(p, error));
+}
+
+// Readable but not writable (a read-only file, folder or mount): the
+// player's progress is shown and played with, and kept in memory.
+std::unique_ptr<PreferenceStore> ReadOnly(const path& file, const std::string& why,
+                                          std::ostream& diagnostics) {
+  SqliteStore::OpenResult opened = SqliteStore::Open(file, diagnostics, SqliteStore::Access::kReadOnly);
+  if (!opened.store) return nullptr;
+  diagnostics << "zorvane: saved progress in " << file.string() << " can be read but not written (" << why
+              << "); progress cannot be saved: changes are kept in memory and written if the file allows\n";
+  return std::move(opened.store);
+}
+
 }  // namespace
+
+bool NamesPreferenceFile(const path& candidate, const path& dir) {
+  if (dir.empty()) return false;
+  std::error_code error;
+  const path target = std::filesystem::weakly_canonical(std::filesystem::absolute(candidate, error), error);
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    const path file = WithSuffix(dir / kPreferenceFileName, suffix);
+    std::error_code fileError;
+    if (std::filesystem::weakly_canonical(std::filesystem::absolute(file, fileError), fileError) == target)
+      return true;
+    if (std::filesystem::equivalent(candidate, file, fileError)) return true;
+  }
+  return false;
+}
 
 std::unique_ptr<PreferenceStore> OpenPreferenceStore(const path& dir, std::ostream& diagnostics,
                                                      std::chrono::system_clock::time_point now) {
@@ -99,10 +131,14 @@ std::unique_ptr<PreferenceStore> OpenPreferenceStore(const path& dir, std::ostre
   std::string reason;
   if (!EnsureDirectory(dir, reason)) return InMemory(dir, reason, diagnostics);
   const path file = dir / kPreferenceFileName;
+  if (IsFolder(file)) return Replace(file, "a folder has its name", diagnostics, now);
   SqliteStore::OpenResult opened = SqliteStore::Open(file, diagnostics);
   if (opened.store) return std::move(opened.store);
   if (opened.status == SqliteStore::OpenStatus::kDamaged)
     return Replace(file, opened.reason, diagnostics, now);
+  if (Exists(file)) {
+    if (auto readOnly = ReadOnly(file, opened.reason, diagnostics)) return readOnly;
+  }
   return InMemory(dir, opened.reason, diagnostics);
 }
 

@@ -14,6 +14,11 @@ namespace zorvane {
 
 inline constexpr char kPreferenceFileName[] = "prefs.sqlite3";
 
+// True when candidate names the preference file in dir or its -wal or -shm
+// (spelt another way, or through a link), so writing to it would destroy
+// saved progress.
+bool NamesPreferenceFile(const std::filesystem::path& candidate, const std::filesystem::path& dir);
+
 // The store kept in dir/prefs.sqlite3, where dir is the folder named on the
 // command line or else DefaultDataDirectory(). dir and its parents are
 // created when missing; an empty dir (none found) gives the memory store. A

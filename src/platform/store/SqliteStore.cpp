@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <system_error>
 #include <vector>
 
@@ -112,6 +113,23 @@ std::optional<std::string> ReadAsText(sqlite3_stmt* statement, int column, Store
   return std::nullopt;
 }
 
+// file:<path>?immutable=1, with the characters a URI path reserves escaped.
+std::string ImmutableUri(const std::string& path) {
+  constexpr char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (const char c : path) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '%' || c == '?' || c == '#' || byte < 0x21 || byte >= 0x7F) {
+      uri += '%';
+      uri += kHex[byte >> 4];
+      uri += kHex[byte & 0x0F];
+    } else {
+      uri += c;
+    }
+  }
+  return uri + "?immutable=1";
+}
+
 }  // namespace
 
 // The lookup statement positioned on a key's row; reset when this ends so no
@@ -154,9 +172,13 @@ SqliteStore::OpenResult SqliteStore::Open(const std::filesystem::path& file, std
   }
   sqlite3* raw = nullptr;
   const bool readOnly = access == Access::kReadOnly;
+  // Read-only, a file without a -wal holds everything: opened as immutable,
+  // SQLite creates no -wal or -shm beside it.
+  const bool immutable = readOnly && !std::filesystem::exists(name + "-wal", error);
   const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
-                    SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
-  const int code = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
+                    (immutable ? SQLITE_OPEN_URI : 0) | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
+  const std::string opened = immutable ? ImmutableUri(name) : name;
+  const int code = sqlite3_open_v2(opened.c_str(), &raw, flags, nullptr);
   std::unique_ptr<sqlite3, DatabaseCloser> db(raw);
   if (code != SQLITE_OK) {
     result.status = ClassifyFailure(code);
@@ -174,6 +196,7 @@ SqliteStore::OpenResult SqliteStore::Open(const std::filesystem::path& file, std
   if (!readOnly) sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
   std::unique_ptr<SqliteStore> store(new SqliteStore(std::move(db), diagnostics, access));
+  store->file_ = file;
   // A read-only file without our table (empty) reads as an empty store.
   if (const int prepared = hasTable ? store->PrepareStatements() : SQLITE_OK; prepared != SQLITE_OK) {
     result.status = ClassifyFailure(prepared);
@@ -279,7 +302,25 @@ void SqliteStore::Written() {
 
 void SqliteStore::RetryUnsavedWrites() {
   if (unsaved_.Empty() || groupDepth_ > 0 || Clock::now() < nextTry_) return;
-  if (!WriteUnsaved(kFrameWaitMs)) nextTry_ = Clock::now() + kRetryInterval;
+  if (!WriteUnsaved(kFrameWaitMs))
+    nextTry_ = Clock::now() + (access_ == Access::kReadOnly ? kReopenInterval : kRetryInterval);
+}
+
+// The file or its folder may have become writable (space freed, a mount
+// remounted): a connection that can write takes over from the read-only one.
+bool SqliteStore::ReopenForWriting() {
+  std::ostringstream quiet;
+  OpenResult writable = Open(file_, quiet, Access::kReadWrite);
+  if (!writable.store) return false;
+  SqliteStore& other = *writable.store;
+  std::swap(db_, other.db_);
+  std::swap(select_, other.select_);
+  std::swap(upsert_, other.upsert_);
+  std::swap(add_, other.add_);
+  std::swap(selectAll_, other.selectAll_);
+  access_ = Access::kReadWrite;
+  diagnostics_ << "zorvane: saved progress can be written again\n";
+  return true;
 }
 
 bool SqliteStore::FinishWrites() {
@@ -292,7 +333,7 @@ bool SqliteStore::FinishWrites() {
 
 bool SqliteStore::WriteUnsaved(int waitMs) {
   // Opening read-only was reported already, once.
-  if (access_ == Access::kReadOnly || upsert_ == nullptr) return false;
+  if ((access_ == Access::kReadOnly && !ReopenForWriting()) || upsert_ == nullptr) return false;
   if (waitMs != kFrameWaitMs) sqlite3_busy_timeout(db_.get(), waitMs);
   int code = sqlite3_exec(db_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
   std::string_view failedKey;

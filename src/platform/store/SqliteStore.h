@@ -37,6 +37,8 @@ class SqliteStore final : public PreferenceStore {
   static constexpr int kFrameWaitMs = 3;
   static constexpr std::chrono::milliseconds kRetryInterval{250};
   static constexpr int kQuitWaitMs = 5000;
+  // How often a store opened read-only tries to open its file for writing.
+  static constexpr std::chrono::seconds kReopenInterval{5};
 
   enum class OpenStatus : std::uint8_t {
     kOpened,
@@ -45,7 +47,10 @@ class SqliteStore final : public PreferenceStore {
   };
   enum class Access : std::uint8_t {
     kReadWrite,  // creates the file when missing and sets it up
-    kReadOnly,   // changes nothing on disk; writes stay in memory
+    // Changes nothing in the file; beside a file with no -wal nothing is
+    // created either. Writes stay in memory; every kReopenInterval the
+    // store tries to open the file for writing and, once it can, writes them.
+    kReadOnly,
   };
 
   struct OpenResult {
@@ -109,11 +114,13 @@ class SqliteStore final : public PreferenceStore {
   // lock. True when the file took them all.
   bool WriteUnsaved(int waitMs);
   int WriteEntry(std::string_view key, const UnsavedWrites::Value& value);
+  bool ReopenForWriting();
   // Tracks the failure streak; the first failure of one prints a line.
   void NoteResult(int code, Use use, std::string_view key = {}) const;
 
   std::unique_ptr<sqlite3, DatabaseCloser> db_;  // first member: closed after the statements
   std::ostream& diagnostics_;
+  std::filesystem::path file_;
   Access access_;
   Statement select_;
   Statement upsert_;

@@ -1,6 +1,7 @@
 #pragma once
 // Database files damaged in the ways a launch can meet them.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -48,6 +49,22 @@ inline void AlterSchemaText(const std::filesystem::path& file) {
   ASSERT_NE(at, std::string::npos);
   bytes[at + 12] = '\t';
   WriteBytes(file, bytes);
+}
+
+inline constexpr char kRuleBreakingKey[] = "Coins";
+
+// Adds a row the table's rule forbids, text under an int kind, as an editor
+// that ignores the rule would.
+inline void AddRuleBreakingRow(const std::filesystem::path& file) {
+  WriteFullDatabase(file);
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  const int code = sqlite3_exec(db,
+                                "PRAGMA ignore_check_constraints = ON;"
+                                "INSERT INTO prefs(key, kind, value) VALUES ('Coins', 0, 'lots')",
+                                nullptr, nullptr, nullptr);
+  EXPECT_EQ(code, SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
 }
 
 // Marks the file as using a rollback journal (header bytes 18 and 19), as a

@@ -68,6 +68,7 @@ TEST_F(OpenPreferenceStoreTest, CreatesMissingFoldersAndKeepsProgressThere) {
 struct DamageCase {
   const char* name;
   std::function<void(const path& file)> damage;
+  bool rowsReadable = false;  // the 200 rows of WriteFullDatabase can still be read
 };
 
 TEST_F(OpenPreferenceStoreTest, DamagedFileIsMovedAsideIntactAndAFreshStoreTakesOver) {
@@ -79,12 +80,14 @@ TEST_F(OpenPreferenceStoreTest, DamagedFileIsMovedAsideIntactAndAFreshStoreTakes
          WriteBytes(WithSuffix(f, "-shm"), testing::Garbage(32768, 3));
        }},
       {"damaged table page", testing::DamageTablePage},
-      {"foreign table definition", testing::AlterSchemaText},
+      {"foreign table definition", testing::AlterSchemaText, true},
       {"foreign table, rollback journal",
        [](const path& f) {
          testing::AlterSchemaText(f);
          testing::UseRollbackJournal(f);
-       }},
+       },
+       true},
+      {"one row breaking the table's rule", testing::AddRuleBreakingRow, true},
   };
   for (const DamageCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -111,7 +114,12 @@ TEST_F(OpenPreferenceStoreTest, DamagedFileIsMovedAsideIntactAndAFreshStoreTakes
     const auto lines = Lines(caseDiagnostics.str());
     ASSERT_EQ(lines.size(), 1u) << caseDiagnostics.str();
     EXPECT_TRUE(Contains(lines[0], file.string()) && Contains(lines[0], aside.string())) << lines[0];
-    EXPECT_FALSE(store->HasKey("key0")) << "the fresh store starts empty";
+    EXPECT_EQ(store->HasKey("key0"), c.rowsReadable) << "the fresh store starts with the valid rows";
+    if (c.rowsReadable) {
+      EXPECT_EQ(store->GetText("key199"), std::string(64, 'v'));
+      EXPECT_FALSE(store->HasKey(testing::kRuleBreakingKey)) << "a bad row reads as missing";
+      EXPECT_TRUE(Contains(lines[0], "200 valid entries")) << lines[0];
+    }
     store->SetInt("Coins", 3);
     store.reset();
     ExpectKeptOnDisk("Coins", 3);
@@ -132,6 +140,19 @@ TEST_F(OpenPreferenceStoreTest, DamageTwiceInOneSecondKeepsBothCopies) {
   EXPECT_EQ(Lines(diagnostics.str()).size(), 2u) << diagnostics.str();
 }
 
+TEST_F(OpenPreferenceStoreTest, AFolderNamedLikeTheSaveIsMovedAsideLikeADamagedFile) {
+  std::filesystem::create_directories(file / "inside");
+  {
+    auto store = OpenPreferenceStore(dir, diagnostics, kNow);
+    store->SetInt("Coins", 5);
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(dir / kAsideName / "inside")) << "kept, with what it holds";
+  ExpectKeptOnDisk("Coins", 5);
+  const auto lines = Lines(diagnostics.str());
+  ASSERT_EQ(lines.size(), 1u) << diagnostics.str();
+  EXPECT_TRUE(Contains(lines[0], "folder")) << lines[0];
+}
+
 struct FallbackCase {
   const char* name;
   std::function<path(const path& root)> prepare;  // returns the folder to open
@@ -147,14 +168,6 @@ TEST_F(OpenPreferenceStoreTest, FallsBackToMemoryWhenNoDatabaseCanBeKept) {
          return root / "blocker" / "zorvane";
        },
        [](const path& root) { EXPECT_EQ(ReadBytes(root / "blocker"), "mine"); }},
-      {"database name taken by a folder",
-       [](const path& root) {
-         std::filesystem::create_directories(root / kPreferenceFileName / "inside");
-         return root;
-       },
-       [](const path& root) {
-         EXPECT_TRUE(std::filesystem::is_directory(root / kPreferenceFileName / "inside"));
-       }},
       {"damaged file that cannot be moved aside",
        [](const path& root) {
          WriteBytes(root / kPreferenceFileName, "not a database, and kept");
