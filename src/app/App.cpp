@@ -7,6 +7,8 @@
 #include <optional>
 #include <ostream>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "app/AllocationCounter.h"
 #include "app/AutoplayDriver.h"
@@ -22,7 +24,9 @@
 #include "hud/RunSave.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
+#include "platform/sdl/ErrorBox.h"
 #include "platform/store/DataDirectory.h"
+#include "platform/store/DataFolderLock.h"
 #include "platform/store/OpenPreferenceStore.h"
 #include "scenes/GameScenes.h"
 
@@ -91,12 +95,48 @@ bool App::OpenReport(std::ofstream& file, std::ostream*& reportOut) {
   return true;
 }
 
+// Before any file is opened or made, so a mistaken option costs nothing.
+int App::CheckOptions(const std::filesystem::path& dataDir) {
+  Runtime probe;
+  registerScenes_(probe.Scenes());
+  if (!probe.Scenes().Has(options_.scene)) {
+    err_ << "zorvane: --scene: there is no scene " << options_.scene << " (the game has "
+         << probe.Scenes().Count() << ")\n";
+    return kUsageExitCode;
+  }
+  std::vector<std::pair<const char*, std::string>> outputs;
+  if (options_.reportPath && *options_.reportPath != "-")
+    outputs.emplace_back("--report", *options_.reportPath);
+  for (const ScreenshotRequest& shot : options_.screenshots) outputs.emplace_back("--screenshot", shot.file);
+  for (const auto& [option, file] : outputs) {
+    if (!NamesPreferenceFile(file, dataDir)) continue;
+    err_ << "zorvane: " << option << ": '" << file
+         << "' is the saved progress; writing it would destroy it\n";
+    return kUsageExitCode;
+  }
+  return 0;
+}
+
+bool App::LockDataFolder(DataFolderLock& lock, const std::filesystem::path& dataDir) {
+  std::string reason;
+  if (dataDir.empty() || !EnsureDirectory(dataDir, reason)) return true;  // said when the store opens
+  if (lock.Take(dataDir) != DataFolderLock::Result::kInUse) return true;
+  const std::string text = "Zorvane is already running with the saved progress in " + dataDir.string() +
+                           "; close it first (only one game can use a data folder).";
+  err_ << "zorvane: " << text << '\n';
+  if (!options_.headless) ShowErrorBox(text);
+  return false;
+}
+
 int App::Run() {
+  const std::filesystem::path dataDir = DataDir(options_);
+  if (const int code = CheckOptions(dataDir); code != 0) return code;
+  DataFolderLock lock;
+  if (!LockDataFolder(lock, dataDir)) return 1;
   std::ofstream reportFile;
   std::ostream* reportOut = nullptr;
   if (!OpenReport(reportFile, reportOut)) return 1;
 
-  const std::filesystem::path dataDir = DataDir(options_);
   const std::unique_ptr<PreferenceStore> store = OpenPreferenceStore(dataDir, err_);
   CreditLeftRun(*store);
   LocalServices local(dataDir);
@@ -113,11 +153,6 @@ int App::Run() {
   summary_.seed = ChooseSeed();
   runtime.GetRandom().Seed(summary_.seed);
   registerScenes_(runtime.Scenes());
-  if (!runtime.Scenes().Has(options_.scene)) {
-    err_ << "zorvane: --scene: there is no scene " << options_.scene << " (the game has "
-         << runtime.Scenes().Count() << ")\n";
-    return kUsageExitCode;
-  }
   // Both hear the event hub from the first scene on.
   GameReportFields gameFields(runtime);
   std::optional<AutoplayDriver> autoplay;

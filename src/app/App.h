@@ -26,6 +26,7 @@
 namespace zorvane {
 
 class AutoplayDriver;
+class DataFolderLock;
 class GameReportFields;
 class PreferenceStore;
 class Runtime;
@@ -56,8 +57,10 @@ class App {
 
   // Runs the launch to its end; returns the process exit code: 0, 1 when
   // the report or a screenshot cannot be written (or the run ends before a
-  // screenshot is due) or no window can be opened without --headless, kUsageExitCode for a missing scene,
-  // 128 + the signal for a run cut short by Ctrl+C or SIGTERM (its report
+  // screenshot is due), no window can be opened without --headless or
+  // another launch uses the data folder, kUsageExitCode for a missing scene
+  // or an output file that is the saved progress (both found before any
+  // file is touched), 128 + the signal for a run cut short by Ctrl+C or SIGTERM (its report
   // is still written).
   int Run();
 
@@ -65,6 +68,12 @@ class App {
   const RunSummary& Summary() const { return summary_; }
 
  private:
+  // 0, or kUsageExitCode with a line on err: a scene that does not exist,
+  // an output file that is the saved progress.
+  int CheckOptions(const std::filesystem::path& dataDir);
+  // False, with a line on err (and a box on a display), when another
+  // launch holds the data folder.
+  bool LockDataFolder(DataFolderLock& lock, const std::filesystem::path& dataDir);
   // False, with a line on err, when the report file cannot be made.
   bool OpenReport(std::ofstream& file, std::ostream*& reportOut);
   // False when the window cannot be opened and --headless was not given

@@ -1,18 +1,36 @@
 #include "app/Launcher.h"
 
+#include <filesystem>
 #include <ostream>
 
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "platform/store/MemoryStore.h"
 #include "platform/store/OpenPreferenceStore.h"
+#include "platform/store/SqliteStore.h"
 #include "progression/StoreDump.h"
 
 namespace zorvane {
 namespace {
 
+// Reads only: nothing is made, moved or repaired, so a damaged file is
+// left as it is for whoever looks at it.
 int DumpStore(const AppOptions& options, std::ostream& out, std::ostream& err) {
-  const std::unique_ptr<PreferenceStore> store = OpenPreferenceStore(App::DataDir(options), err);
-  DumpStoreJson(*store, out);
+  const std::filesystem::path dir = App::DataDir(options);
+  const std::filesystem::path file = dir / kPreferenceFileName;
+  std::error_code error;
+  if (dir.empty() || !std::filesystem::exists(std::filesystem::symlink_status(file, error))) {
+    DumpStoreJson(MemoryStore(), out);
+  } else {
+    SqliteStore::OpenResult opened = SqliteStore::Open(file, err, SqliteStore::Access::kReadOnly);
+    if (!opened.store) {
+      err << "zorvane: --dump-store: " << file.string()
+          << (opened.status == SqliteStore::OpenStatus::kDamaged ? " is damaged (" : " cannot be read (")
+          << opened.reason << ")\n";
+      return 1;
+    }
+    DumpStoreJson(*opened.store, out);
+  }
   out.flush();
   return out ? 0 : 1;
 }
