@@ -151,11 +151,14 @@ void MenuManager::OpenLink(std::string_view address) {
 void MenuManager::UpdateUIStats() {
   const PreferenceStore* store = Store();
   const auto read = [store](std::string_view key) -> std::int32_t {
-    return store != nullptr ? store->GetInt(key) : 0;
+    // A negative total can only come from outside the game.
+    return store != nullptr ? std::max(store->GetInt(key), std::int32_t{0}) : 0;
   };
   if (highscoreText != nullptr) highscoreText->SetNumber(read(SaveKeys::kHighscore), kMetres);
   if (coinsText != nullptr) coinsText->SetNumber(read(SaveKeys::kCoins));
   if (gemsText != nullptr) gemsText->SetNumber(read(SaveKeys::kGems));
+  if (saveNoteText != nullptr)
+    saveNoteText->SetText(store != nullptr && !store->CanSave() ? kCannotSave : "");
 }
 
 void MenuManager::RateCustomEvents() {

@@ -32,6 +32,7 @@ class SceneObject;
 class MenuManager : public Component {
  public:
   // Big menus with a fixed meaning.
+  static constexpr std::string_view kCannotSave = "Progress cannot be saved";
   static constexpr int kHomeMenu = 0;
   static constexpr int kBackKeyMenu = 1;       // opened by the back key from the home panel
   static constexpr int kDailyRewardsMenu = 4;  // opened from a reminder notification
@@ -56,6 +57,8 @@ class MenuManager : public Component {
   Label* highscoreText = nullptr;
   Label* coinsText = nullptr;
   Label* gemsText = nullptr;
+  // Says kCannotSave while the store cannot write the save; may be absent.
+  Label* saveNoteText = nullptr;
   std::vector<SceneObject*> btnsMenus;
   // At least kMinBigMenus entries.
   std::vector<SceneObject*> menus;

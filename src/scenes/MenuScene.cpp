@@ -81,6 +81,8 @@ constexpr Place kCoinIconPlace{kTopRight, {-300, -52}, {52, 52}};
 constexpr Place kCoinsPlace{kTopRight, {-150, -52}, {220, 60}};
 constexpr Place kGemIconPlace{kTopRight, {-300, -122}, {52, 52}};
 constexpr Place kGemsPlace{kTopRight, {-150, -122}, {220, 60}};
+// Under the best distance; empty unless progress cannot be saved.
+constexpr Place kSaveNotePlace{kTopLeft, {200, -150}, {300, 40}};
 constexpr Place kPlayPlace{kCentre, {0, -30}, {380, 140}};
 constexpr Place kLeavePlace{kRight, {-150, 0}, {220, 80}};
 constexpr Place kPanelTitlePlace{kTop, {0, -90}, {900, 110}};
@@ -240,6 +242,7 @@ SceneObject& HomePanel(Runtime& rt, MenuManager& menu, SceneObject& canvas) {
   menu.coinsText = &Text(rt, "CoinsText", home, kCoinsPlace, "0", kStatFont);
   Fill(Element(rt, "GemIcon", home, kGemIconPlace), kIconTint, false).sprite = "gem";
   menu.gemsText = &Text(rt, "GemsText", home, kGemsPlace, "0", kStatFont);
+  menu.saveNoteText = &Text(rt, "SaveNoteText", home, kSaveNotePlace, "", kCaptionFont);
 
   menu.playBtn = &MakeButton(
       rt, "PlayBtn", home, kPlayPlace, "Play", kPlayColor, [&menu] { menu.PlayBtn(); }, kPlayFont);

@@ -24,6 +24,8 @@ class StoreDouble final : public PreferenceStore {
   };
 
   bool failWrites = false;
+  // What CanSave answers: false plays a save opened read-only.
+  bool canSave = true;
   std::vector<Write> writes;
 
   bool HasKey(std::string_view key) const override { return values.HasKey(key); }
@@ -43,6 +45,7 @@ class StoreDouble final : public PreferenceStore {
     return Record(key) ? values.AddInt(key, amount) : values.GetInt(key);
   }
   void ForEach(const Visitor& visit) const override { values.ForEach(visit); }
+  bool CanSave() const override { return canSave; }
 
   // The keys written in the given group, in order.
   std::vector<std::string> KeysOfGroup(int group) const {
