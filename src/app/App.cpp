@@ -15,6 +15,7 @@
 #include "app/FrameTimeStats.h"
 #include "app/GameReportFields.h"
 #include "app/HeadlessBackend.h"
+#include "app/OutputFile.h"
 #include "app/PeakMemory.h"
 #include "app/ProcessClock.h"
 #include "app/ScreenshotSchedule.h"
@@ -77,7 +78,7 @@ std::uint64_t App::ChooseSeed() const {
   return (std::uint64_t{device()} << 32) | device();
 }
 
-bool App::OpenReport(std::ofstream& file, std::ostream*& reportOut) {
+bool App::OpenReport(OutputFile& file, std::ostream*& reportOut) {
   reportOut = nullptr;
   if (!options_.reportPath) return true;
   if (*options_.reportPath == "-") {
@@ -85,13 +86,12 @@ bool App::OpenReport(std::ofstream& file, std::ostream*& reportOut) {
     return true;
   }
   // Opened before the run, so a bad path fails at once, not after it.
-  file.open(*options_.reportPath, std::ios::out | std::ios::trunc);
-  if (!file) {
+  if (!file.Open(*options_.reportPath)) {
     err_ << "zorvane: --report: cannot write '" << *options_.reportPath << "': " << std::strerror(errno)
          << '\n';
     return false;
   }
-  reportOut = &file;
+  reportOut = &file.Stream();
   return true;
 }
 
@@ -133,7 +133,7 @@ int App::Run() {
   if (const int code = CheckOptions(dataDir); code != 0) return code;
   DataFolderLock lock;
   if (!LockDataFolder(lock, dataDir)) return 1;
-  std::ofstream reportFile;
+  OutputFile reportFile;
   std::ostream* reportOut = nullptr;
   if (!OpenReport(reportFile, reportOut)) return 1;
 

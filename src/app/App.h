@@ -27,6 +27,7 @@ namespace zorvane {
 
 class AutoplayDriver;
 class DataFolderLock;
+class OutputFile;
 class GameReportFields;
 class PreferenceStore;
 class Runtime;
@@ -75,7 +76,7 @@ class App {
   // launch holds the data folder.
   bool LockDataFolder(DataFolderLock& lock, const std::filesystem::path& dataDir);
   // False, with a line on err, when the report file cannot be made.
-  bool OpenReport(std::ofstream& file, std::ostream*& reportOut);
+  bool OpenReport(OutputFile& file, std::ostream*& reportOut);
   // False when the window cannot be opened and --headless was not given
   // (the factory has said why on err).
   bool ChooseBackend();

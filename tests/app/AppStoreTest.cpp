@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,30 @@
 
 namespace zorvane {
 namespace {
+
+// Counts the descriptors open on files under folder, and those of them a
+// child would inherit (no close-on-exec), into metrics.
+class CountingInheritableFiles final : public Component {
+ public:
+  std::string folder;
+
+  void OnFirstFrame() override {
+    int open = 0;
+    int inheritable = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+      std::error_code error;
+      const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+      if (error || !target.starts_with(folder)) continue;
+      ++open;
+      const int fd = std::stoi(entry.path().filename().string());
+      if ((fcntl(fd, F_GETFD) & FD_CLOEXEC) == 0) ++inheritable;
+    }
+    Rt().GetMetrics().Get("files_open").Set(open);
+    Rt().GetMetrics().Get("files_inheritable").Set(inheritable);
+  }
+};
+
+constexpr int kFileCounter = 40;
 
 class AppStore : public testing::AppRunTest {
  protected:
@@ -125,6 +150,24 @@ TEST_F(AppStore, OutputsThatWouldDestroyTheSaveAndMissingScenesAreRefusedBeforeA
     std::ostringstream quiet;
     EXPECT_EQ(OpenPreferenceStore(folder.Path(), quiet)->GetInt(SaveKeys::kCoins), 77);
   }
+}
+
+TEST_F(AppStore, EveryFileTheLaunchHoldsOpenIsCloseOnExec) {
+  AppOptions options = Headless(0.1, kFileCounter);
+  options.reportPath = (folder.Path() / "run.json").string();
+  const std::string watched = folder.Path().string();
+  App app(options, out, err, [&](SceneManager& scenes) {
+    testing::RegisterFixtureScenes(scenes);
+    scenes.Register(kFileCounter, "FileCounter", [watched](Runtime& rt) {
+      rt.CreateObject("Counter").AddComponent<CountingInheritableFiles>().folder = watched;
+    });
+  });
+  ASSERT_EQ(app.Run(), 0) << err.str();
+  std::ifstream in(folder.Path() / "run.json");
+  const auto report = testing::ParseJson(std::string(std::istreambuf_iterator<char>(in), {}));
+  ASSERT_TRUE(report);
+  EXPECT_GE(Number(*report, "files_open"), 3) << "the report, the lock and the save";
+  EXPECT_EQ(Number(*report, "files_inheritable"), 0);
 }
 
 }  // namespace

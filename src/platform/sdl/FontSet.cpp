@@ -1,5 +1,8 @@
 #include "platform/sdl/FontSet.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -12,13 +15,32 @@ const std::string& FileOf(const FontFiles& files, FontFace face) {
   return face == FontFace::kBold ? files.bold : files.regular;
 }
 
+// The whole file through a close-on-exec descriptor; empty when unreadable.
+std::string ReadFile(const std::string& file) {
+  std::string bytes;
+  const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return bytes;
+  char buffer[1 << 16];
+  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;)
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  close(fd);
+  return bytes;
+}
+
 }  // namespace
+
+TTF_Font* FontSet::OpenFace(FontFace face, int points) const {
+  const std::string& bytes = bytes_[static_cast<std::size_t>(face)];
+  if (bytes.empty()) return nullptr;
+  return TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, points);
+}
 
 std::unique_ptr<FontSet> FontSet::Open(const FontFiles& files, std::string& error) {
   std::unique_ptr<FontSet> set(new FontSet());
   set->files_ = files;
   for (FontFace face : {FontFace::kRegular, FontFace::kBold}) {
-    TTF_Font* probe = TTF_OpenFont(FileOf(files, face).c_str(), kProbePoints);
+    set->bytes_[static_cast<std::size_t>(face)] = ReadFile(FileOf(files, face));
+    TTF_Font* probe = set->OpenFace(face, kProbePoints);
     if (probe == nullptr) {
       error = "cannot open the font " + FileOf(files, face) + ": " + TTF_GetError();
       return nullptr;
@@ -49,7 +71,7 @@ TTF_Font* FontSet::At(FontFace face, int lineHeight) {
   TTF_Font*& font = open_[f][static_cast<std::size_t>(lineHeight)];
   if (font != nullptr) return font;
   const int points = std::max(1, static_cast<int>(std::lround(lineHeight * pointsPerPixel_[f])));
-  font = TTF_OpenFont(FileOf(files_, face).c_str(), points);
+  font = OpenFace(face, points);
   if (font != nullptr) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
   return font;
 }

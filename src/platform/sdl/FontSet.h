@@ -41,7 +41,12 @@ class FontSet {
 
   static constexpr std::size_t kFaces = 2;
 
+  TTF_Font* OpenFace(FontFace face, int points) const;
+
   FontFiles files_;
+  // Each face's file, read once: SDL_ttf keeps a file it opens open for the
+  // font's life, without close-on-exec, so children would inherit every size.
+  std::array<std::string, kFaces> bytes_;
   std::array<double, kFaces> pointsPerPixel_{1.0, 1.0};
   // By face and line height: a first use of a size during play costs no
   // allocation of ours.

@@ -1,9 +1,17 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "platform/services/TempFolder.h"
 #include "platform/services/local/ChildProcesses.h"
 #include "platform/services/local/LocalLinkOpener.h"
 
@@ -11,6 +19,7 @@ namespace zorvane {
 namespace {
 
 using Argv = std::vector<std::string>;
+using testing::TempFolder;
 
 class LocalLinkOpenerTest : public ::testing::Test {
  protected:
@@ -75,6 +84,30 @@ TEST(ChildProcessesTest, StartsProgramsFromPathWithoutAShell) {
   EXPECT_EQ(children.Spawn({"zorvane-no-such-program-here"}), ENOENT);
   EXPECT_EQ(children.Spawn({"true; echo injected"}), ENOENT) << "the whole text names one program";
   EXPECT_EQ(children.Spawn({}), EINVAL);
+}
+
+// The link opener's child once inherited the report file and the fonts.
+TEST(ChildProcessesTest, AChildInheritsNoDescriptorAboveTheStandardThree) {
+  TempFolder folder;
+  const std::filesystem::path held = folder.Path() / "held.txt";
+  const std::filesystem::path listing = folder.Path() / "fds.txt";
+  const int inheritable = open(held.c_str(), O_WRONLY | O_CREAT, 0600);  // no O_CLOEXEC on purpose
+  ASSERT_GE(inheritable, 3);
+  ChildProcesses children;
+  const std::string script = "ls /proc/$$/fd > '" + listing.string() + "'";
+  ASSERT_EQ(children.Spawn({"sh", "-c", script}), 0);
+  for (int i = 0; i < 500 && children.Running() > 0; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    children.Reap();
+  }
+  close(inheritable);
+  std::ifstream in(listing);
+  std::set<std::string> fds;
+  for (std::string fd; in >> fd;) fds.insert(fd);
+  // The shell's standard three (1 is the listing) and whatever the shell
+  // opens for itself; not the test's file.
+  EXPECT_TRUE(fds.contains("0") && fds.contains("1") && fds.contains("2"));
+  EXPECT_FALSE(fds.contains(std::to_string(inheritable))) << "descriptor " << inheritable << " was inherited";
 }
 
 }  // namespace

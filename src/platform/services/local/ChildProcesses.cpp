@@ -9,6 +9,12 @@
 extern char** environ;
 
 namespace zorvane {
+namespace {
+
+// Standard input, output and error are kept.
+constexpr int kFirstDescriptorClosed = 3;
+
+}  // namespace
 
 ChildProcesses::~ChildProcesses() { Reap(); }
 
@@ -20,8 +26,14 @@ int ChildProcesses::Spawn(const std::vector<std::string>& argv) {
   args.reserve(copies.size() + 1);
   for (std::string& a : copies) args.push_back(a.data());
   args.push_back(nullptr);
+  // Whatever the game holds open (the report, the save, fonts, sockets SDL
+  // made) stays out of the child, close-on-exec or not.
+  posix_spawn_file_actions_t actions;
+  if (const int failure = posix_spawn_file_actions_init(&actions); failure != 0) return failure;
+  int failure = posix_spawn_file_actions_addclosefrom_np(&actions, kFirstDescriptorClosed);
   pid_t pid = 0;
-  const int failure = ::posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ);
+  if (failure == 0) failure = ::posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
   if (failure != 0) return failure;
   children_.push_back(pid);
   return 0;

@@ -1,6 +1,7 @@
 #pragma once
 // Starts helper programs (e.g. xdg-open) without a shell: the program is
-// looked up on PATH and gets exactly the given argv. The children are not
+// looked up on PATH and gets exactly the given argv, and inherits no file
+// descriptor but 0, 1 and 2. The children are not
 // waited for; those that have ended are reaped at each Spawn and when this
 // object goes.
 #include <sys/types.h>
