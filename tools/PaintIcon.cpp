@@ -1,13 +1,13 @@
 // zorvane_paint_icon FOLDER NAME SIZE...
-// Paints the desktop icon, the first figure in its round shape as the game
-// draws it, to FOLDER/<SIZE>x<SIZE>/apps/NAME.png for each SIZE (pixels),
-// the layout of an icon theme. The build runs it so the installed icon is
-// the game's own art.
+// Paints the desktop icon, the window's own icon as the game draws it, to
+// FOLDER/<SIZE>x<SIZE>/apps/NAME.png for each SIZE (pixels), the layout of
+// an icon theme. The build runs it so the installed icon is the game's art.
 #include <cairo.h>
 
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,22 +15,23 @@
 
 namespace {
 
-constexpr char kIconSprite[] = "char00_shape1";
 constexpr int kLargestSize = 1024;
 
-const zorvane::ArtPiece* FindPiece(const std::vector<zorvane::ArtPiece>& pieces, std::string_view id) {
-  for (const zorvane::ArtPiece& piece : pieces) {
-    if (piece.id == id) return &piece;
+std::optional<int> ParseSize(std::string_view text) {
+  int size = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), size);
+  if (error != std::errc() || end != text.data() + text.size() || size < 1 || size > kLargestSize) {
+    return std::nullopt;
   }
-  return nullptr;
+  return size;
 }
 
-// The piece scaled to fill a size x size square, on a clear background.
-bool PaintPng(const zorvane::ArtPiece& piece, int size, const std::filesystem::path& file) {
+// Drawn at each size rather than scaled, so small icons keep crisp edges.
+bool PaintPng(int size, const std::filesystem::path& file) {
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
   cairo_t* cr = cairo_create(surface);
-  cairo_scale(cr, size / piece.box.width, size / piece.box.height);
-  piece.pattern->draw(cr, piece.box);
+  zorvane::GameArt::DrawWindowIcon(cr,
+                                   zorvane::ArtBox{static_cast<double>(size), static_cast<double>(size), {}});
   cairo_destroy(cr);
   const bool written = cairo_surface_write_to_png(surface, file.c_str()) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(surface);
@@ -44,27 +45,18 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: zorvane_paint_icon FOLDER NAME SIZE...\n");
     return 2;
   }
-  const zorvane::ArtRegistry art = zorvane::GameArt::Registry();  // the pieces point into it
-  const std::vector<zorvane::ArtPiece> pieces = art.Pieces();
-  const zorvane::ArtPiece* piece = FindPiece(pieces, kIconSprite);
-  if (piece == nullptr) {
-    std::fprintf(stderr, "zorvane_paint_icon: the game has no sprite %s\n", kIconSprite);
-    return 1;
-  }
   const std::string fileName = std::string(argv[2]) + ".png";
   for (int i = 3; i < argc; ++i) {
-    const std::string_view text = argv[i];
-    int size = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), size);
-    if (error != std::errc() || end != text.data() + text.size() || size < 1 || size > kLargestSize) {
+    const std::optional<int> size = ParseSize(argv[i]);
+    if (!size) {
       std::fprintf(stderr, "zorvane_paint_icon: '%s' is not a size from 1 to %d\n", argv[i], kLargestSize);
       return 2;
     }
-    const std::string sizeName = std::to_string(size) + "x" + std::to_string(size);
+    const std::string sizeName = std::to_string(*size) + "x" + std::to_string(*size);
     const std::filesystem::path folder = std::filesystem::path(argv[1]) / sizeName / "apps";
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
-    if (!PaintPng(*piece, size, folder / fileName)) {
+    if (!PaintPng(*size, folder / fileName)) {
       std::fprintf(stderr, "zorvane_paint_icon: cannot write %s\n", (folder / fileName).c_str());
       return 1;
     }
