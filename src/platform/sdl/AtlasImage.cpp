@@ -6,6 +6,7 @@
 #include <atomic>
 #include <thread>
 
+#include "platform/sdl/AlphaCoverage.h"
 #include "platform/sdl/AtlasPacker.h"
 #include "platform/sdl/PixelConversion.h"
 
@@ -46,11 +47,12 @@ AtlasImage AtlasImage::Render(const ArtRegistry& registry,
       if (note && i < pieces.size()) note("the art '" + pieces[i].id + "' is larger than an atlas page");
       continue;
     }
-    places[i] = {p.page, p.x, p.y, requests[i].width, requests[i].height, 0};
+    places[i] = {p.page, p.x, p.y, requests[i].width, requests[i].height, 0, {}, {}};
     if (i < pieces.size()) places[i].slice = pieces[i].pattern->slice;
   }
 
   atlas.white_ = places.back();
+  atlas.white_.visible = atlas.white_.opaque = {0, 0, kWhiteSize, kWhiteSize};
   AtlasPage& whitePage = atlas.pages_[static_cast<std::size_t>(atlas.white_.page)];
   for (int y = 0; y < kWhiteSize; ++y) {
     std::fill_n(whitePage.pixels.begin() + (atlas.white_.y + y) * whitePage.width + atlas.white_.x,
@@ -63,7 +65,7 @@ AtlasImage AtlasImage::Render(const ArtRegistry& registry,
   return atlas;
 }
 
-void AtlasImage::RenderAll(const std::vector<ArtPiece>& pieces, const std::vector<AtlasEntry>& places) {
+void AtlasImage::RenderAll(const std::vector<ArtPiece>& pieces, std::vector<AtlasEntry>& places) {
   // Largest first, so that no helper is left with a big piece at the end.
   std::vector<std::size_t> order;
   for (std::size_t i = 0; i < pieces.size(); ++i) {
@@ -84,7 +86,7 @@ void AtlasImage::RenderAll(const std::vector<ArtPiece>& pieces, const std::vecto
   for (std::thread& thread : threads) thread.join();
 }
 
-void AtlasImage::RenderPiece(const ArtPiece& piece, const AtlasEntry& place) {
+void AtlasImage::RenderPiece(const ArtPiece& piece, AtlasEntry& place) {
   AtlasPage& page = pages_[static_cast<std::size_t>(place.page)];
   std::uint32_t* origin = page.pixels.data() + static_cast<std::size_t>(place.y) * page.width + place.x;
   // A surface over the piece's own rectangle: nothing drawn can reach a
@@ -98,6 +100,8 @@ void AtlasImage::RenderPiece(const ArtPiece& piece, const AtlasEntry& place) {
   cairo_surface_flush(surface);
   cairo_surface_destroy(surface);
   for (int y = 0; y < place.height; ++y) UnpremultiplyPixels(origin + y * page.width, place.width);
+  place.visible = VisibleBounds(origin, page.width, place.width, place.height);
+  place.opaque = OpaqueInterior(origin, page.width, place.width, place.height);
   BleedIntoTransparent(page.pixels.data(), page.width, RectOf(place), kBleedPasses);
   ExtrudeEdges(page.pixels.data(), page.width, RectOf(place), kGutter);
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/sdl/ArtRegistry.h"
+#include "platform/sdl/PixelConversion.h"
 
 namespace zorvane {
 
@@ -25,6 +26,10 @@ struct AtlasEntry {
   int width = 0;
   int height = 0;
   int slice = 0;  // nine-slice inset, pixels; 0 for a plain sprite
+  // Relative to the piece: what can show, and what hides what is behind it
+  // (see AlphaCoverage.h).
+  PixelRect visible;
+  PixelRect opaque;
 };
 
 struct AtlasPage {
@@ -68,8 +73,9 @@ class AtlasImage {
   const AtlasEntries& Entries() const { return entries_; }
 
  private:
-  void RenderAll(const std::vector<ArtPiece>& pieces, const std::vector<AtlasEntry>& places);
-  void RenderPiece(const ArtPiece& piece, const AtlasEntry& place);
+  void RenderAll(const std::vector<ArtPiece>& pieces, std::vector<AtlasEntry>& places);
+  // Draws the piece and notes its visible and opaque parts in place.
+  void RenderPiece(const ArtPiece& piece, AtlasEntry& place);
 
   std::vector<AtlasPage> pages_;
   AtlasEntries entries_;

@@ -1,5 +1,7 @@
 #include "platform/sdl/GeometryBatch.h"
 
+#include <cmath>
+
 namespace zorvane {
 
 GeometryBatch::GeometryBatch(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -7,11 +9,12 @@ GeometryBatch::GeometryBatch(SDL_Renderer* renderer) : renderer_(renderer) {
   indices_.reserve(kMaxIndices);
 }
 
-int GeometryBatch::Begin(SDL_Texture* texture, int vertices, int indices) {
+int GeometryBatch::Begin(SDL_Texture* texture, int vertices, int indices, SDL_BlendMode blend) {
   const bool full = vertices_.size() + static_cast<std::size_t>(vertices) > kMaxVertices ||
                     indices_.size() + static_cast<std::size_t>(indices) > kMaxIndices;
-  if (texture != texture_ || full) Flush();
+  if (texture != texture_ || blend != blend_ || full) Flush();
   texture_ = texture;
+  blend_ = blend;
   base_ = static_cast<int>(vertices_.size());
   return base_;
 }
@@ -21,13 +24,18 @@ void GeometryBatch::Vertex(float x, float y, float u, float v, SDL_Color colour)
 }
 
 void GeometryBatch::Triangle(int a, int b, int c) {
+  const SDL_FPoint& p = vertices_[static_cast<std::size_t>(base_ + a)].position;
+  const SDL_FPoint& q = vertices_[static_cast<std::size_t>(base_ + b)].position;
+  const SDL_FPoint& r = vertices_[static_cast<std::size_t>(base_ + c)].position;
+  pixelsFilled_ += std::abs((q.x - p.x) * (r.y - p.y) - (r.x - p.x) * (q.y - p.y)) * 0.5;
   indices_.push_back(base_ + a);
   indices_.push_back(base_ + b);
   indices_.push_back(base_ + c);
 }
 
-void GeometryBatch::Quad(SDL_Texture* texture, const QuadCorners& quad, SDL_Color colour) {
-  Begin(texture, 4, 6);
+void GeometryBatch::Quad(SDL_Texture* texture, const QuadCorners& quad, SDL_Color colour,
+                         SDL_BlendMode blend) {
+  Begin(texture, 4, 6, blend);
   for (int i = 0; i < 4; ++i)
     Vertex(quad.position[i].x, quad.position[i].y, quad.uv[i].x, quad.uv[i].y, colour);
   Triangle(0, 1, 2);
@@ -35,8 +43,8 @@ void GeometryBatch::Quad(SDL_Texture* texture, const QuadCorners& quad, SDL_Colo
 }
 
 void GeometryBatch::Rect(SDL_Texture* texture, const SDL_FRect& r, float u0, float v0, float u1, float v1,
-                         SDL_Color colour) {
-  Begin(texture, 4, 6);
+                         SDL_Color colour, SDL_BlendMode blend) {
+  Begin(texture, 4, 6, blend);
   Vertex(r.x, r.y, u0, v0, colour);
   Vertex(r.x + r.w, r.y, u1, v0, colour);
   Vertex(r.x + r.w, r.y + r.h, u1, v1, colour);
@@ -47,6 +55,8 @@ void GeometryBatch::Rect(SDL_Texture* texture, const SDL_FRect& r, float u0, flo
 
 void GeometryBatch::Flush() {
   if (!indices_.empty()) {
+    // SDL takes the texture's blend mode when the geometry is queued.
+    if (texture_ != nullptr) SDL_SetTextureBlendMode(texture_, blend_);
     SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()),
                        indices_.data(), static_cast<int>(indices_.size()));
     ++drawCalls_;

@@ -81,19 +81,30 @@ void SdlRenderer::EndFrame() {
 void SdlRenderer::Clear(const PlayArea& area, Color background) {
   SDL_RenderSetViewport(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, Byte(background.r * kBarShade), Byte(background.g * kBarShade),
-                         Byte(background.b * kBarShade), 255);
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  // Without bars the clear paints the background itself: every pixel is
+  // filled once, not twice.
+  const bool bars = area.x != 0 || area.y != 0 || area.width != width || area.height != height;
+  const float shade = bars ? kBarShade : 1.0f;
+  SDL_SetRenderDrawColor(renderer_, Byte(background.r * shade), Byte(background.g * shade),
+                         Byte(background.b * shade), 255);
   SDL_RenderClear(renderer_);
   const SDL_Rect viewport{area.x, area.y, area.width, area.height};
   SDL_RenderSetViewport(renderer_, &viewport);
   const SDL_Rect clip{0, 0, area.width, area.height};
   SDL_RenderSetClipRect(renderer_, &clip);
+  if (!bars) return;
   SDL_SetRenderDrawColor(renderer_, Byte(background.r), Byte(background.g), Byte(background.b), 255);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_RenderFillRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::Render(Runtime& runtime) {
   const PlayArea area = CurrentPlayArea();
+  // The stats tell of this picture alone, a screenshot's redraw too.
+  batch_.ResetStats();
   drawList_.Collect(runtime);
   Clear(area, drawList_.Background());
   const float width = static_cast<float>(area.width);
@@ -105,6 +116,7 @@ void SdlRenderer::Render(Runtime& runtime) {
   if (ads_ != nullptr && ads_->IsShowing()) AdvertOverlay::Paint(*ui_, *ads_, {width, height});
   batch_.Flush();
   stats_.geometryCalls = batch_.DrawCalls();
+  stats_.pixelsFilled = batch_.PixelsFilled();
   stats_.worldItems = drawList_.World().size();
   stats_.uiItems = drawList_.Ui().size();
 }

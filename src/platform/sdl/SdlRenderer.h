@@ -33,6 +33,9 @@ class WorldPainter;
 
 struct RenderStats {
   int geometryCalls = 0;  // batches sent in the last drawn frame
+  // Pixels the last drawn frame's batches covered, overlaps counted each
+  // time (the clear not included): the fill a software renderer pays for.
+  double pixelsFilled = 0.0;
   std::size_t worldItems = 0;
   std::size_t uiItems = 0;
   double startupMilliseconds = 0.0;  // atlas upload and fonts (and art, if rendered here)

@@ -62,6 +62,15 @@ AtlasSprite SpriteAtlas::Make(const AtlasEntry& entry) const {
   sprite.slice = static_cast<float>(entry.slice);
   sprite.sliceU = sprite.slice / pw;
   sprite.sliceV = sprite.slice / ph;
+  const auto part = [&](const PixelRect& r) {
+    const float w = static_cast<float>(entry.width);
+    const float h = static_cast<float>(entry.height);
+    return SpritePart{static_cast<float>(r.x) / w, static_cast<float>(r.y) / h,
+                      static_cast<float>(r.x + r.width) / w, static_cast<float>(r.y + r.height) / h};
+  };
+  // An entry that says nothing of its coverage is drawn whole.
+  if (entry.visible.width > 0 && entry.visible.height > 0) sprite.visible = part(entry.visible);
+  if (entry.opaque.width > 0 && entry.opaque.height > 0) sprite.opaque = part(entry.opaque);
   return sprite;
 }
 

@@ -15,6 +15,13 @@
 
 namespace zorvane {
 
+// A part of a sprite, as fractions of its width and height from its top
+// left.
+struct SpritePart {
+  float x0 = 0.0f, y0 = 0.0f, x1 = 1.0f, y1 = 1.0f;
+  bool Empty() const { return x1 <= x0 || y1 <= y0; }
+};
+
 // Where a sprite lies in its texture, in texture coordinates (0..1).
 struct AtlasSprite {
   SDL_Texture* texture = nullptr;
@@ -24,6 +31,8 @@ struct AtlasSprite {
   float slice = 0.0f;   // nine-slice inset in pixels; 0 for a plain sprite
   float sliceU = 0.0f;  // the inset in texture coordinates
   float sliceV = 0.0f;
+  SpritePart visible;                         // all that can show: the rest is clear
+  SpritePart opaque{0.0f, 0.0f, 0.0f, 0.0f};  // hides what lies behind it
 };
 
 class SpriteAtlas {

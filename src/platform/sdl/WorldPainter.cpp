@@ -48,10 +48,12 @@ WorldView WorldPainter::ViewOf(const Camera& camera, float width, float height) 
 }
 
 void WorldPainter::Paint(const DrawList& list, const WorldView& view, double now) {
+  FindBands(list, view);
+  std::size_t index = 0;
   for (const WorldDrawItem& item : list.World()) {
     switch (item.kind) {
       case WorldDrawKind::kSprite:
-        Sprite(item.Sprite(), view);
+        Sprite(item.Sprite(), view, index);
         break;
       case WorldDrawKind::kTrail:
         TrailRibbon(item.TrailRenderer(), view);
@@ -63,10 +65,51 @@ void WorldPainter::Paint(const DrawList& list, const WorldView& view, double now
         Particles(item.Particles(), view, now);
         break;
     }
+    ++index;
   }
 }
 
-void WorldPainter::Sprite(const SpriteRenderer& sprite, const WorldView& view) {
+bool WorldPainter::UprightRect(const SpriteRenderer& sprite, const WorldView& view, SDL_FRect& rect) {
+  const SceneObject& object = sprite.Object();
+  if (object.Rotation() != 0.0f) return false;
+  const Vec2 position = object.Position().XY();
+  const Vec2 scale = object.WorldScale();
+  const Vec2 half{sprite.size.x * scale.x * 0.5f, sprite.size.y * scale.y * 0.5f};
+  // Upright sprites meet on whole pixels: cells laid edge to edge then
+  // share their edge exactly, and no renderer leaves a seam between them.
+  const SDL_FPoint topLeft = view.ToScreen(position + Vec2{-half.x, half.y});
+  const SDL_FPoint bottomRight = view.ToScreen(position + Vec2{half.x, -half.y});
+  const float left = std::round(topLeft.x);
+  const float top = std::round(topLeft.y);
+  rect = {left, top, std::round(bottomRight.x) - left, std::round(bottomRight.y) - top};
+  return true;
+}
+
+AtlasSprite WorldPainter::ArtOf(const SpriteRenderer& sprite) const {
+  return sprite.sprite.empty() ? atlas_.White() : atlas_.Find(sprite.sprite);
+}
+
+void WorldPainter::FindBands(const DrawList& list, const WorldView& view) {
+  bands_.Clear();
+  std::size_t index = 0;
+  for (const WorldDrawItem& item : list.World()) {
+    SDL_FRect rect;
+    if (item.kind == WorldDrawKind::kSprite && ToSdlColor(item.Sprite().color).a == 255 &&
+        UprightRect(item.Sprite(), view, rect) && std::abs(rect.w) >= view.width * kBandShare) {
+      const SpriteShape shape{rect, ArtOf(item.Sprite()), item.Sprite().flipX, item.Sprite().flipY};
+      if (!shape.art.opaque.Empty()) bands_.AddOccluder(index, shape.Screen(shape.art.opaque));
+    }
+    ++index;
+  }
+  bands_.Build(view.width);
+}
+
+void WorldPainter::Sprite(const SpriteRenderer& sprite, const WorldView& view, std::size_t index) {
+  SDL_FRect rect;
+  if (UprightRect(sprite, view, rect)) {
+    UprightSprite(sprite, rect, view, index);
+    return;
+  }
   const SceneObject& object = sprite.Object();
   const Vec2 position = object.Position().XY();
   const Vec2 scale = object.WorldScale();
@@ -75,22 +118,68 @@ void WorldPainter::Sprite(const SpriteRenderer& sprite, const WorldView& view) {
   const std::array<Vec2, 4> local{Vec2{-half.x, half.y}, Vec2{half.x, half.y}, Vec2{half.x, -half.y},
                                   Vec2{-half.x, -half.y}};
   QuadCorners quad;
-  for (int i = 0; i < 4; ++i) {
-    const Vec2 corner = rotation != 0.0f ? Rotate(local[i], rotation) : local[i];
-    quad.position[i] = view.ToScreen(position + corner);
-    // Upright sprites meet on whole pixels: cells laid edge to edge then
-    // share their edge exactly, and no renderer leaves a seam between them.
-    if (rotation == 0.0f) quad.position[i] = {std::round(quad.position[i].x), std::round(quad.position[i].y)};
-  }
+  for (int i = 0; i < 4; ++i) quad.position[i] = view.ToScreen(position + Rotate(local[i], rotation));
   if (OffScreen(quad.position, view)) return;
 
-  const AtlasSprite art = sprite.sprite.empty() ? atlas_.White() : atlas_.Find(sprite.sprite);
+  const AtlasSprite art = ArtOf(sprite);
   const float u0 = sprite.flipX ? art.u1 : art.u0;
   const float u1 = sprite.flipX ? art.u0 : art.u1;
   const float v0 = sprite.flipY ? art.v1 : art.v0;
   const float v1 = sprite.flipY ? art.v0 : art.v1;
   quad.uv = {SDL_FPoint{u0, v0}, SDL_FPoint{u1, v0}, SDL_FPoint{u1, v1}, SDL_FPoint{u0, v1}};
   batch_.Quad(art.texture, quad, ToSdlColor(sprite.color));
+}
+
+void WorldPainter::UprightSprite(const SpriteRenderer& sprite, const SDL_FRect& rect, const WorldView& view,
+                                 std::size_t index) {
+  if (rect.w == 0.0f || rect.h == 0.0f) return;
+  const SDL_FRect bounds = SpriteShape{rect, {}, false, false}.Screen({});
+  if (bounds.x + bounds.w < 0.0f || bounds.y + bounds.h < 0.0f || bounds.x > view.width ||
+      bounds.y > view.height) {
+    return;
+  }
+  const SpriteShape shape{rect, ArtOf(sprite), sprite.flipX, sprite.flipY};
+  SpritePart shown = shape.art.visible;
+  const SDL_FRect rows = shape.Screen(shown);
+  float top = rows.y;
+  float bottom = rows.y + rows.h;
+  if (!bands_.Clip(index, top, bottom)) return;
+  if (top != rows.y || bottom != rows.y + rows.h) {
+    const auto [y0, y1] = std::minmax({shape.FractionY(top), shape.FractionY(bottom)});
+    shown.y0 = std::max(shown.y0, y0);
+    shown.y1 = std::min(shown.y1, y1);
+  }
+  if (shown.Empty()) return;
+
+  const SDL_Color colour = ToSdlColor(sprite.color);
+  const SpritePart inner{std::max(shown.x0, shape.art.opaque.x0), std::max(shown.y0, shape.art.opaque.y0),
+                         std::min(shown.x1, shape.art.opaque.x1), std::min(shown.y1, shape.art.opaque.y1)};
+  const SDL_FRect innerRect = shape.Screen(inner);
+  if (colour.a != 255 || inner.Empty() || innerRect.w * innerRect.h < kOpaqueSplitPixels) {
+    Part(shape, shown, colour, SDL_BLENDMODE_BLEND);
+    return;
+  }
+  // The opaque middle, then the rim around it: they share their edges
+  // exactly, so no pixel is drawn twice or left out.
+  Part(shape, inner, colour, SDL_BLENDMODE_NONE);
+  for (const SpritePart& rim : {SpritePart{shown.x0, shown.y0, shown.x1, inner.y0},
+                                SpritePart{shown.x0, inner.y1, shown.x1, shown.y1},
+                                SpritePart{shown.x0, inner.y0, inner.x0, inner.y1},
+                                SpritePart{inner.x1, inner.y0, shown.x1, inner.y1}}) {
+    if (!rim.Empty()) Part(shape, rim, colour, SDL_BLENDMODE_BLEND);
+  }
+}
+
+void WorldPainter::Part(const SpriteShape& shape, const SpritePart& part, SDL_Color colour,
+                        SDL_BlendMode blend) {
+  const float x0 = shape.X(part.x0), x1 = shape.X(part.x1);
+  const float y0 = shape.Y(part.y0), y1 = shape.Y(part.y1);
+  const float u0 = shape.U(part.x0), u1 = shape.U(part.x1);
+  const float v0 = shape.V(part.y0), v1 = shape.V(part.y1);
+  QuadCorners quad;
+  quad.position = {SDL_FPoint{x0, y0}, SDL_FPoint{x1, y0}, SDL_FPoint{x1, y1}, SDL_FPoint{x0, y1}};
+  quad.uv = {SDL_FPoint{u0, v0}, SDL_FPoint{u1, v0}, SDL_FPoint{u1, v1}, SDL_FPoint{u0, v1}};
+  batch_.Quad(shape.art.texture, quad, colour, blend);
 }
 
 void WorldPainter::TrailRibbon(const Trail& trail, const WorldView& view) {

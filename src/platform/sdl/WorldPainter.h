@@ -4,12 +4,19 @@
 // ribbons; lines; particles (see ParticleModel). Camera shake needs nothing
 // of its own: it is the camera's position. Everything comes from the atlas,
 // so a frame of world items is a handful of geometry batches.
+//
+// What adds nothing to the picture is not drawn: an upright sprite is drawn
+// over the part of its art that shows, less the rows that opaque sprites
+// drawn later cover across the whole view (OpaqueBands); a large one draws
+// its opaque interior without blending.
 #include <SDL.h>
 
 #include "platform/Math.h"
 #include "platform/render/DrawList.h"
 #include "platform/sdl/GeometryBatch.h"
+#include "platform/sdl/OpaqueBands.h"
 #include "platform/sdl/SpriteAtlas.h"
+#include "platform/sdl/SpriteShape.h"
 
 namespace zorvane {
 
@@ -35,6 +42,13 @@ SDL_Color ToSdlColor(const Color& colour);
 
 class WorldPainter {
  public:
+  // Smaller opaque interiors are blended with the rest of their sprite:
+  // not worth a batch of their own.
+  static constexpr float kOpaqueSplitPixels = 64.0f * 64.0f;
+  // Narrower sprites are not looked at as occluders: a band across the
+  // view is made of few wide ones.
+  static constexpr float kBandShare = 0.25f;
+
   WorldPainter(const SpriteAtlas& atlas, GeometryBatch& batch);
 
   // The camera's view of a play area of width x height pixels.
@@ -44,7 +58,15 @@ class WorldPainter {
   void Paint(const DrawList& list, const WorldView& view, double now);
 
  private:
-  void Sprite(const SpriteRenderer& sprite, const WorldView& view);
+  // Where an unrotated sprite lies on screen; false for a rotated one.
+  static bool UprightRect(const SpriteRenderer& sprite, const WorldView& view, SDL_FRect& rect);
+  AtlasSprite ArtOf(const SpriteRenderer& sprite) const;
+  void FindBands(const DrawList& list, const WorldView& view);
+  // index: the sprite's place in the draw order.
+  void Sprite(const SpriteRenderer& sprite, const WorldView& view, std::size_t index);
+  void UprightSprite(const SpriteRenderer& sprite, const SDL_FRect& rect, const WorldView& view,
+                     std::size_t index);
+  void Part(const SpriteShape& shape, const SpritePart& part, SDL_Color colour, SDL_BlendMode blend);
   void TrailRibbon(const Trail& trail, const WorldView& view);
   void Line(const LineRenderer& line, const WorldView& view);
   void Particles(const ParticleSystem& system, const WorldView& view, double now);
@@ -52,6 +74,7 @@ class WorldPainter {
   const SpriteAtlas& atlas_;
   GeometryBatch& batch_;
   AtlasSprite particle_;
+  OpaqueBands bands_;
 };
 
 }  // namespace zorvane

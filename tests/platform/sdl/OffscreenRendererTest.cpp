@@ -63,13 +63,13 @@ void BuildScene(Runtime& rt) {
 
 class OffscreenRendererTest : public ::testing::Test {
  protected:
-  void Open(int width, int height) {
+  void Open(int width, int height, const ArtRegistry& art = CoinArt()) {
     std::string error;
     library = SdlLibrary::Open(SdlLibrary::Use::kOffscreen, error);
     ASSERT_TRUE(library) << error;
     target = OffscreenTarget::Create(width, height, error);
     ASSERT_TRUE(target) << error;
-    renderer = SdlRenderer::Create(target->Renderer(), CoinArt(), error);
+    renderer = SdlRenderer::Create(target->Renderer(), art, error);
     ASSERT_TRUE(renderer) << error;
     const PlayArea area = renderer->CurrentPlayArea();
     rt.GetInput().SetScreenSize({static_cast<float>(area.width), static_cast<float>(area.height)});
@@ -126,6 +126,55 @@ TEST_F(OffscreenRendererTest, AnOutputOfAnotherShapeGetsDarkerBarsAroundTheSixte
   EXPECT_EQ(shot.CountDiffering(0, 95, 700, 150, kSkyRgb, 1), 0) << "the play area starts below the top bar";
   EXPECT_EQ(shot.CountDiffering(322, 420, 60, 60, kSkyRgb), 3600)
       << "the coin, moved down with the play area";
+}
+
+// A hill picture as wide as the view, clear above its crest and solid
+// below it, and a ground tile that is solid throughout.
+ArtRegistry LayerArt() {
+  ArtRegistry art;
+  art.Add({"hills", {}, 320, 180, 0, ArtPage::kPictures, [](cairo_t* cr, const ArtBox& box) {
+             cairo_rectangle(cr, 0, box.height / 2.0, box.width, box.height / 2.0);
+             cairo_set_source_rgb(cr, 0.2, 0.6, 0.2);
+             cairo_fill(cr);
+           }});
+  art.Add({"ground", {}, 160, 60, 0, ArtPage::kPictures, [](cairo_t* cr, const ArtBox& box) {
+             cairo_rectangle(cr, 0, 0, box.width, box.height);
+             cairo_set_source_rgb(cr, 0.5, 0.3, 0.1);
+             cairo_fill(cr);
+           }});
+  return art;
+}
+
+void AddLayer(Runtime& rt, const char* sprite, Vec2 position, Vec2 size, int order) {
+  SceneObject& object = rt.CreateObject(sprite);
+  object.SetPosition(Vec3{position.x, position.y});
+  SpriteRenderer& renderer = object.AddComponent<SpriteRenderer>();
+  renderer.sprite = sprite;
+  renderer.size = size;
+  renderer.sortingOrder = order;
+}
+
+TEST_F(OffscreenRendererTest, LayersHiddenByOpaqueGroundAndClearMarginsAreNotFilled) {
+  Open(1280, 720, LayerArt());
+  Camera& camera = rt.CreateObject("Camera").AddComponent<Camera>();
+  camera.orthographicSize = 5.0f;  // 72 pixels a unit
+  camera.backgroundColor = kSky;
+  // Hills over the whole view (rows 0..720, solid from row 360); two ground
+  // tiles side by side over rows 504..720.
+  AddLayer(rt, "hills", {0.0f, 0.0f}, {17.8f, 10.0f}, 0);
+  AddLayer(rt, "ground", {-4.5f, -3.5f}, {9.0f, 3.0f}, 1);
+  AddLayer(rt, "ground", {4.5f, -3.5f}, {9.0f, 3.0f}, 1);
+  rt.Frame(1.0f / 60.0f);
+  const PngPicture shot = Shoot("layers.png");
+  ASSERT_TRUE(shot.Loaded());
+  EXPECT_EQ(shot.CountDiffering(0, 0, 1280, 350, kSkyRgb, 1), 0) << "the sky above the crest";
+  EXPECT_EQ(shot.CountDiffering(0, 370, 1280, 125, 0x339933, 2), 0) << "the hills below it";
+  EXPECT_EQ(shot.CountDiffering(0, 508, 1280, 212, 0x804D1A, 2), 0) << "the ground over the hills' foot";
+  // Filled: the hills' rows from just above the crest to the ground, and
+  // the ground; not the clear top nor the hidden foot.
+  const double view = 1280.0 * 720.0;
+  EXPECT_LT(renderer->Stats().pixelsFilled, 0.6 * view);
+  EXPECT_GT(renderer->Stats().pixelsFilled, 0.5 * view);
 }
 
 TEST_F(OffscreenRendererTest, DrawingOnlyForScreenshotsStillShootsTheLatestFrame) {
