@@ -12,7 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "scenes/MenuScene.h"
-#include "scenes/SettingsPanel.h"
+#include "scenes/menu/SettingsPanel.h"
 #include "support/UiTestSupport.h"
 
 namespace zorvane {
@@ -30,7 +30,7 @@ class Launch {
  public:
   explicit Launch(PreferenceStore& store) : services(&store) {
     SceneObject& panel = rt.CreateObject("SettingsPanel");
-    controller = &BuildSettingsPanel(rt, panel, {0.0f, 0.0f}, {640.0f, 200.0f});
+    controller = &BuildSettingsToggles(rt, panel, {0.0f, 0.0f}, {640.0f, 200.0f});
     rt.Frame(kFrame);
   }
 

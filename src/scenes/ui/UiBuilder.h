@@ -46,7 +46,8 @@ class UiBuilder {
   Label& Text(std::string name, SceneObject& parent, const UiPlace& place, std::string_view text,
               const TextStyle& style);
   // A sprite (or, with an empty sprite id, a plain rectangle) tinted with
-  // tint; it lets presses through.
+  // tint, white by default (the sprite's own colours); it lets presses
+  // through.
   Image& Picture(std::string name, SceneObject& parent, const UiPlace& place, std::string_view sprite,
                  Color tint = {});
   // A button with its caption across it (a child "<name>Caption"); onClick
