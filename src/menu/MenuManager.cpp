@@ -6,6 +6,7 @@
 
 #include "core/EventBroker.h"
 #include "game/SaveKeys.h"
+#include "hud/StoredCurrency.h"
 #include "menu/IAmEnabled.h"
 #include "platform/Input.h"
 #include "platform/Runtime.h"
@@ -111,14 +112,8 @@ void MenuManager::PlayBtn() {
 }
 
 void MenuManager::AdsCoinReward(int reward) {
-  if (PreferenceStore* store = Store()) {
-    // Summed wide and held within the stored int, so a large reward cannot
-    // wrap the balance into debt.
-    const std::int64_t sum = std::int64_t{store->GetInt(SaveKeys::kCoins)} + reward;
-    constexpr std::int64_t kLowest = std::numeric_limits<std::int32_t>::min();
-    constexpr std::int64_t kHighest = std::numeric_limits<std::int32_t>::max();
-    store->SetInt(SaveKeys::kCoins, static_cast<std::int32_t>(std::clamp(sum, kLowest, kHighest)));
-  }
+  // In one step of the store, held within the stored int.
+  if (PreferenceStore* store = Store()) StoredCurrency::Add(*store, SaveKeys::kCoins, reward);
   UpdateUIStats();
 }
 

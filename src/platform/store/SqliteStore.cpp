@@ -326,8 +326,9 @@ bool SqliteStore::ReopenForWriting() {
 bool SqliteStore::FinishWrites() {
   if (unsaved_.Empty()) return true;
   if (WriteUnsaved(kQuitWaitMs)) return true;
+  const char* why = access_ == Access::kReadOnly ? "the save is read-only" : sqlite3_errmsg(db_.get());
   diagnostics_ << "zorvane: saved progress: " << unsaved_.Count()
-               << " changes could not be written and are lost (" << sqlite3_errmsg(db_.get()) << ")\n";
+               << " changes could not be written and are lost (" << why << ")\n";
   return false;
 }
 
