@@ -211,7 +211,9 @@ SqliteStore::SqliteStore(std::unique_ptr<sqlite3, DatabaseCloser> db, std::ostre
                          Access access)
     : db_(std::move(db)), diagnostics_(diagnostics), access_(access) {}
 
-SqliteStore::~SqliteStore() { FinishWrites(); }
+SqliteStore::~SqliteStore() {
+  if (!lossReported_) FinishWrites();
+}
 
 int SqliteStore::PrepareStatements() {
   const std::pair<Statement*, const char*> statements[] = {
@@ -296,6 +298,7 @@ void SqliteStore::EndGroup() {
 }
 
 void SqliteStore::Written() {
+  lossReported_ = false;
   if (groupDepth_ > 0) return;
   RetryUnsavedWrites();
 }
@@ -329,6 +332,7 @@ bool SqliteStore::FinishWrites() {
   const char* why = access_ == Access::kReadOnly ? "the save is read-only" : sqlite3_errmsg(db_.get());
   diagnostics_ << "zorvane: saved progress: " << unsaved_.Count()
                << " changes could not be written and are lost (" << why << ")\n";
+  lossReported_ = true;
   return false;
 }
 

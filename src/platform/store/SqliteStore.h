@@ -67,7 +67,8 @@ class SqliteStore final : public PreferenceStore {
 
   SqliteStore(const SqliteStore&) = delete;
   SqliteStore& operator=(const SqliteStore&) = delete;
-  // Tries the unsaved writes once more (FinishWrites), then closes.
+  // Tries the unsaved writes once more (FinishWrites) unless the last
+  // FinishWrites already said they are lost, then closes.
   ~SqliteStore() override;
 
   bool HasKey(std::string_view key) const override;
@@ -128,6 +129,7 @@ class SqliteStore final : public PreferenceStore {
   Statement selectAll_;
   UnsavedWrites unsaved_;
   int groupDepth_ = 0;
+  bool lossReported_ = false;
   Clock::time_point nextTry_{};
   // A failure streak per Use, each reported once.
   mutable bool failing_[3] = {};
