@@ -4,7 +4,12 @@ namespace zorvane {
 
 void HeadlessRenderBackend::BeginFrame() { inFrame_ = true; }
 
-void HeadlessRenderBackend::Draw(Runtime& runtime) { drawList_.Collect(runtime); }
+void HeadlessRenderBackend::Draw(Runtime& runtime) { lastRuntime_ = &runtime; }
+
+const DrawList& HeadlessRenderBackend::LastFrame() {
+  if (lastRuntime_ != nullptr) drawList_.Collect(*lastRuntime_);
+  return drawList_;
+}
 
 void HeadlessRenderBackend::EndFrame() {
   if (!inFrame_) return;

@@ -1,7 +1,9 @@
 #pragma once
 // The render backend of headless runs and tests: opens no window and draws
-// nothing, but gathers each frame's DrawList like a real backend would, so a
-// test can read what would have been shown, and counts the frames.
+// nothing, and counts the frames. A test can read what would have been
+// shown: LastFrame gathers the DrawList of the runtime last drawn, as it is
+// then, like a real backend would (gathered only when asked, so a headless
+// run spends nothing on pictures nobody sees).
 #include <cstdint>
 #include <string>
 
@@ -21,12 +23,14 @@ class HeadlessRenderBackend final : public RenderBackend {
 
   // Frames begun and ended.
   std::uint64_t FramesDrawn() const { return framesDrawn_; }
-  const DrawList& LastFrame() const { return drawList_; }
+  // The runtime last given to Draw must still exist.
+  const DrawList& LastFrame();
   int ScreenshotRequests() const { return screenshotRequests_; }
   const std::string& LastScreenshotPath() const { return lastScreenshotPath_; }
 
  private:
   DrawList drawList_;
+  Runtime* lastRuntime_ = nullptr;
   std::uint64_t framesDrawn_ = 0;
   bool inFrame_ = false;
   int screenshotRequests_ = 0;
