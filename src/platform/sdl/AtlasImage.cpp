@@ -31,11 +31,11 @@ AtlasImage AtlasImage::Render(const ArtRegistry& registry,
   requests.push_back({kWhiteSize, kWhiteSize, static_cast<int>(ArtPage::kSprites)});
 
   const PackResult packed = AtlasPacker(kPageWidth, kMaxPageHeight, kGutter).Pack(requests);
-  for (int height : packed.pageHeights) {
+  for (std::size_t i = 0; i < packed.pageHeights.size(); ++i) {
     AtlasPage page;
-    page.width = kPageWidth;
-    page.height = height;
-    page.pixels.assign(static_cast<std::size_t>(kPageWidth) * height, 0);
+    page.width = packed.pageWidths[i];
+    page.height = packed.pageHeights[i];
+    page.pixels.assign(static_cast<std::size_t>(page.width) * page.height, 0);
     atlas.pages_.push_back(std::move(page));
   }
 

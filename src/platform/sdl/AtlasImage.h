@@ -66,6 +66,9 @@ class AtlasImage {
   const AtlasEntry* Find(std::string_view id) const;
   const AtlasEntry& White() const { return white_; }
   const std::vector<AtlasPage>& Pages() const { return pages_; }
+  // Frees a page's pixels (its size stays): once it is uploaded the
+  // renderer holds the only copy needed.
+  void ReleasePixels(std::size_t page) { std::vector<std::uint32_t>().swap(pages_[page].pixels); }
   std::size_t Size() const { return entries_.size(); }
   // The straight ARGB pixel at (x, y) inside an entry.
   std::uint32_t PixelOf(const AtlasEntry& entry, int x, int y) const;

@@ -5,7 +5,7 @@
 
 namespace zorvane {
 namespace {
-constexpr int kHeightStep = 4;
+constexpr int kSizeStep = 4;
 }  // namespace
 
 AtlasPacker::AtlasPacker(int pageWidth, int maxHeight, int gutter)
@@ -21,14 +21,17 @@ PackResult AtlasPacker::Pack(const std::vector<PackRequest>& requests) const {
     return requests[a].height > requests[b].height;
   });
 
-  int page = -1, group = -1, x = 0, y = 0, shelf = 0;
+  int page = -1, group = -1, x = 0, y = 0, shelf = 0, widest = 0;
+  const auto roundUp = [](int size) { return (size + kSizeStep - 1) / kSizeStep * kSizeStep; };
   const auto closePage = [&] {
-    if (page >= 0) result.pageHeights.push_back((y + shelf + kHeightStep - 1) / kHeightStep * kHeightStep);
+    if (page < 0) return;
+    result.pageHeights.push_back(roundUp(y + shelf));
+    result.pageWidths.push_back(std::min(pageWidth_, roundUp(widest)));
   };
   const auto openPage = [&] {
     closePage();
     ++page;
-    x = y = shelf = 0;
+    x = y = shelf = widest = 0;
   };
   for (std::size_t index : order) {
     const PackRequest& r = requests[index];
@@ -46,6 +49,7 @@ PackResult AtlasPacker::Pack(const std::vector<PackRequest>& requests) const {
     if (y + h > maxHeight_) openPage();
     result.placements[index] = {page, x + gutter_, y + gutter_, true};
     x += w;
+    widest = std::max(widest, x);
     shelf = std::max(shelf, h);
   }
   closePage();

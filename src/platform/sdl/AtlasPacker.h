@@ -2,7 +2,7 @@
 // Places rectangles on pages of a fixed width in shelves (rows), tallest
 // first, each with a gutter of `gutter` pixels on every side that belongs
 // to it alone. A page grows downwards up to maxHeight; then the next page
-// begins. Rectangles of different groups never share a page.
+// begins. A page is as wide and as tall as what it holds. Rectangles of different groups never share a page.
 #include <vector>
 
 namespace zorvane {
@@ -23,6 +23,7 @@ struct PackPlacement {
 struct PackResult {
   std::vector<PackPlacement> placements;  // in request order
   std::vector<int> pageHeights;           // rows used, a multiple of 4
+  std::vector<int> pageWidths;            // columns used, a multiple of 4
 };
 
 class AtlasPacker {

@@ -34,15 +34,14 @@ SdlRenderer::~SdlRenderer() = default;
 std::unique_ptr<SdlRenderer> SdlRenderer::Create(SDL_Renderer* renderer, const ArtRegistry& art,
                                                  std::string& error) {
   const Clock::time_point start = Clock::now();
-  const AtlasImage image = AtlasImage::Render(art);
-  std::unique_ptr<SdlRenderer> self = Create(renderer, image, error);
+  std::unique_ptr<SdlRenderer> self = Create(renderer, AtlasImage::Render(art), error);
   if (self)
     self->stats_.startupMilliseconds =
         std::chrono::duration<double, std::milli>(Clock::now() - start).count();
   return self;
 }
 
-std::unique_ptr<SdlRenderer> SdlRenderer::Create(SDL_Renderer* renderer, const AtlasImage& art,
+std::unique_ptr<SdlRenderer> SdlRenderer::Create(SDL_Renderer* renderer, AtlasImage&& art,
                                                  std::string& error) {
   const Clock::time_point start = Clock::now();
   const std::optional<FontFiles> files = FontLocator::Find(error);

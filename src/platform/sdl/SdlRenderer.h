@@ -49,11 +49,10 @@ class SdlRenderer final : public RenderBackend {
   // renderer is not owned and must outlive this. Null, with the reason in
   // error, when the fonts or the atlas cannot be made. The first form
   // renders the art itself; the second uploads art rendered beforehand (the
-  // window renders it while the window opens).
+  // window renders it while the window opens), and lets its pixels go.
   static std::unique_ptr<SdlRenderer> Create(SDL_Renderer* renderer, const ArtRegistry& art,
                                              std::string& error);
-  static std::unique_ptr<SdlRenderer> Create(SDL_Renderer* renderer, const AtlasImage& art,
-                                             std::string& error);
+  static std::unique_ptr<SdlRenderer> Create(SDL_Renderer* renderer, AtlasImage&& art, std::string& error);
   ~SdlRenderer() override;
 
   void BeginFrame() override;

@@ -6,12 +6,13 @@
 
 namespace zorvane {
 
-std::unique_ptr<SpriteAtlas> SpriteAtlas::Create(SDL_Renderer* renderer, const AtlasImage& image,
+std::unique_ptr<SpriteAtlas> SpriteAtlas::Create(SDL_Renderer* renderer, AtlasImage& image,
                                                  std::string& error) {
   std::unique_ptr<SpriteAtlas> atlas(new SpriteAtlas());
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer, &info);
-  for (const AtlasPage& page : image.Pages()) {
+  for (std::size_t i = 0; i < image.Pages().size(); ++i) {
+    const AtlasPage& page = image.Pages()[i];
     // 0 means the renderer names no limit.
     if ((info.max_texture_width > 0 && page.width > info.max_texture_width) ||
         (info.max_texture_height > 0 && page.height > info.max_texture_height)) {
@@ -30,6 +31,7 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Create(SDL_Renderer* renderer, const A
     SDL_UpdateTexture(texture, nullptr, page.pixels.data(), page.width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    image.ReleasePixels(i);
   }
   atlas->entries_ = image.Entries();
   atlas->white_ = atlas->Make(image.White());

@@ -37,11 +37,11 @@ struct AtlasSprite {
 
 class SpriteAtlas {
  public:
-  // Uploads the pages to renderer (the image may go afterwards); null, with
-  // the reason, when a texture cannot be made (too large for the renderer,
-  // out of memory). The renderer must outlive the atlas.
-  static std::unique_ptr<SpriteAtlas> Create(SDL_Renderer* renderer, const AtlasImage& image,
-                                             std::string& error);
+  // Uploads the pages to renderer, freeing each page's pixels in image once
+  // it is uploaded, so the art is never held twice for long; null, with the
+  // reason, when a texture cannot be made (too large for the renderer, out
+  // of memory). The renderer must outlive the atlas.
+  static std::unique_ptr<SpriteAtlas> Create(SDL_Renderer* renderer, AtlasImage& image, std::string& error);
   ~SpriteAtlas();
   SpriteAtlas(const SpriteAtlas&) = delete;
   SpriteAtlas& operator=(const SpriteAtlas&) = delete;

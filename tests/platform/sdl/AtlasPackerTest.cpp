@@ -24,6 +24,7 @@ TEST(AtlasPacker, ShelvesFillAPageThenTheNextAndGroupsKeepApart) {
     EXPECT_EQ(result.placements[i].y, expected[i].y) << i;
   }
   EXPECT_EQ(result.pageHeights, (std::vector<int>{44, 24, 12}));
+  EXPECT_EQ(result.pageWidths, (std::vector<int>{96, 64, 12})) << "as wide as what each page holds";
 }
 
 TEST(AtlasPacker, TallestGoFirstAndWhatCannotFitIsLeftOut) {
