@@ -7,7 +7,10 @@
 #include <optional>
 #include <ostream>
 #include <random>
+#include <sstream>
+#include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "app/AllocationCounter.h"
@@ -18,6 +21,7 @@
 #include "app/OutputFile.h"
 #include "app/PeakMemory.h"
 #include "app/ProcessClock.h"
+#include "app/ReplayFile.h"
 #include "app/ScreenshotSchedule.h"
 #include "app/StopSignal.h"
 #include "app/WindowBackendFactory.h"
@@ -45,6 +49,18 @@ constexpr int kSignalExitBase = 128;
 
 double SecondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The settings a recording was made with, as a command line, for reading.
+std::string SettingsText(const AppOptions& options) {
+  std::ostringstream text;
+  if (options.headless) text << " --headless";
+  if (options.seconds) text << " --seconds " << *options.seconds;
+  if (options.autoplay) text << " --autoplay";
+  for (const ScreenshotRequest& shot : options.screenshots)
+    text << " --screenshot " << shot.file << " --at " << shot.atSeconds;
+  const std::string joined = text.str();
+  return joined.empty() ? joined : joined.substr(1);
 }
 
 }  // namespace
@@ -95,6 +111,32 @@ bool App::OpenReport(OutputFile& file, std::ostream*& reportOut) {
   return true;
 }
 
+int App::LoadReplay() {
+  std::ifstream in(*options_.replayPath, std::ios::binary);
+  if (!in) {
+    err_ << "zorvane: --replay: cannot read '" << *options_.replayPath << "': " << std::strerror(errno)
+         << '\n';
+    return 1;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  auto parsed = ReplayFile::Parse(text.str());
+  if (const auto* error = std::get_if<ReplayError>(&parsed)) {
+    err_ << "zorvane: --replay " << *options_.replayPath << ": line " << error->line << ": " << error->message
+         << '\n';
+    return kUsageExitCode;
+  }
+  ReplayFile& file = std::get<ReplayFile>(parsed);
+  if (!file.version.empty() && file.version != ZORVANE_VERSION) {
+    err_ << "zorvane: --replay " << *options_.replayPath << " was recorded by zorvane " << file.version
+         << ", this is " << ZORVANE_VERSION << ": it may play out differently\n";
+  }
+  options_.scene = file.scene;
+  options_.seed = file.seed;
+  replay_.emplace(std::move(file));
+  return 0;
+}
+
 // Before any file is opened or made, so a mistaken option costs nothing.
 int App::CheckOptions(const std::filesystem::path& dataDir) {
   Runtime probe;
@@ -107,6 +149,7 @@ int App::CheckOptions(const std::filesystem::path& dataDir) {
   std::vector<std::pair<const char*, std::string>> outputs;
   if (options_.reportPath && *options_.reportPath != "-")
     outputs.emplace_back("--report", *options_.reportPath);
+  if (options_.recordPath) outputs.emplace_back("--record", *options_.recordPath);
   for (const ScreenshotRequest& shot : options_.screenshots) outputs.emplace_back("--screenshot", shot.file);
   for (const auto& [option, file] : outputs) {
     if (!NamesPreferenceFile(file, dataDir)) continue;
@@ -129,6 +172,12 @@ bool App::LockDataFolder(DataFolderLock& lock, const std::filesystem::path& data
 }
 
 int App::Run() {
+  replay_.reset();
+  recorder_.reset();
+  // First: the replay's scene is checked with the other options.
+  if (options_.replayPath) {
+    if (const int failed = LoadReplay(); failed != 0) return failed;
+  }
   const std::filesystem::path dataDir = DataDir(options_);
   if (const int code = CheckOptions(dataDir); code != 0) return code;
   DataFolderLock lock;
@@ -152,6 +201,12 @@ int App::Run() {
   summary_ = RunSummary{};
   summary_.seed = ChooseSeed();
   runtime.GetRandom().Seed(summary_.seed);
+  if (options_.recordPath) {
+    recorder_.emplace();
+    if (!recorder_->Open(*options_.recordPath,
+                         {summary_.seed, options_.scene, ZORVANE_VERSION, SettingsText(options_)}, err_))
+      return 1;
+  }
   registerScenes_(runtime.Scenes());
   // Both hear the event hub from the first scene on.
   GameReportFields gameFields(runtime);
@@ -163,6 +218,7 @@ int App::Run() {
   RunFrames(runtime, local, screenshots, autoplay ? &*autoplay : nullptr, gameFields);
   EndRunOnQuit(runtime);
   store->FinishWrites();
+  if (recorder_ && !recorder_->Finish(summary_.frames, err_)) return 1;
   if (reportOut != nullptr && !WriteReport(runtime, *reportOut)) return 1;
   // As the shell reports a process the signal ended: a script can tell a
   // cut-short run from a finished one.
@@ -188,7 +244,9 @@ bool App::Finished(const Runtime& runtime, const LocalServices& local, const Scr
                    double simulatedSeconds) const {
   if (options_.seconds && simulatedSeconds >= *options_.seconds - kSecondsTolerance) return true;
   // With nothing else to end it, a headless run ends with its last picture.
-  if (options_.headless && !options_.seconds && !screenshots.Empty() && screenshots.Done()) return true;
+  if (replay_ && replay_->Done(runtime.GetTime().FrameCount())) return true;
+  if (options_.headless && !options_.seconds && !replay_ && !screenshots.Empty() && screenshots.Done())
+    return true;
   return runtime.QuitRequested() || local.app.QuitRequested() || StopSignalled() != 0;
 }
 
@@ -205,13 +263,17 @@ void App::RunFrames(Runtime& runtime, LocalServices& local, ScreenshotSchedule& 
   const double cpuAtStart = ProcessCpuSeconds();
   Clock::time_point lastFrameEnd = loopStart;
   while (!Finished(runtime, local, screenshots, simulatedSeconds) && backend_->PumpEvents(runtime)) {
-    const float frameSeconds = backend_->FrameSeconds();
+    float frameSeconds = backend_->FrameSeconds();
+    const std::uint64_t frame = runtime.GetTime().FrameCount() + 1;
+    if (replay_) frameSeconds = replay_->BeforeFrame(frame, runtime, local.ads);
+    if (recorder_) recorder_->BeforeFrame(frame, frameSeconds, runtime, local.ads);
     local.Tick(frameSeconds);
     if (autoplay != nullptr) autoplay->BeforeFrame(frameSeconds);
     const Clock::time_point frameStart = Clock::now();
     if (runtime.Services().store != nullptr) runtime.Services().store->RetryUnsavedWrites();
     runtime.Frame(frameSeconds);
     frameTimes.Add(Clock::now() - frameStart);
+    if (recorder_) recorder_->AfterFrame(frame, runtime.GetInput());
     gameFields.AfterFrame();
     renderer.BeginFrame();
     renderer.Draw(runtime);

@@ -2,7 +2,8 @@
 // One launch of the game: opens the saved progress and the desktop device
 // services (both in the data folder), picks the backend, builds the runtime
 // and the scene table, loads the first scene, runs (with --autoplay, played
-// by the AutoplayDriver through the input) and draws frames until
+// by the AutoplayDriver through the input, or with --replay by a replay
+// file, and with --record writing one) and draws frames until
 // --seconds of simulated time have passed, the game asks to quit, the
 // window closes or a stop signal arrives (or, headless without --seconds,
 // the last screenshot is taken), takes the screenshots asked for on the
@@ -18,9 +19,12 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 
 #include "app/Backend.h"
 #include "app/CommandLine.h"
+#include "app/ReplayPlayer.h"
+#include "app/ReplayRecorder.h"
 #include "app/RunReport.h"
 
 namespace zorvane {
@@ -58,11 +62,12 @@ class App {
 
   // Runs the launch to its end; returns the process exit code: 0, 1 when
   // the report or a screenshot cannot be written (or the run ends before a
-  // screenshot is due), no window can be opened without --headless or
-  // another launch uses the data folder, kUsageExitCode for a missing scene
-  // or an output file that is the saved progress (both found before any
-  // file is touched), 128 + the signal for a run cut short by Ctrl+C or SIGTERM (its report
-  // is still written).
+  // screenshot is due), no window can be opened without --headless,
+  // another launch uses the data folder, or the replay or record file
+  // cannot be read or written; kUsageExitCode for a missing scene, an
+  // output file that is the saved progress (both found before any file is
+  // touched) or a malformed replay line; 128 + the signal for a run cut
+  // short by Ctrl+C or SIGTERM (its report is still written).
   int Run();
 
   // The summary of the last Run().
@@ -75,6 +80,9 @@ class App {
   // False, with a line on err (and a box on a display), when another
   // launch holds the data folder.
   bool LockDataFolder(DataFolderLock& lock, const std::filesystem::path& dataDir);
+  // Reads and parses --replay, whose seed and scene then stand in for the
+  // options'; the exit code of a failure (1 unreadable, 2 malformed), or 0.
+  int LoadReplay();
   // False, with a line on err, when the report file cannot be made.
   bool OpenReport(OutputFile& file, std::ostream*& reportOut);
   // False when the window cannot be opened and --headless was not given
@@ -96,6 +104,8 @@ class App {
   std::ostream& err_;
   SceneRegistrar registerScenes_;
   std::unique_ptr<Backend> backend_;
+  std::optional<ReplayPlayer> replay_;
+  std::optional<ReplayRecorder> recorder_;
   RunSummary summary_;
   std::chrono::steady_clock::time_point processStart_;
 };

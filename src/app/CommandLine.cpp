@@ -101,7 +101,10 @@ const std::vector<OptionSpec>& Options() {
       {"--dump-store", false,
        [](AppOptions& o, std::string_view) { return Action(o, AppAction::kDumpStore); }},
       {"--autoplay", false, [](AppOptions& o, std::string_view) { return Flag(o.autoplay); }},
-
+      {"--record", true,
+       [](AppOptions& o, std::string_view v) { return SetText(o.recordPath, "--record", v); }},
+      {"--replay", true,
+       [](AppOptions& o, std::string_view v) { return SetText(o.replayPath, "--replay", v); }},
       {"--screenshot", true, AddScreenshot},
       {"--at", true, SetScreenshotTime},
       {"--help", false, [](AppOptions& o, std::string_view) { return Action(o, AppAction::kHelp); }},
@@ -149,9 +152,15 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
   if (!options.screenshots.empty() && options.screenshots.back().atSeconds < 0.0)
     return CommandLineError{"--screenshot " + options.screenshots.back().file + " needs an --at after it"};
   // Nothing else ends a headless run: no window to close, no one to quit.
-  if (options.action == AppAction::kRun && options.headless && !options.seconds &&
+  if (options.action == AppAction::kRun && options.headless && !options.seconds && !options.replayPath &&
       options.screenshots.empty())
-    return CommandLineError{"--headless needs --seconds S or --screenshot FILE --at S to know when to stop"};
+    return CommandLineError{
+        "--headless needs --seconds S, --replay FILE or --screenshot FILE --at S to know when to stop"};
+  if (options.replayPath && options.autoplay)
+    return CommandLineError{
+        "--autoplay cannot go with --replay: the replay holds the recorded run's presses"};
+  if (options.recordPath && options.replayPath && *options.recordPath == *options.replayPath)
+    return CommandLineError{"--record " + *options.recordPath + " would overwrite the --replay file"};
   return options;
 }
 
@@ -171,6 +180,9 @@ std::string UsageText() {
          "                      save a picture of the window after S simulated seconds\n"
          "                      (repeatable; headless runs draw it offscreen; without --seconds\n"
          "                      a headless run stops after the last one)\n"
+         "  --record FILE       write every input the game acts on, with the seed and settings,\n"
+         "                      to FILE, a line-based text file (see the README)\n"
+         "  --replay FILE       play a recorded or hand-written FILE back, headless or windowed\n"
          "  --help              show this text\n"
          "  --version           show the version\n";
 }

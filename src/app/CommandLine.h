@@ -39,7 +39,11 @@ struct AppOptions {
   std::optional<std::string> reportPath;
   bool autoplay = false;
   std::vector<ScreenshotRequest> screenshots;
-
+  // --record FILE: every input the game acts on, written as a replay file.
+  std::optional<std::string> recordPath;
+  // --replay FILE: plays such a file back; its settings stand in for the
+  // command line's (see ReplayFile).
+  std::optional<std::string> replayPath;
   bool operator==(const AppOptions&) const = default;
 };
 

@@ -34,6 +34,12 @@ class Input {
   // A press at a viewport position, as the keyboard, tests and autoplay make.
   void QueueTapViewport(Vec2 viewport, bool uiCanTake = false);
   void QueueBack() { backQueued_ = true; }
+  // Forgets the presses and the back key queued for coming frames (a
+  // replay drops the window's own).
+  void DropQueued() {
+    queued_ = 0;
+    backQueued_ = false;
+  }
 
   // Runtime only.
   void BeginFrame();

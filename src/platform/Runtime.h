@@ -66,6 +66,11 @@ class Runtime {
   // Queued; delivered at the start of the next frame.
   void SetFocus(bool focused);
   void SetPaused(bool paused);
+  // The change queued for the next frame: -1 none, 0 lost / resumed, 1
+  // gained / paused. Recording and replaying look at and drop them.
+  int PendingFocus() const { return focusChange_; }
+  int PendingPause() const { return pauseChange_; }
+  void DropPendingAppEvents() { focusChange_ = pauseChange_ = -1; }
 
   // The first active and enabled component of type T, in creation order.
   template <class T>
@@ -85,6 +90,7 @@ class Runtime {
   Time& GetTime() { return time_; }
   const Time& GetTime() const { return time_; }
   Input& GetInput() { return input_; }
+  const Input& GetInput() const { return input_; }
   PhysicsWorld& Physics() { return *physics_; }
   UiSystem& Ui() { return *ui_; }
   SceneManager& Scenes() { return *scenes_; }

@@ -45,6 +45,12 @@ TEST(CommandLine, AcceptsEveryOptionInBothSpellings) {
        }},
       {{"--report=out/run.json"}, [](AppOptions& o) { o.reportPath = "out/run.json"; }},
       {{"--autoplay"}, [](AppOptions& o) { o.autoplay = true; }},
+      {{"--record", "run.txt"}, [](AppOptions& o) { o.recordPath = "run.txt"; }},
+      {{"--headless", "--replay=run.txt"},
+       [](AppOptions& o) {
+         o.headless = true;
+         o.replayPath = "run.txt";
+       }},
       {{"--headless", "--screenshot", "a.png", "--at", "1"},
        [](AppOptions& o) {
          o.headless = true;
@@ -116,6 +122,8 @@ TEST(CommandLine, RejectsBadInputWithOneLineNamingTheOption) {
       // A headless run needs something to end it.
       {{"--headless"}, "--seconds"},
       {{"--headless", "--autoplay", "--scene", "2"}, "--headless"},
+      {{"--record", "a.txt", "--replay", "a.txt"}, "--record"},
+      {{"--replay="}, "--replay"},
   };
   for (const BadCase& c : cases) {
     const ParsedCommandLine parsed = ParseCommandLine(c.args);
@@ -130,7 +138,7 @@ TEST(CommandLine, UsageListsEveryOption) {
   const std::string usage = UsageText();
   for (std::string_view option :
        {"--headless", "--seconds", "--scene", "--seed", "--data-dir", "--report", "--dump-store",
-        "--autoplay", "--screenshot", "--at", "--help", "--version"}) {
+        "--autoplay", "--screenshot", "--at", "--record", "--replay", "--help", "--version"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
 }

@@ -45,7 +45,9 @@ void LocalAdService::Tick(float realSeconds) {
 }
 
 void LocalAdService::Skip() {
-  if (IsShowing()) Finish(AdResult::kSkipped);
+  if (!IsShowing()) return;
+  ++skips_;
+  Finish(AdResult::kSkipped);
 }
 
 float LocalAdService::RemainingSeconds() const {

@@ -4,6 +4,7 @@
 // kWatched, or kSkipped if closed early (Skip). The window backend may draw
 // it while IsShowing(). Results are delivered from Tick, never from inside
 // ShowRewarded. The consent answer is kept in "ads.txt" in the data folder.
+#include <cstdint>
 #include <filesystem>
 #include <vector>
 
@@ -34,6 +35,8 @@ class LocalAdService final : public AdService {
   void Tick(float realSeconds);
   // Closes the advert on screen before its end.
   void Skip();
+  // Adverts closed by Skip so far (a recording notes each).
+  std::uint64_t Skips() const { return skips_; }
   bool IsShowing() const { return static_cast<bool>(showing_); }
   // Real seconds left of the advert on screen; 0 when none is.
   float RemainingSeconds() const;
@@ -56,6 +59,7 @@ class LocalAdService final : public AdService {
   AdCallback showing_;  // the callback of the advert on screen
   float shownSeconds_ = 0.0f;
   std::vector<Result> results_;  // waiting for the next Tick
+  std::uint64_t skips_ = 0;
 };
 
 }  // namespace zorvane

@@ -1,0 +1,88 @@
+#pragma once
+// The replay file of --record and --replay: a small line-based text file a
+// person can read and write. One item a line; '#' starts a comment; blank
+// lines are skipped; words are separated by spaces or tabs.
+//
+//   zorvane-replay 1        first item: the format and its number (required)
+//   version 0.4.0           the game that recorded it (optional)
+//   seed 7                  seeds every random draw (default 0)
+//   scene 2                 the start scene (default 0)
+//   settings --autoplay     the recording's command line (for reading only)
+//   frames 3600             the run's length; without it the replay ends
+//                           with the frame of its last event
+//   FRAME EVENT ...         an input acted on in frame FRAME (1 is the
+//                           first frame; events in order of their frames):
+//     press X Y             a press at play-area pixel (X, Y), from the top
+//                           left; it may land on a control
+//     tap X Y               a press made up from a key or by the pilot: it
+//                           means a screen half and no control takes it
+//     back                  the back key
+//     focus lost|gained     the window lost or regained the focus
+//     window minimised|restored
+//     advert close          the stand-in advert's close button
+//     screen W H            the play area's size from this frame on
+//                           (default 1280 720)
+//     frame-seconds S       real seconds of every frame from this one on
+//                           (default 1/60)
+//
+// Parse takes the whole text and never throws; a malformed item is an
+// error naming its line.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace zorvane {
+
+struct ReplayEvent {
+  enum class Kind : std::uint8_t {
+    kPress,
+    kTap,
+    kBack,
+    kFocus,
+    kMinimise,
+    kCloseAdvert,
+    kScreen,
+    kFrameSeconds
+  };
+
+  std::uint64_t frame = 0;
+  Kind kind = Kind::kBack;
+  // press, tap: pixels; screen: size; frame-seconds: x seconds;
+  // focus: x 1 gained, 0 lost; window: x 1 minimised, 0 restored.
+  Vec2 value{};
+  bool operator==(const ReplayEvent&) const = default;
+};
+
+struct ReplayError {
+  int line = 0;  // 1-based
+  std::string message;
+};
+
+class ReplayFile {
+ public:
+  static constexpr int kFormat = 1;
+  static constexpr char kMagic[] = "zorvane-replay";
+  static constexpr float kDefaultFrameSeconds = 1.0f / 60.0f;
+  static constexpr Vec2 kDefaultScreen{1280.0f, 720.0f};
+  // Far more than any run; keeps a typo from asking for years of frames.
+  static constexpr std::uint64_t kMaxFrames = 1'000'000'000;
+
+  std::string version;  // empty when not given
+  std::uint64_t seed = 0;
+  int scene = 0;
+  std::string settings;
+  std::optional<std::uint64_t> frames;
+  std::vector<ReplayEvent> events;  // by frame, file order within a frame
+
+  static std::variant<ReplayFile, ReplayError> Parse(std::string_view text);
+
+  // The last frame the replay runs: frames, else its last event's frame.
+  std::uint64_t LastFrame() const;
+};
+
+}  // namespace zorvane

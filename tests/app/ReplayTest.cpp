@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <initializer_list>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "app/App.h"
+#include "app/HeadlessBackend.h"
+#include "app/Launcher.h"
+#include "app/MiniJson.h"
+#include "app/ReplayFile.h"
+#include "app/ReplayPlayer.h"
+#include "core/EventBroker.h"
+#include "core/GameManager.h"
+#include "game/SaveKeys.h"
+#include "platform/Runtime.h"
+#include "platform/SceneManager.h"
+#include "platform/headless/HeadlessServices.h"
+#include "platform/services/TempFolder.h"
+#include "platform/services/local/LocalAdService.h"
+#include "scenes/TrackScene.h"
+#include "support/GameGlobals.h"
+
+namespace zorvane {
+namespace {
+
+using testing::JsonValue;
+
+constexpr int kTrack = 2;
+
+// Headless, but with a window's uneven frames: 1/45, 1/60 and 1/90 s in turn.
+class UnevenBackend final : public Backend {
+ public:
+  void ProvideServices(PlatformServices& services, LocalServices& local) override {
+    headless_.ProvideServices(services, local);
+  }
+  bool PumpEvents(Runtime& runtime) override { return headless_.PumpEvents(runtime); }
+  float FrameSeconds() override {
+    static constexpr float kLengths[] = {1.0f / 45, 1.0f / 60, 1.0f / 90};
+    return kLengths[turn_++ % 3];
+  }
+  RenderBackend& Renderer() override { return headless_.Renderer(); }
+
+ private:
+  HeadlessBackend headless_;
+  unsigned turn_ = 0;
+};
+
+// The fields that measure the machine, not the game.
+bool MachineField(std::string_view key) {
+  return key == "wall_seconds" || key == "frame_cpu_us_mean" || key == "frame_cpu_us_p99" ||
+         key == "peak_rss_kb" || key == "heap_allocations_after_warmup";
+}
+
+class ReplayTest : public ::testing::Test {
+ protected:
+  AppOptions Options(const char* data) {
+    AppOptions o;
+    o.headless = true;
+    o.dataDir = (folder.Path() / data).string();
+    o.reportPath = "-";
+    return o;
+  }
+  // Each run starts as a fresh process does.
+  JsonValue RunApp(AppOptions options, std::unique_ptr<Backend> backend = nullptr) {
+    testing::ResetGameGlobals();
+    std::ostringstream out, err;
+    App app(std::move(options), out, err);
+    if (backend) app.UseBackend(std::move(backend));
+    EXPECT_EQ(app.Run(), 0) << err.str();
+    auto doc = testing::ParseJson(out.str());
+    EXPECT_TRUE(doc) << out.str();
+    return doc ? *doc : JsonValue{};
+  }
+  int Launch(std::initializer_list<std::string_view> args) {
+    std::vector<std::string_view> list(args);
+    return zorvane::Launch(list, out, err);
+  }
+  std::string Write(const char* name, std::string_view text) {
+    const std::string path = (folder.Path() / name).string();
+    std::ofstream(path) << text;
+    return path;
+  }
+
+  testing::TempFolder folder;
+  std::ostringstream out;
+  std::ostringstream err;
+};
+
+TEST_F(ReplayTest, AReplayedRunReportsWhatTheRecordedRunReportedInEveryGameField) {
+  const std::string recording = (folder.Path() / "run.txt").string();
+  AppOptions record = Options("recorded");
+  record.scene = kTrack;
+  record.seed = 2;
+  record.seconds = 25.0;
+  record.autoplay = true;
+  record.recordPath = recording;
+  const JsonValue recorded = RunApp(record, std::make_unique<UnevenBackend>());
+
+  AppOptions replay = Options("replayed");
+  replay.replayPath = recording;
+  const JsonValue replayed = RunApp(replay);
+
+  ASSERT_GT(recorded.members.size(), 10u);
+  ASSERT_EQ(replayed.members.size(), recorded.members.size());
+  for (std::size_t i = 0; i < recorded.members.size(); ++i) {
+    const auto& [key, value] = recorded.members[i];
+    SCOPED_TRACE(key);
+    EXPECT_EQ(replayed.members[i].first, key);
+    if (!MachineField(key)) {
+      EXPECT_EQ(replayed.members[i].second.number, value.number);
+    }
+  }
+  const JsonValue* taps = recorded.Find("gates_passed");
+  ASSERT_NE(taps, nullptr);
+  EXPECT_GT(taps->number, 0) << "the recorded run played";
+}
+
+TEST_F(ReplayTest, AReplayFromAnotherVersionRunsAndSaysSoOnce) {
+  const std::string path = Write("old.txt", "zorvane-replay 1\nversion 0.0.1\nscene 1\nframes 30\n");
+  ASSERT_EQ(Launch({"--headless", "--replay", path, "--data-dir", folder.Path().string(), "--report", "-"}),
+            0)
+      << err.str();
+  const std::string said = err.str();
+  const std::size_t first = said.find("recorded by zorvane 0.0.1");
+  ASSERT_NE(first, std::string::npos) << said;
+  EXPECT_EQ(said.find("recorded by", first + 1), std::string::npos) << said;
+  const auto report = testing::ParseJson(out.str());
+  ASSERT_TRUE(report);
+  EXPECT_EQ(report->Find("frames")->number, 30);
+  EXPECT_EQ(report->Find("scene")->number, 1);
+}
+
+TEST_F(ReplayTest, AMalformedLineIsOneLineNamingItAndExitCodeTwo) {
+  const std::string path = Write("bad.txt", "zorvane-replay 1\nscene 2\n40 press here\n");
+  EXPECT_EQ(Launch({"--headless", "--replay", path, "--data-dir", folder.Path().string()}), kUsageExitCode);
+  const std::string said = err.str();
+  EXPECT_NE(said.find("line 3"), std::string::npos) << said;
+  EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
+  EXPECT_TRUE(out.str().empty());
+}
+
+// Plays a file into the real track scene, frame by frame, as the app does.
+TEST_F(ReplayTest, AHandWrittenReplayOpensAndClosesThePausePanelThreeTimesAndEndsInPlay) {
+  const auto parsed = ReplayFile::Parse(R"(zorvane-replay 1
+scene 2
+# In play from frame 181, after the count-in.
+240 back
+300 back   # the resume countdown: 3 s
+520 back
+580 back
+800 back
+860 back
+frames 1100
+)");
+  ASSERT_TRUE(std::holds_alternative<ReplayFile>(parsed));
+  EventBroker::ResetForTests();
+  HeadlessServices services;
+  services.Store().SetInt(SaveKeys::kCantShowTutorial2, 1);
+  Runtime rt(services.Services());
+  rt.Scenes().Register(kTrack, "Track", [](Runtime& r) { BuildTrackScene(r, kTrack); });
+  rt.Scenes().LoadNow(kTrack);
+  LocalAdService ads(folder.Path());
+  ReplayPlayer player(std::get<ReplayFile>(parsed));
+  int pauses = 0;
+  bool wasPaused = false;
+  while (!player.Done(rt.GetTime().FrameCount())) {
+    rt.Frame(player.BeforeFrame(rt.GetTime().FrameCount() + 1, rt, ads));
+    const bool paused = rt.FindByName("RunPanel")->ActiveSelf();
+    pauses += paused && !wasPaused ? 1 : 0;
+    wasPaused = paused;
+  }
+
+  EXPECT_EQ(rt.GetTime().FrameCount(), 1100u);
+  EXPECT_EQ(pauses, 3);
+  EXPECT_FALSE(rt.FindByName("RunPanel")->ActiveSelf());
+  EXPECT_EQ(rt.GetTime().TimeScale(), 1.0f);
+  EXPECT_FALSE(rt.FindActive<GameManager>()->death);
+  EXPECT_NE(rt.FindWithTag("Player"), nullptr);
+  EventBroker::ResetForTests();
+}
+
+}  // namespace
+}  // namespace zorvane
