@@ -56,7 +56,7 @@ std::string SettingsText(const AppOptions& options) {
   std::ostringstream text;
   if (options.headless) text << " --headless";
   if (options.seconds) text << " --seconds " << *options.seconds;
-  if (options.autoplay) text << " --autoplay";
+  if (options.autoplay) text << " --autoplay --autoplay-skill " << options.autoplaySkill;
   for (const ScreenshotRequest& shot : options.screenshots)
     text << " --screenshot " << shot.file << " --at " << shot.atSeconds;
   const std::string joined = text.str();
@@ -211,7 +211,7 @@ int App::Run() {
   // Both hear the event hub from the first scene on.
   GameReportFields gameFields(runtime);
   std::optional<AutoplayDriver> autoplay;
-  if (options_.autoplay) autoplay.emplace(runtime);
+  if (options_.autoplay) autoplay.emplace(runtime, options_.autoplaySkill, summary_.seed, &local.ads);
   runtime.Scenes().LoadNow(options_.scene);
   backend_->Start(runtime);
   ScreenshotSchedule screenshots(options_.screenshots);

@@ -12,7 +12,15 @@
 //                   never-show-again control, so the pages stay on);
 //   track           the figure, through AutoplayPilot, from startGame on;
 //   end panel       restart (GameManager::btns entry 1) once it shows.
-// The splash and the count-in need no press. Presses on controls are at
+// The splash and the count-in need no press.
+//
+// Below full skill (the pilot then dies now and then) it goes on as a
+// person would: at the first end panel it mostly asks for the revive
+// (btns entry 3), else restarts or leaves for the menu (entry 2); at a
+// game over it restarts or leaves; a revive advert it watches to the end
+// or closes after a while (LocalAdService::Skip, as the card's close
+// button does); when a revive asked for shows no advert, it restarts.
+// Its choices draw from its own random sequence, seeded from the run's. Presses on controls are at
 // least kPressSpacing real seconds apart, so a control that takes a moment to
 // go away is not pressed twice.
 //
@@ -23,11 +31,13 @@
 #include <cstdint>
 
 #include "app/AutoplayPilot.h"
+#include "platform/Random.h"
 
 namespace zorvane {
 
 class Button;
 class GameManager;
+class LocalAdService;
 class Runtime;
 class SceneObject;
 
@@ -35,7 +45,18 @@ class AutoplayDriver {
  public:
   static constexpr float kPressSpacing = 0.5f;  // real seconds
 
-  explicit AutoplayDriver(Runtime& rt);
+  // Chances of each choice below full skill.
+  static constexpr float kReviveChance = 0.7f;  // at the first end panel
+  static constexpr float kMenuChance = 0.25f;   // of the others: leave, not restart
+  static constexpr float kCloseAdvertChance = 0.35f;
+  // Real seconds a closed advert is looked at first.
+  static constexpr float kCloseAfterMin = 0.3f;
+  static constexpr float kCloseAfterMax = 2.5f;
+
+  // skill 0..1 for the pilot; seed: the run's; ads: the advert on screen,
+  // may be null (no advert to watch or close).
+  explicit AutoplayDriver(Runtime& rt, double skill = 1.0, std::uint64_t seed = 0,
+                          LocalAdService* ads = nullptr);
   ~AutoplayDriver();
   AutoplayDriver(const AutoplayDriver&) = delete;
   AutoplayDriver& operator=(const AutoplayDriver&) = delete;
@@ -54,6 +75,10 @@ class AutoplayDriver {
 
  private:
   bool PressEndPanel();
+  // Below full skill: the end panel's control chosen for this panel.
+  const SceneObject* ChosenEndPanelControl();
+  // Watches or closes the advert on screen; true while one shows.
+  bool HandleAdvert(double now);
   bool PressTutorial();
   bool PressMenu();
   // Queues a press at the control's centre if it is shown, interactable and
@@ -68,6 +93,14 @@ class AutoplayDriver {
   bool loading_ = false;
   double nextPressAt_ = 0.0;
   std::uint64_t controlPresses_ = 0;
+  double skill_;
+  LocalAdService* ads_;
+  Random choices_;
+  // The end panel's choice: a btns entry, -1 until made for this panel.
+  int endPanelChoice_ = -1;
+  int endPanelsSeen_ = 0;  // collisionCounter the choice was made for
+  bool advertSeen_ = false;
+  double closeAdvertAt_ = -1.0;  // real seconds; < 0: watch it to the end
 };
 
 }  // namespace zorvane

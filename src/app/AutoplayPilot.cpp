@@ -15,9 +15,23 @@
 
 namespace zorvane {
 
+namespace {
+// Keeps the slips' sequence apart from the game's, which the run's seed
+// seeds as it is.
+constexpr std::uint64_t kSlipSeedMix = 0x51195EED0F7A9ULL;
+}  // namespace
+
+void AutoplayPilot::SetSkill(double skill, std::uint64_t seed) {
+  skill_ = skill;
+  slipDraws_.Seed(seed ^ kSlipSeedMix);
+}
+
 void AutoplayPilot::Forget() {
   view_.Forget();
   planner_.Forget();
+  lateTap_ = Tap::kNone;
+  lateFrames_ = 0;
+  missedFrames_ = 0;
 }
 
 void AutoplayPilot::Fly(Runtime& rt, float frameSeconds) {
@@ -37,12 +51,52 @@ void AutoplayPilot::Fly(Runtime& rt, float frameSeconds) {
   AutoplayFlight::State state = ReadFigure(*figure);
   flight.Settle(state);
   planner_.PredictSteps(time.GameTime(), std::min(frameSeconds, Time::kMaxFrameSeconds));
+  Tap planned = Tap::kNone;
   if (planner_.Decide(flight, state)) {
+    planned = Tap::kJump;
+  } else if (SwitchTapsNeeded(at, flight.GetRules().radius) > 0) {
+    planned = Tap::kSwitch;
+  }
+  Make(rt, skill_ < 1.0 ? Slip(planned) : planned);
+}
+
+AutoplayPilot::Tap AutoplayPilot::Slip(Tap planned) {
+  const float slipChance = static_cast<float>(1.0 - skill_);
+  if (lateFrames_ > 0) {
+    // The late tap goes when its wait is over; nothing else meanwhile.
+    if (--lateFrames_ > 0) return Tap::kNone;
+    const Tap late = lateTap_;
+    lateTap_ = Tap::kNone;
+    return late;
+  }
+  if (missedFrames_ > 0) {
+    --missedFrames_;
+    return Tap::kNone;
+  }
+  if (planned == Tap::kNone) {
+    // Jumping the gun: a jump is coming, and the tap comes now.
+    if (planner_.HasPlan() && slipDraws_.Value() < slipChance * kEarlyTapRate) {
+      ++slips_;
+      return Tap::kJump;
+    }
+    return Tap::kNone;
+  }
+  if (slipDraws_.Value() >= slipChance) return planned;
+  ++slips_;
+  if (slipDraws_.Range(0, 2) == 0) {
+    lateTap_ = planned;
+    lateFrames_ = slipDraws_.Range(kLateFramesMin, kLateFramesMax + 1);
+  } else {
+    missedFrames_ = slipDraws_.Range(kMissedFramesMin, kMissedFramesMax + 1);
+  }
+  return Tap::kNone;
+}
+
+void AutoplayPilot::Make(Runtime& rt, Tap tap) {
+  if (tap == Tap::kJump) {
     rt.GetInput().QueueTapViewport(kJumpTap);
     ++jumpTaps_;
-    return;
-  }
-  if (SwitchTapsNeeded(at, flight.GetRules().radius) > 0) {
+  } else if (tap == Tap::kSwitch) {
     rt.GetInput().QueueTapViewport(kSwitchTap);
     ++switchTaps_;
   }

@@ -12,12 +12,21 @@
 // the gates and the track around it, and writes nothing but Input presses.
 // Watch once the track runs (startGame); Forget before the scene goes
 // (loadLevel): the view holds the scene's objects.
+//
+// Skill (SetSkill): at 1 every planned tap is made as planned. Below it
+// the pilot slips like a person: a planned tap slips with chance 1 - skill,
+// and then comes kLateFrames later or not at all (the taps of a short
+// stretch are lost); and while a jump is planned for later, a tap comes
+// early now and then. Slips draw from the pilot's own random sequence,
+// seeded from the run's seed, so the same seed and skill slip alike and the
+// game's own draws are untouched.
 #include <cstdint>
 
 #include "app/AutoplayFlight.h"
 #include "app/AutoplayPlanner.h"
 #include "app/AutoplayTrackView.h"
 #include "platform/Math.h"
+#include "platform/Random.h"
 
 namespace zorvane {
 
@@ -37,6 +46,17 @@ class AutoplayPilot {
   // taken as judged: more than two physics steps of running.
   static constexpr float kJudgedDepth = 0.3f;
 
+  // Frames a late tap waits; frames whose taps are lost after a missed one.
+  static constexpr int kLateFramesMin = 4;
+  static constexpr int kLateFramesMax = 16;
+  static constexpr int kMissedFramesMin = 6;
+  static constexpr int kMissedFramesMax = 30;
+  // Chance per frame, times 1 - skill, of a tap made early while a jump is
+  // planned for later.
+  static constexpr float kEarlyTapRate = 0.03f;
+
+  // skill 0..1; seed: the run's seed.
+  void SetSkill(double skill, std::uint64_t seed);
   void Watch(const Runtime& rt) { view_.Watch(rt); }
   void Forget();
   // Queues this frame's tap, if any; call before Runtime::Frame with the
@@ -50,13 +70,26 @@ class AutoplayPilot {
   // Taps queued so far, for reports and tests.
   std::uint64_t JumpTaps() const { return jumpTaps_; }
   std::uint64_t SwitchTaps() const { return switchTaps_; }
+  // Taps that slipped: came late, early, or were lost.
+  std::uint64_t Slips() const { return slips_; }
 
  private:
   static AutoplayFlight::State ReadFigure(const PlayerController& figure);
   int SwitchTapsNeeded(Vec2 at, float radius) const;
 
+  enum class Tap : std::uint8_t { kNone, kJump, kSwitch };
+  // The tap to make this frame after the slips, given the planned one.
+  Tap Slip(Tap planned);
+  void Make(Runtime& rt, Tap tap);
+
   AutoplayTrackView view_;
   AutoplayPlanner planner_;
+  double skill_ = 1.0;
+  Random slipDraws_;
+  Tap lateTap_ = Tap::kNone;
+  int lateFrames_ = 0;
+  int missedFrames_ = 0;
+  std::uint64_t slips_ = 0;
   std::uint64_t jumpTaps_ = 0;
   std::uint64_t switchTaps_ = 0;
 };

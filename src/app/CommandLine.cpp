@@ -76,6 +76,14 @@ std::optional<std::string> SetScreenshotTime(AppOptions& options, std::string_vi
   return std::nullopt;
 }
 
+std::optional<std::string> SetSkill(AppOptions& options, std::string_view value) {
+  const auto skill = ParseNumber<double>(value);
+  if (!skill || !std::isfinite(*skill) || *skill < 0.0 || *skill > 1.0)
+    return "--autoplay-skill: " + Quoted(value) + " is not a number from 0 to 1";
+  options.autoplaySkill = *skill;
+  return std::nullopt;
+}
+
 std::optional<std::string> Flag(bool& target) {
   target = true;
   return std::nullopt;
@@ -101,6 +109,7 @@ const std::vector<OptionSpec>& Options() {
       {"--dump-store", false,
        [](AppOptions& o, std::string_view) { return Action(o, AppAction::kDumpStore); }},
       {"--autoplay", false, [](AppOptions& o, std::string_view) { return Flag(o.autoplay); }},
+      {"--autoplay-skill", true, SetSkill},
       {"--record", true,
        [](AppOptions& o, std::string_view v) { return SetText(o.recordPath, "--record", v); }},
       {"--replay", true,
@@ -176,6 +185,8 @@ std::string UsageText() {
          "  --report FILE       write a JSON summary of the run to FILE ('-' for standard output)\n"
          "  --dump-store        print every saved key with its kind and value as JSON, then exit\n"
          "  --autoplay          let the game play itself\n"
+         "  --autoplay-skill P  how well it plays, 0 to 1 (default 1): below 1 some taps come\n"
+         "                      late, early or not at all, the same ones for the same --seed\n"
          "  --screenshot FILE --at S\n"
          "                      save a picture of the window after S simulated seconds\n"
          "                      (repeatable; headless runs draw it offscreen; without --seconds\n"

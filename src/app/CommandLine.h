@@ -38,6 +38,9 @@ struct AppOptions {
   // Where the run report goes; "-" is standard output; none: no report.
   std::optional<std::string> reportPath;
   bool autoplay = false;
+  // How well the autoplay pilot taps: 1 as planned, lower misses some taps
+  // (late, early or not at all), deterministically for a seed.
+  double autoplaySkill = 1.0;
   std::vector<ScreenshotRequest> screenshots;
   // --record FILE: every input the game acts on, written as a replay file.
   std::optional<std::string> recordPath;

@@ -11,6 +11,7 @@
 #include "platform/Metrics.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
+#include "services/AdsManager.h"
 
 namespace zorvane {
 
@@ -18,6 +19,9 @@ GameReportFields::GameReportFields(Runtime& rt) : rt_(rt) {
   Metrics& metrics = rt.GetMetrics();
   metrics.Get(RunStatsRecorder::kRunsStarted);
   metrics.Get(RunStatsRecorder::kDeaths);
+  metrics.Get(RunStatsRecorder::kRevives);
+  metrics.Get(AdsManager::kAdvertsWatched);
+  metrics.Get(AdsManager::kAdvertsClosed);
   metrics.Get(RunStatsRecorder::kRunsSaved);
   bestDistance_ = &metrics.Get(kBestDistance);
   gatesPassed_ = &metrics.Get(kGatesPassed);

@@ -1,9 +1,10 @@
 #pragma once
 // The game's fields of the run report, kept in the runtime's metrics for
 // every launch (autoplay or not):
-//   runs_started, deaths   registered here so a report shows them even before
-//                          the first track (the track's RunStatsRecorder
-//                          counts them)
+//   runs_started, deaths, revives, adverts_watched, adverts_closed,
+//   runs_saved             registered here so a report shows them even before
+//                          the first track (the track's RunStatsRecorder,
+//                          the AdsManager and the ScoreManager count them)
 //   best_distance_m        the best score of one run, in metres: the
 //                          ScoreManager's count, revives included
 //   gates_passed           collectGem raises: gates, spiked balls and spring

@@ -10,6 +10,7 @@ void RunStatsRecorder::OnCreated() {
   Metrics& metrics = Rt().GetMetrics();
   runsStarted_ = &metrics.Get(kRunsStarted);
   deaths_ = &metrics.Get(kDeaths);
+  revives_ = &metrics.Get(kRevives);
   coins_ = &metrics.Get(kCoinsCollected);
   gems_ = &metrics.Get(kGemsCollected);
   powerUps_ = &metrics.Get(kPowerUpsCollected);
@@ -60,7 +61,10 @@ void RunStatsRecorder::CountRunStarted() {
   BeginPlay();
 }
 
-void RunStatsRecorder::PlayResumed() { BeginPlay(); }
+void RunStatsRecorder::PlayResumed() {
+  revives_->Add();
+  BeginPlay();
+}
 
 void RunStatsRecorder::CountDeath() {
   deaths_->Add();

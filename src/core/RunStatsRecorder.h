@@ -3,12 +3,14 @@
 // the run report:
 //   runs_started            every startGame
 //   deaths                  every askingToRevive
+//   revives                 every revive (a figure back after a watched advert)
 //   coins_collected         every collectCoin (coins picked up; the doubler
 //                           is the score counter's business)
 //   gems_collected          every collectGem
 //   powerups_collected      every power-up event raised with true
 //   runs_saved              (counted by the ScoreManager) every time a
 //                           run's totals were written to the store
+//   adverts_watched, adverts_closed   (counted by the AdsManager)
 //   play_frame_allocations  heap allocations of the frames of steady play:
 //                           from kWarmupSeconds game seconds after a
 //                           startGame or revive until askingToRevive (or
@@ -29,6 +31,7 @@ class RunStatsRecorder : public Component {
  public:
   static constexpr char kRunsStarted[] = "runs_started";
   static constexpr char kDeaths[] = "deaths";
+  static constexpr char kRevives[] = "revives";
   static constexpr char kCoinsCollected[] = "coins_collected";
   static constexpr char kGemsCollected[] = "gems_collected";
   static constexpr char kPowerUpsCollected[] = "powerups_collected";
@@ -65,6 +68,7 @@ class RunStatsRecorder : public Component {
 
   Metric* runsStarted_ = nullptr;
   Metric* deaths_ = nullptr;
+  Metric* revives_ = nullptr;
   Metric* coins_ = nullptr;
   Metric* gems_ = nullptr;
   Metric* powerUps_ = nullptr;

@@ -5,6 +5,7 @@
 #include "core/EventBroker.h"
 #include "core/GameManager.h"
 #include "game/SaveKeys.h"
+#include "platform/Metrics.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
 #include "platform/SceneObject.h"
@@ -31,6 +32,8 @@ void AdsManager::OnCreated() {
   }
   instance = this;
   Object().KeepAcrossSceneLoads();
+  watched_ = &Rt().GetMetrics().Get(kAdvertsWatched);
+  closed_ = &Rt().GetMetrics().Get(kAdvertsClosed);
 }
 
 void AdsManager::OnFirstFrame() {
@@ -54,8 +57,15 @@ void AdsManager::ShowRewarded(int rewNum) {
   // this one; it goes to whichever glue is current then, never to a
   // destroyed one, and carries its own request.
   ads->ShowRewarded([request = last_](AdResult result, std::string_view) {
-    if (instance != nullptr) instance->Complete(request, result == AdResult::kWatched);
+    if (instance == nullptr) return;
+    instance->Count(result);
+    instance->Complete(request, result == AdResult::kWatched);
   });
+}
+
+void AdsManager::Count(AdResult result) {
+  if (result == AdResult::kWatched) watched_->Add();
+  if (result == AdResult::kSkipped) closed_->Add();
 }
 
 void AdsManager::CompleteMethod(bool completed, std::string_view /*advertiser*/) {

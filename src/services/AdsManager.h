@@ -24,12 +24,14 @@
 #include <string_view>
 
 #include "platform/Component.h"
+#include "platform/services/AdService.h"
 
 namespace zorvane {
 
 class AchievementManager;
 class DailyRewards;
 class MenuManager;
+class Metric;
 
 class AdsManager : public Component {
  public:
@@ -59,6 +61,10 @@ class AdsManager : public Component {
 
   ~AdsManager() override;
 
+  // Report counters: adverts watched to the end and closed before it.
+  static constexpr char kAdvertsWatched[] = "adverts_watched";
+  static constexpr char kAdvertsClosed[] = "adverts_closed";
+
   void OnCreated() override;
   void OnFirstFrame() override;
   void OnDestroyed() override;
@@ -78,9 +84,12 @@ class AdsManager : public Component {
   };
 
   void Complete(const Request& request, bool completed);
+  void Count(AdResult result);
   void GiveReward(int reward);
 
   Request last_;
+  Metric* watched_ = nullptr;
+  Metric* closed_ = nullptr;
 };
 
 }  // namespace zorvane

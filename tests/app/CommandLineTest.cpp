@@ -45,6 +45,8 @@ TEST(CommandLine, AcceptsEveryOptionInBothSpellings) {
        }},
       {{"--report=out/run.json"}, [](AppOptions& o) { o.reportPath = "out/run.json"; }},
       {{"--autoplay"}, [](AppOptions& o) { o.autoplay = true; }},
+      {{"--autoplay-skill", "0.5"}, [](AppOptions& o) { o.autoplaySkill = 0.5; }},
+      {{"--autoplay-skill=0"}, [](AppOptions& o) { o.autoplaySkill = 0.0; }},
       {{"--record", "run.txt"}, [](AppOptions& o) { o.recordPath = "run.txt"; }},
       {{"--headless", "--replay=run.txt"},
        [](AppOptions& o) {
@@ -122,6 +124,9 @@ TEST(CommandLine, RejectsBadInputWithOneLineNamingTheOption) {
       // A headless run needs something to end it.
       {{"--headless"}, "--seconds"},
       {{"--headless", "--autoplay", "--scene", "2"}, "--headless"},
+      {{"--autoplay-skill", "1.5"}, "--autoplay-skill"},
+      {{"--autoplay-skill", "-0.1"}, "--autoplay-skill"},
+      {{"--autoplay-skill", "nan"}, "--autoplay-skill"},
       {{"--record", "a.txt", "--replay", "a.txt"}, "--record"},
       {{"--replay="}, "--replay"},
   };
@@ -136,9 +141,9 @@ TEST(CommandLine, RejectsBadInputWithOneLineNamingTheOption) {
 
 TEST(CommandLine, UsageListsEveryOption) {
   const std::string usage = UsageText();
-  for (std::string_view option :
-       {"--headless", "--seconds", "--scene", "--seed", "--data-dir", "--report", "--dump-store",
-        "--autoplay", "--screenshot", "--at", "--record", "--replay", "--help", "--version"}) {
+  for (std::string_view option : {"--headless", "--seconds", "--scene", "--seed", "--data-dir", "--report",
+                                  "--dump-store", "--autoplay", "--autoplay-skill", "--screenshot", "--at",
+                                  "--record", "--replay", "--help", "--version"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
 }
