@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <sstream>
@@ -8,6 +9,7 @@
 
 #include "app/App.h"
 #include "app/MiniJson.h"
+#include "app/RunReport.h"
 #include "game/SaveKeys.h"
 #include "platform/services/TempFolder.h"
 #include "platform/store/OpenPreferenceStore.h"
@@ -26,9 +28,12 @@ double Number(const JsonValue& doc, std::string_view key) {
   return field != nullptr ? field->number : std::nan("");
 }
 
+// The app's own measurements of the machine: every field it reserves but
+// the frame count, the game time, the scene and the seed.
 bool MachineField(std::string_view key) {
-  return key == "wall_seconds" || key.starts_with("frame_cpu_us") || key == "peak_rss_kb" ||
-         key == "heap_allocations_after_warmup" || key == "first_frame_ms" || key == "cpu_cores_per_second";
+  const auto reserved = ReservedReportFields();
+  const bool game = key == "frames" || key == "game_seconds" || key == "scene" || key == "seed";
+  return !game && std::find(reserved.begin(), reserved.end(), key) != reserved.end();
 }
 
 struct SkilledRun {

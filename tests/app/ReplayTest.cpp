@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <initializer_list>
@@ -16,6 +17,7 @@
 #include "app/MiniJson.h"
 #include "app/ReplayFile.h"
 #include "app/ReplayPlayer.h"
+#include "app/RunReport.h"
 #include "core/EventBroker.h"
 #include "core/GameManager.h"
 #include "game/SaveKeys.h"
@@ -53,9 +55,12 @@ class UnevenBackend final : public Backend {
 };
 
 // The fields that measure the machine, not the game.
+// The app's own measurements of the machine: every field it reserves but
+// the frame count, the game time, the scene and the seed.
 bool MachineField(std::string_view key) {
-  return key == "wall_seconds" || key == "frame_cpu_us_mean" || key == "frame_cpu_us_p99" ||
-         key == "peak_rss_kb" || key == "heap_allocations_after_warmup";
+  const auto reserved = ReservedReportFields();
+  const bool game = key == "frames" || key == "game_seconds" || key == "scene" || key == "seed";
+  return !game && std::find(reserved.begin(), reserved.end(), key) != reserved.end();
 }
 
 class ReplayTest : public ::testing::Test {
