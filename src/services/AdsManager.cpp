@@ -1,6 +1,6 @@
 #include "services/AdsManager.h"
 
-#include <cstdio>
+#include <ostream>
 
 #include "core/EventBroker.h"
 #include "core/GameManager.h"
@@ -12,16 +12,6 @@
 #include "platform/services/AdService.h"
 
 namespace zorvane {
-namespace {
-
-// Until the daily-reward and achievement panels take their rewards.
-void SayDropped(int reward) {
-  std::fprintf(stderr, "zorvane: a watched advert for reward %d was dropped: no panel takes it yet\n",
-               reward);
-}
-
-}  // namespace
-
 AdsManager::~AdsManager() {
   if (instance == this) instance = nullptr;
 }
@@ -98,7 +88,9 @@ void AdsManager::GiveReward(int reward) {
       break;
     case kDailyReward:
     case kAchievementReward:
-      SayDropped(reward);
+      // Until the daily-reward and achievement panels take their rewards.
+      Rt().Diagnostics() << "zorvane: a watched advert for reward " << reward
+                         << " was dropped: no panel takes it yet\n";
       break;
     default:
       break;

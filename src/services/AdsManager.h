@@ -7,7 +7,7 @@
 //   3  the scene's GameManager::ReviveMethod; not watched: the active scene
 //      is restarted through GameManager::CallsToRestartLevel
 //   4  dailyRewards' reward, 5  achievementManager's reward: until those
-//      panels exist a result for them is dropped with one line on stderr
+//      panels exist a result for them is dropped with one diagnostics line
 // With no advert ready a request does nothing at all.
 //
 // Each result answers the request it was shown for: it is read with that

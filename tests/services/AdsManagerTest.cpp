@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -196,10 +197,11 @@ TEST_F(AdsManagerTest, DailyAndAchievementRewardsAreDroppedWithOneLineUntilTheir
     EventBroker::ResetForTests();
     AdsMenu menu;
     menu.Enter(kMenu);
+    std::ostringstream diagnostics;
+    menu.rt.Services().diagnostics = &diagnostics;
     menu.ads->ShowRewarded(reward);
-    ::testing::internal::CaptureStderr();
     menu.services.ads.Complete(AdResult::kWatched);
-    const std::string said = ::testing::internal::GetCapturedStderr();
+    const std::string said = diagnostics.str();
 
     EXPECT_TRUE(menu.log->entries.empty());
     EXPECT_NE(said.find("reward " + std::to_string(reward)), std::string::npos) << said;
