@@ -5,8 +5,8 @@
 // by the AutoplayDriver through the input, or with --replay by a replay
 // file, and with --record writing one) and draws frames until
 // --seconds of simulated time have passed, the game asks to quit, the
-// window closes or a stop signal arrives (or, headless without --seconds,
-// the last screenshot is taken), takes the screenshots asked for on the
+// window closes or a stop signal arrives (or a replay's last frame has run,
+// or, headless without --seconds, the last screenshot is taken), takes the screenshots asked for on the
 // way, and writes the run report. Each of these ends is an orderly quit: a
 // run in play is saved as leaving it to the menu would save it, and every
 // component is disabled (saving what it saves then) when the runtime goes.

@@ -37,8 +37,12 @@ void AutoplayPilot::Forget() {
 void AutoplayPilot::Fly(Runtime& rt, float frameSeconds) {
   const PlayerController* figure = PlayerController::instance;
   if (!view_.Watching() || figure == nullptr || !figure->IsActiveAndEnabled() || figure->rb == nullptr) {
-    // A figure given back ends its plan; the next one starts afresh.
+    // A figure given back ends its plan and its slips; the next one starts
+    // afresh.
     planner_.Forget();
+    lateTap_ = Tap::kNone;
+    lateFrames_ = 0;
+    missedFrames_ = 0;
     return;
   }
   Time& time = rt.GetTime();
