@@ -219,6 +219,13 @@ int Run(const Options& options) {
       Milliseconds(loaded - start), firstFrame);
   std::printf("busy scene: %zu world items, %zu UI items, %d geometry batches per frame\n", stats.worldItems,
               stats.uiItems, stats.geometryCalls);
+  const PlayArea area = backend->Sdl().CurrentPlayArea();
+  if (area.width > 0 && area.height > 0) {
+    std::printf(
+        "fill: the batches cover %.2f times the play area a frame (overlaps counted each time, parts off "
+        "screen too)\n",
+        stats.pixelsFilled / (static_cast<double>(area.width) * area.height));
+  }
   if (!frames.empty()) {
     std::printf("frame (game + draw + present) over %zu frames: median %.2f ms, p99 %.2f ms\n", frames.size(),
                 Percentile(frames, 0.5), Percentile(frames, 0.99));

@@ -160,11 +160,18 @@ profile_run() {
     awk '/^ *[0-9.]+%/ { share = $1 + 0; name = $2; if (name ~ /^\[JIT\]/) name = "[JIT]"; sum[name] += share }
          END { for (name in sum) printf "    %6.2f%%  %s\n", sum[name], name }' | sort -rn | head -10
   echo "  the main thread (zorvane) by library:"
-  perf report -i "$data" --stdio --no-children --comms zorvane --sort dso 2>/dev/null |
-    awk '/^ *[0-9.]+%/ { printf "    %s\n", $0 }' | head -8
+  perf report -i "$data" --stdio --no-children --sort comm,dso 2>/dev/null |
+    awk '/^ *[0-9.]+%/ && $2 == "zorvane" { printf "    %s  %s\n", $1, $3 }' | head -8
   echo "  by function, the JIT code left out:"
   perf report -i "$data" --stdio --no-children --sort dso,sym -g none 2>/dev/null |
     awk '/^ *[0-9.]+%/ && !/\[JIT\]/ { printf "    %s\n", $0 }' | head -20
+  if [ -x "$build/zorvane_bench" ]; then
+    # With the rasteriser on the main thread, that thread's CPU is the
+    # whole cost of a frame: the game, the drawing and the presenting.
+    echo "  one frame of scene $scene, rasterised on the main thread (zorvane_bench, LP_NUM_THREADS=0):"
+    LP_NUM_THREADS=0 "$build/zorvane_bench" --frames 600 --scene "$scene" --crowd off 2>/dev/null |
+      grep -E '^(fill|main-thread|start-up)' | sed 's/^/    /'
+  fi
 }
 
 echo "zorvane performance budget: $(git -C "$(dirname "$0")" describe --always --dirty 2>/dev/null || echo '?')," \
