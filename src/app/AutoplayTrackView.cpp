@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "game/Tags.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/Collider.h"
-#include "player/PlayerKeys.h"
 #include "track/Saw.h"
 #include "track/ShapeObstacle.h"
 #include "track/SpringObstacle.h"
@@ -69,10 +69,10 @@ void AutoplayTrackView::Scan(const Runtime& rt) {
     if (object.Tag().empty()) continue;
     const Collider* collider = object.GetComponent<Collider>();
     if (collider == nullptr) continue;
-    if (object.CompareTag(PlayerTag::kObstacle)) hazardZones_.push_back(collider);
-    if (object.CompareTag(PlayerTag::kGround)) groundBodies_.push_back(collider);
-    if (object.CompareTag(PlayerTag::kFloor)) floorZones_.push_back(collider);
-    if (object.CompareTag(PlayerTag::kShapeObstacle)) {
+    if (object.CompareTag(Tag::kObstacle)) hazardZones_.push_back(collider);
+    if (object.CompareTag(Tag::kGround)) groundBodies_.push_back(collider);
+    if (object.CompareTag(Tag::kFloor)) floorZones_.push_back(collider);
+    if (object.CompareTag(Tag::kShapeObstacle)) {
       if (const ShapeObstacle* gate = object.GetComponent<ShapeObstacle>())
         gateRefs_.push_back({gate, collider, object.GetComponent<SpringObstacle>(),
                              dynamic_cast<const CircleCollider*>(collider) != nullptr});

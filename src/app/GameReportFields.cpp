@@ -7,6 +7,7 @@
 #include "core/RunStatsRecorder.h"
 #include "game/Pool.h"
 #include "game/SaveKeys.h"
+#include "game/SceneIds.h"
 #include "hud/ScoreManager.h"
 #include "platform/Metrics.h"
 #include "platform/Runtime.h"
@@ -49,7 +50,7 @@ void GameReportFields::AfterFrame() {
   if (score_ != nullptr) bestDistance_->Set(std::max<std::int64_t>(bestDistance_->Value(), score_->score));
   // The menu's pool numbers its templates differently.
   const Pool* pool = Pool::instance;
-  if (pool == nullptr || rt_.Scenes().ActiveScene() < SaveKeys::kFirstTrackScene) return;
+  if (pool == nullptr || rt_.Scenes().ActiveScene() < SceneId::kFirstTrack) return;
   for (int id = 0; id < PoolId::kCount; ++id) {
     Metric& copies = *poolCopies_[static_cast<std::size_t>(id)];
     copies.Set(std::max<std::int64_t>(copies.Value(), pool->CopiesMade(id)));

@@ -4,8 +4,10 @@
 #include <chrono>
 
 #include "core/EventBroker.h"
+#include "game/AchievementIds.h"
 #include "game/Pool.h"
 #include "game/PoolIds.h"
+#include "game/QuestKeys.h"
 #include "game/SaveKeys.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
@@ -27,10 +29,6 @@ constexpr int kCountdownMessageColor = 1;
 constexpr std::string_view kPauseHeader = "Pause";
 constexpr std::string_view kReviveHeader = "Resume";
 constexpr std::string_view kGameOverHeader = "Game Over!";
-
-constexpr std::string_view kReviveQuest = "Revive";
-constexpr std::string_view kReviveAchievement = SaveKeys::kAchievementIds[5];
-static_assert(kReviveAchievement == "Revive yourself");
 
 // One, two and three days from the moment focus is lost.
 constexpr std::array<std::chrono::seconds, 3> kReminderDelays = {
@@ -151,11 +149,11 @@ void GameManager::ReviveMethod() {
   if (reviveSequence > 0) StopAllSequences();
   StartSequence(Revive());
   ++reviveSequence;
-  EventBroker::CallIncreaseAchievementCounter(kReviveAchievement, 1);
+  EventBroker::CallIncreaseAchievementCounter(AchievementId::kReviveYourself, 1);
 }
 
 Sequence GameManager::Revive() {
-  EventBroker::CallQuest(kReviveQuest, 1);
+  EventBroker::CallQuest(QuestKey::kRevive, 1);
   ShowQuestPanel(false);
   ShowRunHUD(true);
   for (std::string_view digit : kCountdownDigits) {

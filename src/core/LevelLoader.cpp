@@ -4,6 +4,7 @@
 
 #include "core/EventBroker.h"
 #include "game/SaveKeys.h"
+#include "game/SceneIds.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
 #include "platform/render/Animator.h"
@@ -46,7 +47,8 @@ Sequence LevelLoader::LoadScene(int sceneIndex) {
   // every raise, and the rule below holds on every frame until the switch.
   bool released = false;
   while (!load->IsDone()) {
-    if (TutorialSwitchedOff() || sceneIndex == kMenuScene) {
+    // Loading the menu never shows the tutorial panel.
+    if (TutorialSwitchedOff() || sceneIndex == SceneId::kMenu) {
       if (canLoadScene && !released) {
         load->AllowActivation(true);
         EventBroker::CallPlayMusic();

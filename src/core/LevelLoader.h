@@ -26,8 +26,6 @@ class SceneObject;
 
 class LevelLoader : public Component {
  public:
-  // Loading the menu never shows the tutorial panel.
-  static constexpr int kMenuScene = 1;
   // Curtain states.
   static constexpr std::string_view kFadeIn = "FadeIn";
   static constexpr std::string_view kEndFade = "EndFade";

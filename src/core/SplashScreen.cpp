@@ -1,6 +1,7 @@
 #include "core/SplashScreen.h"
 
 #include "core/EventBroker.h"
+#include "game/SceneIds.h"
 #include "platform/Runtime.h"
 
 namespace zorvane {
@@ -10,7 +11,7 @@ void SplashScreen::OnFirstFrame() { Rt().GetTime().SetTargetFrameRate(kTargetFra
 void SplashScreen::OnFrame() {
   timer += Rt().GetTime().DeltaTime();
   if (timer > kSplashSeconds && !loaded) {
-    EventBroker::CallLoadLevel(kMenuScene);
+    EventBroker::CallLoadLevel(SceneId::kMenu);
     loaded = true;
   }
 }

@@ -11,7 +11,6 @@ class SplashScreen : public Component {
  public:
   static constexpr int kTargetFrameRate = 60;
   static constexpr float kSplashSeconds = 2.0f;  // game seconds
-  static constexpr int kMenuScene = 1;
 
   // The menu has been asked for.
   bool loaded = false;

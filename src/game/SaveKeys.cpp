@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstring>
 
+#include "game/SceneIds.h"
 #include "platform/store/PreferenceStore.h"
 
 namespace zorvane {
@@ -68,11 +69,11 @@ int SaveKeys::ReadCurrentDay(const PreferenceStore& store) {
 }
 
 int SaveKeys::ReadCurrentLevel(const PreferenceStore& store, int levelCount) {
-  return ReadInRange(store, kCurrentLevel, kFirstTrackScene, levelCount, kFirstTrackScene);
+  return ReadInRange(store, kCurrentLevel, SceneId::kFirstTrack, levelCount, SceneId::kFirstTrack);
 }
 
 int SaveKeys::ReadCurrentLevelIndex(const PreferenceStore& store, int levelCount) {
-  return ReadCurrentLevel(store, levelCount) - kFirstTrackScene;
+  return ReadCurrentLevel(store, levelCount) - SceneId::kFirstTrack;
 }
 
 }  // namespace zorvane

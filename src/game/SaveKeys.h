@@ -7,10 +7,12 @@
 // {0}; the "0" before {0} in "OwnPlayer0{0}" and the like is a literal, so
 // character 12 is "OwnPlayer012". Family keys are built in a fixed buffer
 // (SaveKeys::Key) and never touch the heap.
-#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "game/QuestKeys.h"
+#include "game/SceneIds.h"
 
 namespace zorvane {
 
@@ -58,30 +60,14 @@ class SaveKeys {
   static constexpr std::string_view kVibrations = "Vibrations";
   static constexpr std::string_view kCantShowTutorial2 = "CantShowTutorial2";
 
-  // The ten achievement ids, in achievement-number order; each id is also
-  // the key of its counter.
-  static constexpr int kAchievementCount = 10;
-  static constexpr std::array<std::string_view, kAchievementCount> kAchievementIds = {
-      "100m in Single Run",
-      "300m in Single Run",
-      "500m in Single Run",
-      "Fulfill Quests",
-      "Get Daily Reward",
-      "Revive yourself",
-      "Collect Power-Ups",
-      "Overcome the circular obstacle",
-      "Overcome the square obstacle",
-      "Overcome the star obstacle",
-  };
   static constexpr std::string_view kOwnedSuffix = "Owned";
 
   // Ranges of the stored indices.
-  static constexpr int kCharacterCount = 16;     // "ChoosenPlayer", "OwnPlayer0{0}"
-  static constexpr int kPowerUpLevelCount = 11;  // upgrade levels 0..10
-  static constexpr int kQuestCount = 9;          // quest numbers 0..8
+  static constexpr int kCharacterCount = 16;            // "ChoosenPlayer", "OwnPlayer0{0}"
+  static constexpr int kPowerUpLevelCount = 11;         // upgrade levels 0..10
+  static constexpr int kQuestCount = QuestKey::kCount;  // quest numbers 0..8
   static constexpr int kQuestSlotCount = 3;
-  static constexpr int kDayCount = 5;         // "CurrentDay" 0..4
-  static constexpr int kFirstTrackScene = 2;  // "CurrentLevel" = level index + 2
+  static constexpr int kDayCount = 5;  // "CurrentDay" 0..4
 
   // "OwnPlayer0{0}", character number 0..15.
   static Key OwnPlayer(int character);
@@ -92,7 +78,8 @@ class SaveKeys {
   // "CurrentQuest0{0}" and "QuestCounter0{0}", quest slot 0..2.
   static Key CurrentQuest(int slot);
   static Key QuestCounter(int slot);
-  // achievement id + "Owned". Any id length, so this one may allocate; it is
+  // achievement id (AchievementId) + "Owned". Any id length, so this one may
+  // allocate; it is
   // only used on panel refreshes and claims, never per frame.
   static std::string AchievementOwned(std::string_view achievementId);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/EventBroker.h"
+#include "game/SoundIds.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Canvas.h"
@@ -146,7 +147,7 @@ void PowerUpManager::Switch(bool on, bool& isActive, float& timer, float fullTim
     if (fill != nullptr) fill->SetFillAmount(1.0f);
   }
   Show(widget, on);
-  EventBroker::CallPlaySound(on ? kStartSound : kStopSound);
+  EventBroker::CallPlaySound(on ? SoundId::kPowerUpOn : SoundId::kPowerUpOff);
   canCheckPos = true;
 }
 

@@ -49,8 +49,6 @@ class PowerUpManager : public Component {
   static constexpr float kLagPreventSeconds = 2.0f;  // game seconds
   static constexpr int kLagPreventOrder = -200;
   static constexpr int kShownOrder = 300;
-  static constexpr int kStartSound = 6;
-  static constexpr int kStopSound = 7;
 
   // Scene settings: each power-up's widget placement, the widget (shown
   // while it runs) and its fill image.

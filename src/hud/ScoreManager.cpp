@@ -2,6 +2,7 @@
 
 #include "core/EventBroker.h"
 #include "core/RunStatsRecorder.h"
+#include "game/QuestKeys.h"
 #include "game/SaveKeys.h"
 #include "hud/RunSave.h"
 #include "hud/StoredCurrency.h"
@@ -12,10 +13,6 @@
 
 namespace zorvane {
 namespace {
-
-static_assert(ScoreManager::kDistanceAchievements[0] == SaveKeys::kAchievementIds[2]);
-static_assert(ScoreManager::kDistanceAchievements[1] == SaveKeys::kAchievementIds[1]);
-static_assert(ScoreManager::kDistanceAchievements[2] == SaveKeys::kAchievementIds[0]);
 
 void ShowNumber(Label* label, int value) {
   if (label != nullptr) label->SetNumber(value);
@@ -92,7 +89,7 @@ void ScoreManager::CollectCoin() {
   const int collected = coinMultiplier + 1;
   coins = StoredCurrency::SaturatingAdd(coins, collected);
   ShowNumber(collectibleText, coins);
-  EventBroker::CallQuest(kCoinQuest, collected);
+  EventBroker::CallQuest(QuestKey::kPickUpCoins, collected);
 }
 
 void ScoreManager::CollectGem() {

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "game/AchievementIds.h"
 #include "hud/RunSave.h"
 #include "platform/Component.h"
 
@@ -36,14 +37,13 @@ class ScoreManager : public Component {
   // strictly past this.
   static constexpr float kSecondsPerMetre = 1.0f;
   static constexpr std::string_view kMetreSuffix = " m";
-  static constexpr std::string_view kCoinQuest = "PickUpCoins";
   // Real seconds between checkpoints of the run in progress, at the least.
   static constexpr float kCheckpointSeconds = 1.0f;
   // A new high score raises each of these it reaches, in this order.
   static constexpr int kDistanceAchievementCount = 3;
   static constexpr int kDistanceThresholds[kDistanceAchievementCount] = {500, 300, 100};
   static constexpr std::string_view kDistanceAchievements[kDistanceAchievementCount] = {
-      "500m in Single Run", "300m in Single Run", "100m in Single Run"};
+      AchievementId::k500mInSingleRun, AchievementId::k300mInSingleRun, AchievementId::k100mInSingleRun};
 
   // Scene settings, owned by the scene; each may be absent.
   Label* collectibleText = nullptr;  // the run's coins

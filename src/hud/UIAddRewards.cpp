@@ -5,6 +5,7 @@
 #include "core/EventBroker.h"
 #include "game/PoolIds.h"
 #include "game/SaveKeys.h"
+#include "game/SoundIds.h"
 #include "hud/StoredCurrency.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
@@ -105,7 +106,7 @@ void UIAddRewards::CreditStep(int kind, int step) {
   const int stored = StoredCurrency::Add(*store, rewardKind.key, step);
   Label* label = kind == kCoinsKind ? coinText : gemsText;
   if (label != nullptr) label->SetNumber(stored);
-  EventBroker::CallPlaySound(kStepSound);
+  EventBroker::CallPlaySound(SoundId::kCoin);
   const RectPlacement* at = kind == kCoinsKind ? coinTextPosition : gemsTextPosition;
   if (at != nullptr) EventBroker::CallSpawnEffect(rewardKind.effectPoolId, at->WorldPosition());
 }

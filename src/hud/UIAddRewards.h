@@ -44,7 +44,6 @@ class UIAddRewards : public Component {
   static constexpr int kSteps = 10;
   // Game seconds from the panel being seen to the first step.
   static constexpr float kStartDelaySeconds = 1.0f;
-  static constexpr int kStepSound = 5;
 
   // Scene settings.
   // Rewards are counted while this panel and all its parents are active.

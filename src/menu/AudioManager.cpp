@@ -2,6 +2,7 @@
 
 #include "core/EventBroker.h"
 #include "game/SaveKeys.h"
+#include "game/SceneIds.h"
 #include "menu/AudioSettings.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
@@ -60,7 +61,7 @@ void AudioManager::PlaySound(int soundID) {
 void AudioManager::PlayMusic() { switchDue_ = true; }
 
 AudioManager::MusicFor AudioManager::MusicForScene(int sceneIndex) {
-  return sceneIndex >= SaveKeys::kFirstTrackScene ? MusicFor::kTracks : MusicFor::kMenu;
+  return sceneIndex >= SceneId::kFirstTrack ? MusicFor::kTracks : MusicFor::kMenu;
 }
 
 void AudioManager::SwitchMusic() {

@@ -6,6 +6,7 @@
 
 #include "core/EventBroker.h"
 #include "game/SaveKeys.h"
+#include "game/SceneIds.h"
 #include "hud/StoredCurrency.h"
 #include "menu/IAmEnabled.h"
 #include "platform/Input.h"
@@ -104,8 +105,7 @@ bool MenuManager::Shown(int menuID) const {
 void MenuManager::PlayBtn() {
   ChooseMenu(kCloseSmallMenus);
   const PreferenceStore* store = Store();
-  const int level =
-      store != nullptr ? SaveKeys::ReadCurrentLevel(*store, levelCount) : SaveKeys::kFirstTrackScene;
+  const int level = store != nullptr ? SaveKeys::ReadCurrentLevel(*store, levelCount) : SceneId::kFirstTrack;
   EventBroker::CallLoadLevel(level);
   // A second tap during the fade would start a second load.
   if (playBtn != nullptr) playBtn->interactable = false;

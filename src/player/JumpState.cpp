@@ -1,12 +1,14 @@
 #include "player/JumpState.h"
 
 #include "core/EventBroker.h"
+#include "game/QuestKeys.h"
+#include "game/SoundIds.h"
+#include "game/Tags.h"
 #include "platform/SceneObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Contact.h"
 #include "platform/physics/Rigidbody.h"
 #include "player/PlayerController.h"
-#include "player/PlayerKeys.h"
 #include "player/PlayerTaps.h"
 
 namespace zorvane {
@@ -15,14 +17,14 @@ void JumpState::EnterToState(PlayerController& player) {
   rb = player.GetRb();
   jump = true;
   takeoffStep_ = false;
-  EventBroker::CallPlaySound(PlayerSound::kJump);
+  EventBroker::CallPlaySound(SoundId::kJump);
   jumpCounter = 0;
 }
 
 void JumpState::Tick(PlayerController& player) {
   if (jumpCounter != 0 || !PlayerTaps::JumpTap(player.Rt())) return;
-  EventBroker::CallQuest(PlayerQuest::kJumps, 1);
-  EventBroker::CallPlaySound(PlayerSound::kAirJump);
+  EventBroker::CallQuest(QuestKey::kJumps, 1);
+  EventBroker::CallPlaySound(SoundId::kAirJump);
   jump = true;
   jumpCounter = 1;
 }
@@ -37,11 +39,11 @@ void JumpState::PhysicsTick(PlayerController& player) {
 
 void JumpState::OnContact(PlayerController& player, const Contact& contact) {
   if (takeoffStep_ || contact.otherObject == nullptr) return;
-  if (contact.otherObject->CompareTag(PlayerTag::kGround)) player.TransitionToState(player.RunState);
+  if (contact.otherObject->CompareTag(Tag::kGround)) player.TransitionToState(player.RunState);
 }
 
 void JumpState::OnZoneEnter(PlayerController& player, Collider& zone) {
-  if (zone.Object().CompareTag(PlayerTag::kFloor)) player.TransitionToState(player.OnFloorState);
+  if (zone.Object().CompareTag(Tag::kFloor)) player.TransitionToState(player.OnFloorState);
 }
 
 void JumpState::OnZoneExit(PlayerController& /*player*/, Collider& /*zone*/) {}

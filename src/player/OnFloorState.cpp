@@ -1,12 +1,14 @@
 #include "player/OnFloorState.h"
 
 #include "core/EventBroker.h"
+#include "game/QuestKeys.h"
+#include "game/SoundIds.h"
+#include "game/Tags.h"
 #include "platform/SceneObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Contact.h"
 #include "platform/physics/Rigidbody.h"
 #include "player/PlayerController.h"
-#include "player/PlayerKeys.h"
 #include "player/PlayerTaps.h"
 
 namespace zorvane {
@@ -21,8 +23,8 @@ void OnFloorState::EnterToState(PlayerController& player) {
 void OnFloorState::Tick(PlayerController& player) {
   if (jumpCounter != 0 || !PlayerTaps::JumpTap(player.Rt())) return;
   jump = true;
-  EventBroker::CallQuest(PlayerQuest::kJumps, 1);
-  EventBroker::CallPlaySound(PlayerSound::kJump);
+  EventBroker::CallQuest(QuestKey::kJumps, 1);
+  EventBroker::CallPlaySound(SoundId::kJump);
   jumpCounter += 1;
 }
 
@@ -41,14 +43,13 @@ void OnFloorState::PhysicsTick(PlayerController& player) {
 void OnFloorState::OnContact(PlayerController& player, const Contact& contact) {
   if (takeoffStep_ || contact.otherObject == nullptr) return;
   const SceneObject& other = *contact.otherObject;
-  if (other.CompareTag(PlayerTag::kGround) && other.Position().y < player.Object().Position().y)
-    jumpCounter = 0;
+  if (other.CompareTag(Tag::kGround) && other.Position().y < player.Object().Position().y) jumpCounter = 0;
 }
 
 void OnFloorState::OnZoneEnter(PlayerController& /*player*/, Collider& /*zone*/) {}
 
 void OnFloorState::OnZoneExit(PlayerController& player, Collider& zone) {
-  if (zone.Object().CompareTag(PlayerTag::kFloor)) player.TransitionToState(player.RunState);
+  if (zone.Object().CompareTag(Tag::kFloor)) player.TransitionToState(player.RunState);
 }
 
 }  // namespace zorvane

@@ -6,16 +6,19 @@
 #include <string_view>
 
 #include "core/EventBroker.h"
+#include "game/AchievementIds.h"
 #include "game/Pool.h"
 #include "game/PoolIds.h"
+#include "game/QuestKeys.h"
 #include "game/SaveKeys.h"
+#include "game/SoundIds.h"
+#include "game/Tags.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
-#include "player/PlayerKeys.h"
 #include "player/PlayerTaps.h"
 #include "track/CameraFollow.h"
 #include "track/PlayerEffects.h"
@@ -36,9 +39,9 @@ struct Pickup {
 };
 
 constexpr std::array<Pickup, 3> kPickups{{
-    {PlayerTag::kPowerUp01, 1, PlayerQuest::kPickUpMagnet, false},
-    {PlayerTag::kPowerUp02, 2, PlayerQuest::kPickUpCoinDoubler, false},
-    {PlayerTag::kPowerUp03, 3, PlayerQuest::kPickUpMultiform, true},
+    {Tag::kPowerUp01, 1, QuestKey::kPickUpMagnet, false},
+    {Tag::kPowerUp02, 2, QuestKey::kPickUpCoinDoubler, false},
+    {Tag::kPowerUp03, 3, QuestKey::kPickUpMultiform, true},
 }};
 
 const Pickup* FindPickup(const SceneObject& object) {
@@ -71,7 +74,7 @@ void CollectPickup(const Pickup& pickup, SceneObject& object, Vec3 figurePositio
   RaisePowerUp(pickup.powerUp);
   EventBroker::CallQuest(pickup.quest, 1);
   if (pickup.effectFirst) SpawnAt(PoolId::PickupEffectOf(pickup.powerUp), figurePosition);
-  EventBroker::CallIncreaseAchievementCounter(PlayerAchievement::kCollectPowerUps, 1);
+  EventBroker::CallIncreaseAchievementCounter(AchievementId::kCollectPowerUps, 1);
   EventBroker::CallVibration();
   if (!pickup.effectFirst) SpawnAt(PoolId::PickupEffectOf(pickup.powerUp), figurePosition);
   GiveBack(PoolId::PickupOf(pickup.powerUp), object);
@@ -101,11 +104,11 @@ void PlayerController::PoverUp03Collected(bool collected) {
 void PlayerController::GlobalCollisions(Collider& zone) {
   SceneObject& other = zone.Object();
   const bool protectedNow = currentState == &ReviveState;
-  if (other.CompareTag(PlayerTag::kObstacle)) {
+  if (other.CompareTag(Tag::kObstacle)) {
     if (!protectedNow) Die();
     return;
   }
-  if (other.CompareTag(PlayerTag::kShapeObstacle)) {
+  if (other.CompareTag(Tag::kShapeObstacle)) {
     // The gate judges the shape and, on a wrong one, ends the run itself.
     ShapeObstacle* gate = other.GetComponent<ShapeObstacle>();
     if (!protectedNow && gate != nullptr) gate->Collision(shapeNumber, Object());
@@ -210,7 +213,7 @@ void PlayerController::RejudgeTouchingZones() {
 
 void PlayerController::NextShape() {
   if (shapeVFX != nullptr) shapeVFX->Play();
-  EventBroker::CallPlaySound(PlayerSound::kShapeSwitch);
+  EventBroker::CallPlaySound(SoundId::kShapeSwitch);
   shapeNumber = shapeNumber < EventBroker::shapeCount ? shapeNumber + 1 : 0;
   ShowShape(shapeNumber);
   EventBroker::CallChangeShape();
@@ -224,7 +227,7 @@ void PlayerController::ShowShape(int shape) {
 
 void PlayerController::Die() {
   SceneObject& figure = Object();
-  EventBroker::CallPlaySound(PlayerSound::kDeath);
+  EventBroker::CallPlaySound(SoundId::kDeath);
   EventBroker::CallAskingToRevive();
   EventBroker::CallVibration();
   SpawnAt(PoolId::kDeathEffect, figure.Position());

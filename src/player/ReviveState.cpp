@@ -1,9 +1,9 @@
 #include "player/ReviveState.h"
 
 #include "core/EventBroker.h"
+#include "game/QuestKeys.h"
 #include "platform/physics/Rigidbody.h"
 #include "player/PlayerController.h"
-#include "player/PlayerKeys.h"
 #include "player/PlayerTaps.h"
 
 namespace zorvane {
@@ -24,7 +24,7 @@ void ReviveState::Tick(PlayerController& player) {
   reviveTimer += rt.GetTime().DeltaTime();
   if (reviveTimer > kProtectionSeconds) ExitFromReviveState(player, player.RunState);
   if (reviveTimer > kEarliestJumpSeconds && PlayerTaps::JumpTap(rt)) {
-    EventBroker::CallQuest(PlayerQuest::kJumps, 1);
+    EventBroker::CallQuest(QuestKey::kJumps, 1);
     ExitFromReviveState(player, player.JumpState);
   }
   Flickering(player);

@@ -1,11 +1,12 @@
 #include "player/RunState.h"
 
 #include "core/EventBroker.h"
+#include "game/QuestKeys.h"
+#include "game/Tags.h"
 #include "platform/SceneObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "player/PlayerController.h"
-#include "player/PlayerKeys.h"
 #include "player/PlayerTaps.h"
 #include "track/CameraFollow.h"
 
@@ -19,7 +20,7 @@ void RunState::EnterToState(PlayerController& player) {
 void RunState::Tick(PlayerController& player) {
   Runtime& rt = player.Rt();
   if (!PlayerTaps::Tapped(rt)) return;
-  EventBroker::CallQuest(PlayerQuest::kJumps, 1);
+  EventBroker::CallQuest(QuestKey::kJumps, 1);
   if (PlayerTaps::JumpTap(rt)) player.TransitionToState(player.JumpState);
 }
 
@@ -31,7 +32,7 @@ void RunState::PhysicsTick(PlayerController& player) {
 void RunState::OnContact(PlayerController& /*player*/, const Contact& /*contact*/) {}
 
 void RunState::OnZoneEnter(PlayerController& player, Collider& zone) {
-  if (zone.Object().CompareTag(PlayerTag::kFloor)) player.TransitionToState(player.OnFloorState);
+  if (zone.Object().CompareTag(Tag::kFloor)) player.TransitionToState(player.OnFloorState);
 }
 
 void RunState::OnZoneExit(PlayerController& /*player*/, Collider& /*zone*/) {}

@@ -1,10 +1,10 @@
 #include "player/SpringState.h"
 
+#include "game/Tags.h"
 #include "platform/SceneObject.h"
 #include "platform/physics/Contact.h"
 #include "platform/physics/Rigidbody.h"
 #include "player/PlayerController.h"
-#include "player/PlayerKeys.h"
 
 namespace zorvane {
 namespace {
@@ -25,7 +25,7 @@ void SpringState::PhysicsTick(PlayerController& /*player*/) {
 
 void SpringState::OnContact(PlayerController& player, const Contact& contact) {
   if (stepsSinceLaunch_ <= kLaunchSteps || contact.otherObject == nullptr) return;
-  if (!contact.otherObject->CompareTag(PlayerTag::kGround)) return;
+  if (!contact.otherObject->CompareTag(Tag::kGround)) return;
   player.ShowSprite();
   player.TransitionToState(player.RunState);
 }

@@ -23,6 +23,8 @@
 #include <array>
 #include <string_view>
 
+#include "game/AchievementIds.h"
+#include "game/QuestKeys.h"
 #include "game/SaveKeys.h"
 #include "platform/Component.h"
 #include "platform/Sequence.h"
@@ -47,8 +49,7 @@ class QuestManager : public Component {
   // Completed sets whose reward waits at most; a larger stored count can only
   // come from outside the game and is cut to this.
   static constexpr int kMaxPendingSets = 10;
-  static constexpr std::string_view kAchievementID = SaveKeys::kAchievementIds[3];
-  static_assert(kAchievementID == "Fulfill Quests");
+  static constexpr std::string_view kAchievementID = AchievementId::kFulfillQuests;
 
   // The quest table, by quest number: what the list shows, the key raised
   // with quest, and the count that completes the quest.
@@ -56,10 +57,7 @@ class QuestManager : public Component {
       "Jump",   "Collect Gems", "PickUp Magnet", "PickUp Double Coin", "PickUp Multiform",
       "Revive", "PickUp Coins", "Spiked Ball",   "Mega Jump",
   };
-  std::array<std::string_view, kQuestCount> prefsNames = {
-      "Jumps",  "CollectGems", "PickUpMagnet", "PickUpCoinDoubler", "PickUpMultiform",
-      "Revive", "PickUpCoins", "Spikeball",    "MegaJump",
-  };
+  std::array<std::string_view, kQuestCount> prefsNames = QuestKey::kAll;
   std::array<int, kQuestCount> goals = {10, 20, 3, 3, 3, 3, 100, 20, 15};
 
   // Scene settings.

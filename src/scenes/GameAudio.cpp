@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "game/SoundIds.h"
 #include "platform/Runtime.h"
 #include "platform/audio/AudioSource.h"
 
@@ -38,8 +39,8 @@ AudioManager& BuildAudioManager(Runtime& rt) {
     manager.music.push_back(&track);
     manager.musicFor.push_back(kMusicTracks[k].scenes);
   }
-  for (std::size_t n = 0; n < kSoundClips.size(); ++n) {
-    AudioSource& sound = AddSource(rt, object, "Sound" + std::to_string(n), kSoundClips[n]);
+  for (std::size_t n = 0; n < SoundId::kClips.size(); ++n) {
+    AudioSource& sound = AddSource(rt, object, "Sound" + std::to_string(n), SoundId::kClips[n]);
     sound.group = AudioGroup::kSound;
     sound.volume = kSoundVolume;
     manager.sounds.push_back(&sound);

@@ -4,7 +4,8 @@
 // manager's object. Every scene builds one through BuildLevelLoader; only
 // the first survives (see AudioManager).
 //
-// The clip names are those the window's audio output synthesizes.
+// The clip names are those the window's audio output synthesizes; the sound
+// numbers and their clips are SoundId (game/SoundIds.h).
 #include <array>
 #include <string_view>
 
@@ -13,12 +14,6 @@
 namespace zorvane {
 
 class Runtime;
-
-// By sound number: 0 jump from the ground, 1 second jump in the air, 2 shape
-// switch, 3 death, 4 shape gate passed, 5 coin or purchase, 6 power-up on,
-// 7 power-up off.
-inline constexpr std::array<std::string_view, 8> kSoundClips{
-    "jump", "double_jump", "switch", "death", "gate", "coin", "powerup_on", "powerup_off"};
 
 struct MusicTrack {
   std::string_view clip;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/SaveKeys.h"
+#include "game/SceneIds.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
 #include "scenes/MenuScene.h"
@@ -12,10 +13,10 @@
 namespace zorvane {
 
 void RegisterGameScenes(SceneManager& scenes) {
-  scenes.Register(kSplashSceneIndex, "Splash", BuildSplashScene);
-  scenes.Register(kMenuSceneIndex, "Menu", BuildMenuScene);
+  scenes.Register(SceneId::kSplash, "Splash", BuildSplashScene);
+  scenes.Register(SceneId::kMenu, "Menu", BuildMenuScene);
   for (int level = 0; level < kTrackThemeCount; ++level) {
-    const int sceneIndex = SaveKeys::kFirstTrackScene + level;
+    const int sceneIndex = SceneId::kFirstTrack + level;
     scenes.Register(sceneIndex, "Track" + std::to_string(level),
                     [sceneIndex](Runtime& rt) { BuildTrackScene(rt, sceneIndex); });
   }

@@ -4,6 +4,7 @@
 #include "game/Pool.h"
 #include "game/PoolIds.h"
 #include "game/SaveKeys.h"
+#include "game/SceneIds.h"
 #include "menu/MenuLinks.h"
 #include "menu/MenuManager.h"
 #include "platform/Runtime.h"
@@ -97,7 +98,7 @@ Template EffectTemplate(const char* name, int poolId, Color color) {
 // Scenes 2 .. n + 1 registered without a gap.
 int TrackSceneCount(const SceneManager& scenes) {
   int count = 0;
-  while (scenes.Has(SaveKeys::kFirstTrackScene + count)) ++count;
+  while (scenes.Has(SceneId::kFirstTrack + count)) ++count;
   return count;
 }
 

@@ -12,8 +12,6 @@ namespace zorvane {
 
 class Runtime;
 
-inline constexpr int kMenuSceneIndex = 1;
-
 // The panels of the menu scene, as indices into MenuManager::menus (big)
 // and MenuManager::btnsMenus (small). Big menus 0, 1 and 4 mean what
 // MenuManager says; the back key's panel 1 is here the question whether to

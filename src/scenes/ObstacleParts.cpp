@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/Tags.h"
 #include "platform/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CircleCollider.h"
@@ -12,7 +13,6 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
-#include "player/PlayerKeys.h"
 #include "scenes/TrackLayout.h"
 #include "track/Line.h"
 #include "track/Saw.h"
@@ -105,7 +105,7 @@ SceneObject& AddMatchGlow(Runtime& rt, SceneObject& gate, Vec2 local) {
 }
 
 ShapeObstacle& AddShapeObstacle(SceneObject& object, SceneObject& vfx) {
-  object.SetTag(std::string(PlayerTag::kShapeObstacle));
+  object.SetTag(std::string(Tag::kShapeObstacle));
   ShapeObstacle& gate = object.AddComponent<ShapeObstacle>();
   gate.shapes = ShapeSprites();
   gate.vfx = &vfx;
@@ -161,7 +161,7 @@ SceneObject& AddSpikes(Runtime& rt, SceneObject& set, float x, float width, floa
 SceneObject& AddHazard(Runtime& rt, SceneObject& set, const char* name, Vec2 centre, Vec2 size,
                        const char* sprite) {
   SceneObject& hazard = Child(rt, set, name, centre);
-  hazard.SetTag(std::string(PlayerTag::kObstacle));
+  hazard.SetTag(std::string(Tag::kObstacle));
   AddZone(hazard, size);
   AddSprite(hazard, sprite, size);
   return hazard;
@@ -170,7 +170,7 @@ SceneObject& AddHazard(Runtime& rt, SceneObject& set, const char* name, Vec2 cen
 SceneObject& AddRaisedGround(Runtime& rt, SceneObject& set, float left, float right, float top) {
   const Vec2 size{right - left, top};
   SceneObject& block = Child(rt, set, "RaisedGround", {(left + right) * 0.5f, top * 0.5f});
-  block.SetTag(std::string(PlayerTag::kGround));
+  block.SetTag(std::string(Tag::kGround));
   // The figure's ground ray looks for ground on this layer only.
   block.SetLayer(TrackGeometry::kGroundLayer);
   block.AddComponent<BoxCollider>().SetSize(size);
@@ -231,7 +231,7 @@ Saw& AddSaw(Runtime& rt, SceneObject& set, Vec2 from, Vec2 to, Vec2 anchor) {
   SceneObject& end0 = Child(rt, set, "SawEnd0", from);
   SceneObject& end1 = Child(rt, set, "SawEnd1", to);
   SceneObject& blade = Child(rt, set, "SawBlade", from);
-  blade.SetTag(std::string(PlayerTag::kObstacle));
+  blade.SetTag(std::string(Tag::kObstacle));
   AddCircleZone(blade, kSawRadius);
   AddSprite(blade, "saw", {kSawSprite, kSawSprite});
 
@@ -247,7 +247,7 @@ Saw& AddSaw(Runtime& rt, SceneObject& set, Vec2 from, Vec2 to, Vec2 anchor) {
 SceneObject& AddFloorZone(Runtime& rt, SceneObject& set, float left, float right, float height) {
   const Vec2 size{right - left, height};
   SceneObject& zone = Child(rt, set, "FloorZone", {(left + right) * 0.5f, height * 0.5f});
-  zone.SetTag(std::string(PlayerTag::kFloor));
+  zone.SetTag(std::string(Tag::kFloor));
   AddZone(zone, size);
   AddSprite(zone, "floor_zone", size, kBackOrder).color = kFloorTint;
   return zone;

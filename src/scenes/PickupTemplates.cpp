@@ -3,9 +3,11 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "game/AutoReturnToQueue.h"
 #include "game/PoolIds.h"
+#include "game/Tags.h"
 #include "platform/SceneObject.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/render/ParticleSystem.h"
@@ -23,15 +25,15 @@ constexpr Color kCoinBurstColor{1.0f, 0.82f, 0.2f, 1.0f};
 
 struct PickupKind {
   const char* name;
-  const char* tag;
+  std::string_view tag;
   const char* sprite;
   Color burst;
 };
 // Indexed by power-up number - 1.
 constexpr std::array<PickupKind, 3> kPickups{{
-    {"MagnetPickup", "PowerUp01", "pickup_magnet", {0.9f, 0.25f, 0.3f, 1.0f}},
-    {"CoinDoublerPickup", "PowerUp02", "pickup_doubler", {1.0f, 0.75f, 0.15f, 1.0f}},
-    {"MultiformPickup", "PowerUp03", "pickup_multiform", {0.45f, 0.5f, 1.0f, 1.0f}},
+    {"MagnetPickup", Tag::kPowerUp01, "pickup_magnet", {0.9f, 0.25f, 0.3f, 1.0f}},
+    {"CoinDoublerPickup", Tag::kPowerUp02, "pickup_doubler", {1.0f, 0.75f, 0.15f, 1.0f}},
+    {"MultiformPickup", Tag::kPowerUp03, "pickup_multiform", {0.45f, 0.5f, 1.0f, 1.0f}},
 }};
 
 struct Burst {
@@ -98,7 +100,7 @@ Template PickupTemplate(int powerUp) {
   return [powerUp](Runtime& rt) -> SceneObject& {
     const PickupKind& kind = KindOf(powerUp);
     SceneObject& object = Collectible(rt, kind.name, kind.sprite, kPickupRadius, PoolId::PickupOf(powerUp));
-    object.SetTag(kind.tag);
+    object.SetTag(std::string(kind.tag));
     return object;
   };
 }

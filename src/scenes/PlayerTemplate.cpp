@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "game/SaveKeys.h"
+#include "game/Tags.h"
 #include "platform/SceneObject.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -12,7 +13,6 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Trail.h"
 #include "player/PlayerController.h"
-#include "player/PlayerKeys.h"
 #include "scenes/TrackLayout.h"
 #include "scenes/TrackThemes.h"
 #include "track/MyShadow.h"
@@ -142,7 +142,7 @@ std::string PlayerSpriteId(int character, int shape) {
 
 SceneObject& BuildPlayerFigure(Runtime& rt) {
   SceneObject& figure = rt.CreateObject("Player");
-  figure.SetTag(std::string(PlayerTag::kPlayer));
+  figure.SetTag(std::string(Tag::kPlayer));
 
   Rigidbody& rigidbody = figure.AddComponent<Rigidbody>();
   rigidbody.SetGravityScale(PlayerFigure::kGravityScale);

@@ -1,6 +1,7 @@
 #include "scenes/RunPanels.h"
 
 #include "core/GameManager.h"
+#include "game/SceneIds.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -28,7 +29,6 @@ constexpr int kRightSlot = 2;
 constexpr TextStyle kControlText{34, {1.0f, 1.0f, 1.0f, 1.0f}};
 constexpr ButtonStyle kControlStyle{{0.2f, 0.55f, 0.95f, 1.0f}, kControlText};
 constexpr ButtonStyle kReviveStyle{{0.25f, 0.75f, 0.35f, 1.0f}, kControlText};
-constexpr int kMenuScene = 1;
 
 }  // namespace
 
@@ -53,7 +53,7 @@ RunPanels BuildRunPanels(Runtime& rt, GameManager& run, int sceneIndex) {
   Button& restart = ui.Control("RestartBtn", panel, kControlRow.Place(kMiddleSlot), "Restart", kControlStyle,
                                [&run, sceneIndex] { run.RestartLvl(sceneIndex); });
   Button& leave = ui.Control("LeaveBtn", panel, kControlRow.Place(kRightSlot), "Menu", kControlStyle,
-                             [&run] { run.LoadLevel(kMenuScene); });
+                             [&run] { run.LoadLevel(SceneId::kMenu); });
   Button& revive = ui.Control("ReviveBtn", panel, kControlRow.Place(kLeftSlot), "Revive", kReviveStyle,
                               [&run] { run.ReviveBtn(); });
   panels.btns = {&resume.Object(), &restart.Object(), &leave.Object(), &revive.Object()};

@@ -9,8 +9,6 @@ namespace zorvane {
 
 class Runtime;
 
-inline constexpr int kSplashSceneIndex = 0;
-
 void BuildSplashScene(Runtime& rt);
 
 }  // namespace zorvane

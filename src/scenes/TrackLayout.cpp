@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "game/SaveKeys.h"
+#include "game/SceneIds.h"
+#include "game/Tags.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
@@ -67,7 +69,7 @@ constexpr int kShakeSteps = 15;          // of 0.02 game seconds
 constexpr Vec2 kCoinCollectInset{1.0f, 1.0f};
 
 std::string ThemeSprite(const char* stem, int sceneIndex) {
-  return stem + std::to_string(sceneIndex - SaveKeys::kFirstTrackScene);
+  return stem + std::to_string(sceneIndex - SceneId::kFirstTrack);
 }
 
 SpriteRenderer& AddSprite(SceneObject& object, std::string sprite, Vec2 size, int sortingOrder, Color color) {
@@ -96,7 +98,7 @@ SceneObject& BuildTrackCell(Runtime& rt, SceneObject& row, int index, int sceneI
   const Vec2 groundSize{kCellLength, kGroundThickness};
   SceneObject& ground = rt.CreateObject("Ground", &cell);
   ground.SetLocalPosition(Vec3{0.0f, -kGroundThickness / 2.0f, 0.0f});
-  ground.SetTag(std::string(TrackGeometry::kGroundTag));
+  ground.SetTag(std::string(Tag::kGround));
   ground.SetLayer(TrackGeometry::kGroundLayer);
   ground.AddComponent<BoxCollider>().SetSize(groundSize);
   AddSprite(ground, ThemeSprite("ground_", sceneIndex), groundSize, kGroundSortingOrder,
@@ -131,7 +133,7 @@ void BuildSceneryRow(Runtime& rt, const SceneryRow& spec, int sceneIndex) {
 
 SceneObject& BuildCoinCollectPos(Runtime& rt, SceneObject& cameraObject, const Camera& camera) {
   SceneObject& point = rt.CreateObject("CoinCollectPos", &cameraObject);
-  point.SetTag(std::string(TrackGeometry::kCoinCollectTag));
+  point.SetTag(std::string(Tag::kCoinCollectPos));
   const Vec2 half = camera.HalfExtents();
   // The camera stands back at its depth; the point sits in the world plane.
   point.SetLocalPosition(

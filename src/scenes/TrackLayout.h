@@ -30,8 +30,6 @@ inline constexpr float kGroundTop = -2.5f;   // world y of the ground surface
 // The physics layer of everything tagged "Ground"; the figure's ground ray
 // and shadow cast against it.
 inline constexpr int kGroundLayer = 8;
-inline constexpr std::string_view kGroundTag = "Ground";
-inline constexpr std::string_view kCoinCollectTag = "CoinCollectPos";
 }  // namespace TrackGeometry
 
 struct TrackLayout {

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "game/SaveKeys.h"
+#include "game/SceneIds.h"
 
 namespace zorvane {
 namespace {
@@ -54,7 +55,7 @@ const TrackPalette& TrackThemes::ForLevel(int levelIndex) {
 }
 
 const TrackPalette& TrackThemes::ForScene(int sceneIndex) {
-  return ForLevel(sceneIndex - SaveKeys::kFirstTrackScene);
+  return ForLevel(sceneIndex - SceneId::kFirstTrack);
 }
 
 std::vector<ColorGradient> TrackThemes::TrailColors() { return Collect<ColorGradient>(&TrackPalette::trail); }

@@ -5,6 +5,7 @@
 #include "core/EventBroker.h"
 #include "core/GameManager.h"
 #include "game/SaveKeys.h"
+#include "game/SceneIds.h"
 #include "platform/Metrics.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
@@ -29,7 +30,7 @@ void AdsManager::OnCreated() {
 void AdsManager::OnFirstFrame() {
   AdService* ads = Rt().Services().ads;
   if (ads == nullptr) return;
-  if (Rt().Scenes().ActiveScene() != kMenuScene && !initializeOutsideMenu) return;
+  if (Rt().Scenes().ActiveScene() != SceneId::kMenu && !initializeOutsideMenu) return;
   if (!ads->UserConsentRecorded()) ads->SetUserConsent(true);
   ads->Initialize();
 }

@@ -41,7 +41,6 @@ class AdsManager : public Component {
   static constexpr int kDailyReward = 4;
   static constexpr int kAchievementReward = 5;
   static constexpr int kRewardAmount = 100;
-  static constexpr int kMenuScene = 1;
 
   // The current glue; set when one is created, cleared when it is destroyed.
   static inline AdsManager* instance = nullptr;

@@ -2,6 +2,8 @@
 
 #include "core/EventBroker.h"
 #include "game/Pool.h"
+#include "game/SoundIds.h"
+#include "game/Tags.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "platform/physics/Collider.h"
@@ -26,10 +28,10 @@ void Coin::OnFrame() {
 
 void Coin::OnZoneEnter(Collider& other) {
   // A flying coin may cross the figure again; it was taken once already.
-  if (canCollect || !other.Object().CompareTag(kPlayerTag)) return;
+  if (canCollect || !other.Object().CompareTag(Tag::kPlayer)) return;
   canCollect = true;
   Object().SetParent(nullptr);
-  EventBroker::CallPlaySound(kCollectSound);
+  EventBroker::CallPlaySound(SoundId::kCoin);
   if (Pool::instance != nullptr)
     Pool::instance->SpawnPooledObject(PoolId::kCoinTouchEffect, Object().Position());
 }
@@ -62,7 +64,7 @@ void Coin::MagnetCollecting() {
 }
 
 void Coin::Collect() {
-  EventBroker::CallPlaySound(kCollectSound);
+  EventBroker::CallPlaySound(SoundId::kCoin);
   EventBroker::CallCollectCoin();
   // Given back rather than only switched off: a coin left out of the pool
   // would make the pool build a new copy for every later coin.

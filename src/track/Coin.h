@@ -31,8 +31,6 @@ class Coin : public SpawnCollectibles {
   static constexpr float kSpeed = 18.0f;
   static constexpr float kMagnetReach = 6.0f;  // the magnet pulls only nearer than this
   static constexpr float kArrivalDistance = 0.1f;
-  static constexpr int kCollectSound = 5;
-  static constexpr std::string_view kPlayerTag = "Player";
 
   const float speed = kSpeed;
   // Taken: flying to coinCollectPos.

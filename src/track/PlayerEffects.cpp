@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "game/SaveKeys.h"
+#include "game/SceneIds.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
 #include "platform/SceneObject.h"
@@ -24,7 +25,7 @@ const T* EntryFor(const std::vector<T>& list, int levelIndex) {
 
 }  // namespace
 
-int PlayerEffects::LevelIndex() const { return Rt().Scenes().ActiveScene() - SaveKeys::kFirstTrackScene; }
+int PlayerEffects::LevelIndex() const { return Rt().Scenes().ActiveScene() - SceneId::kFirstTrack; }
 
 void PlayerEffects::OnCreated() { ApplyThemeColors(); }
 

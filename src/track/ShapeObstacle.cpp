@@ -1,8 +1,11 @@
 #include "track/ShapeObstacle.h"
 
 #include "core/EventBroker.h"
+#include "game/AchievementIds.h"
 #include "game/Pool.h"
 #include "game/PoolIds.h"
+#include "game/QuestKeys.h"
+#include "game/SoundIds.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "platform/render/SpriteRenderer.h"
@@ -19,11 +22,11 @@ constexpr int kStar = 4;
 std::string_view AchievementOf(int shape) {
   switch (shape) {
     case kCircle:
-      return ShapeObstacle::kAchievementCircle;
+      return AchievementId::kOvercomeCircular;
     case kSquare:
-      return ShapeObstacle::kAchievementSquare;
+      return AchievementId::kOvercomeSquare;
     case kStar:
-      return ShapeObstacle::kAchievementStar;
+      return AchievementId::kOvercomeStar;
     default:
       return {};
   }
@@ -97,18 +100,18 @@ void ShapeObstacle::Die(SceneObject& player) {
     // Without a pool the figure must still leave play.
     player.SetActive(false);
   }
-  EventBroker::CallPlaySound(kSoundDeath);
+  EventBroker::CallPlaySound(SoundId::kDeath);
   EventBroker::CallVibration();
 }
 
 void ShapeObstacle::Pass() {
   match = true;
-  EventBroker::CallPlaySound(kSoundMatch);
-  EventBroker::CallQuest(kQuestCollectGems, 1);
+  EventBroker::CallPlaySound(SoundId::kGatePassed);
+  EventBroker::CallQuest(QuestKey::kCollectGems, 1);
   const std::string_view achievement = AchievementOf(shapeNum);
   if (!achievement.empty()) EventBroker::CallIncreaseAchievementCounter(achievement, 1);
-  if (spikedBall) EventBroker::CallQuest(kQuestSpikeball, 1);
-  if (spring) EventBroker::CallQuest(kQuestMegaJump, 1);
+  if (spikedBall) EventBroker::CallQuest(QuestKey::kSpikeball, 1);
+  if (spring) EventBroker::CallQuest(QuestKey::kMegaJump, 1);
   EventBroker::CallCollectGem();
   if (Pool::instance != nullptr) {
     const Vec3 where = vfx != nullptr ? vfx->Position() : Object().Position();

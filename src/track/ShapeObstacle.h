@@ -29,14 +29,6 @@ class ShapeObstacle : public Component {
   static constexpr int kShapeTotal = 6;
   // Game seconds the match effect shows before the gate draws a new shape.
   static constexpr float kMatchEffectSeconds = 1.0f;
-  static constexpr int kSoundDeath = 3;
-  static constexpr int kSoundMatch = 4;
-  static constexpr std::string_view kQuestCollectGems = "CollectGems";
-  static constexpr std::string_view kQuestSpikeball = "Spikeball";
-  static constexpr std::string_view kQuestMegaJump = "MegaJump";
-  static constexpr std::string_view kAchievementCircle = "Overcome the circular obstacle";
-  static constexpr std::string_view kAchievementSquare = "Overcome the square obstacle";
-  static constexpr std::string_view kAchievementStar = "Overcome the star obstacle";
 
   // The shape the gate shows and demands.
   int shapeNum = 0;

@@ -5,6 +5,7 @@
 
 #include "game/Pool.h"
 #include "game/PoolIds.h"
+#include "game/Tags.h"
 #include "hud/PowerUpManager.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
@@ -27,7 +28,7 @@ void SpawnCollectibles::OnEnabled() {
   StartSequence(SpawnCollectible());
 }
 
-void SpawnCollectibles::OnFirstFrame() { coinCollectPos = Rt().FindWithTag(kCoinCollectTag); }
+void SpawnCollectibles::OnFirstFrame() { coinCollectPos = Rt().FindWithTag(Tag::kCoinCollectPos); }
 
 int SpawnCollectibles::AddPointsFrom(const SceneObject& root) {
   int found = 0;

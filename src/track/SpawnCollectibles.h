@@ -33,7 +33,6 @@ class SpawnCollectibles : public Component {
   static constexpr int kRollMax = 99;         // rolls are 1..99
   static constexpr int kPickupKinds = 3;      // rolls 1..3 are pickups
   static constexpr std::string_view kPointPrefix = "CoinPoint";
-  static constexpr std::string_view kCoinCollectTag = "CoinCollectPos";
 
   // Scene setting: where collectibles go; the order decides what goes where.
   std::vector<SceneObject*> collectiblePositions;

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "game/Tags.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "player/PlayerController.h"
-#include "player/PlayerKeys.h"
 #include "track/ShapeObstacle.h"
 
 namespace zorvane {
@@ -31,7 +31,7 @@ void SpringObstacle::OnFrame() {
 }
 
 void SpringObstacle::OnZoneEnter(Collider& other) {
-  if (shapeObstacle == nullptr || !other.Object().CompareTag(PlayerTag::kPlayer)) return;
+  if (shapeObstacle == nullptr || !other.Object().CompareTag(Tag::kPlayer)) return;
   // Judged as the gate judges the same entry, not by its last comparison:
   // that one is stale for up to a second after multiform starts, and a pad
   // that let the figure through without launching it would drop it into

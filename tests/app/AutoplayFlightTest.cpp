@@ -13,6 +13,7 @@
 #include "app/AutoplayPlanner.h"
 #include "app/AutoplayTrackView.h"
 #include "core/EventBroker.h"
+#include "game/Tags.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
@@ -48,7 +49,7 @@ class AutoplayFlightTest : public ::testing::Test {
   AutoplayFlightTest() {
     EventBroker::ResetForTests();
     SceneObject& ground = rt.CreateObject("Ground");
-    ground.SetTag(std::string(TrackGeometry::kGroundTag));
+    ground.SetTag(std::string(Tag::kGround));
     ground.SetPosition(Vec3{0.0f, kGroundTop - 0.5f});
     ground.AddComponent<BoxCollider>().SetSize({400.0f, 1.0f});
     SceneObject& floorZone = rt.CreateObject("FloorZone");

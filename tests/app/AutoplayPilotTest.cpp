@@ -15,6 +15,7 @@
 #include "core/EventBroker.h"
 #include "game/Pool.h"
 #include "game/PoolIds.h"
+#include "game/Tags.h"
 #include "hud/PowerUpManager.h"
 #include "platform/Random.h"
 #include "platform/Runtime.h"
@@ -54,7 +55,7 @@ class PilotCourse : public ::testing::Test {
     ResetGlobals();
     for (float left = -40.0f; left < 200.0f; left += kCell) {
       SceneObject& cell = rt.CreateObject("GroundCell");
-      cell.SetTag(std::string(TrackGeometry::kGroundTag));
+      cell.SetTag(std::string(Tag::kGround));
       cell.SetLayer(TrackGeometry::kGroundLayer);
       cell.SetPosition(Vec3{left + kCell * 0.5f, kGroundTop - 0.5f});
       cell.AddComponent<BoxCollider>().SetSize({kCell, 1.0f});

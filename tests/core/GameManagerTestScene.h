@@ -18,8 +18,10 @@
 
 #include "core/EventBroker.h"
 #include "core/GameManager.h"
+#include "game/AchievementIds.h"
 #include "game/Pool.h"
 #include "game/PoolIds.h"
+#include "game/QuestKeys.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
 #include "platform/headless/HeadlessServices.h"
@@ -48,6 +50,9 @@ class RaiseLog : public Component {
   // Where the figure stood, and where the spawn point was, as startGame ran.
   std::vector<std::pair<Vec3, Vec3>> figureAndSpawnAtStart;
   std::vector<bool> figureOutAtRevive;
+  // Every quest key and achievement id raised must be in its table; off for
+  // a test that raises names of its own.
+  bool checksNames = true;
 
   int Count(std::string_view entry) const {
     return static_cast<int>(std::count(entries.begin(), entries.end(), entry));
@@ -115,6 +120,7 @@ class RaiseLog : public Component {
   void PowerUp02(bool on) { entries.push_back(std::string("poweUp02Collected:") + (on ? "1" : "0")); }
   void PowerUp03(bool on) { entries.push_back(std::string("poweUp03Collected:") + (on ? "1" : "0")); }
   void Quest(std::string_view key, int count) {
+    EXPECT_TRUE(!checksNames || QuestKey::Contains(key)) << "a quest key not in QuestKey::kAll: " << key;
     entries.push_back("quest:" + std::string(key) + ":" + std::to_string(count));
   }
   void TurnOnQuestUI() { entries.emplace_back("turnOnQuestUI"); }
@@ -126,6 +132,8 @@ class RaiseLog : public Component {
     entries.push_back("addReward:" + std::string(id) + ":" + std::to_string(amount));
   }
   void Achievement(std::string_view id, int increase) {
+    EXPECT_TRUE(!checksNames || AchievementId::Contains(id))
+        << "an achievement id not in AchievementId::kAll: " << id;
     entries.push_back("increaseAchievementCounter:" + std::string(id) + ":" + std::to_string(increase));
   }
 

@@ -4,6 +4,7 @@
 
 #include "core/EventBroker.h"
 #include "core/SplashScreen.h"
+#include "game/SceneIds.h"
 #include "platform/Runtime.h"
 
 namespace zorvane {
@@ -47,7 +48,7 @@ TEST_F(SplashScreenTest, AsksForTheMenuOnceAfterMoreThanTwoGameSeconds) {
     local.CreateObject("Splash").AddComponent<SplashScreen>();
     for (int i = 0; i < c.frames; ++i) local.Frame(c.frameSeconds);
 
-    ASSERT_EQ(requests.levels, std::vector<int>{SplashScreen::kMenuScene});
+    ASSERT_EQ(requests.levels, std::vector<int>{SceneId::kMenu});
     EXPECT_GT(requests.gameTimes[0], SplashScreen::kSplashSeconds) << "strictly more than 2 s, not at 2 s";
     EXPECT_LE(requests.gameTimes[0], SplashScreen::kSplashSeconds + c.frameSeconds);
   }

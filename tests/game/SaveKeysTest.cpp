@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/AllocationCounter.h"
+#include "game/AchievementIds.h"
 #include "game/SaveKeys.h"
 #include "platform/store/MemoryStore.h"
 
@@ -29,7 +30,7 @@ TEST(SaveKeysTest, NumberedFamiliesPutTheNumberAfterTheirLiteralText) {
       {std::string(SaveKeys::LevelUnlocked(12).View()), "LevelUnlocked12"},
       {std::string(SaveKeys::PowerUpDuration(INT_MIN).View()), "PowerUp0-2147483648Duration"},
       {SaveKeys::AchievementOwned("Fulfill Quests"), "Fulfill QuestsOwned"},
-      {SaveKeys::AchievementOwned(SaveKeys::kAchievementIds[7]), "Overcome the circular obstacleOwned"},
+      {SaveKeys::AchievementOwned(AchievementId::kOvercomeCircular), "Overcome the circular obstacleOwned"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.built, c.expected);
 }

@@ -4,6 +4,7 @@
 
 #include "core/EventBroker.h"
 #include "game/SaveKeys.h"
+#include "game/SceneIds.h"
 #include "menu/AudioController.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
@@ -165,8 +166,8 @@ TEST(AudioControllerInTheMenuTest, TheSettingsPopUpsTogglesAreLabelledAndWork) {
   EventBroker::ResetForTests();
   HeadlessServices services;
   Runtime rt(services.Services());
-  rt.Scenes().Register(kMenuSceneIndex, "Menu", BuildMenuScene);
-  ASSERT_TRUE(rt.Scenes().LoadNow(kMenuSceneIndex));
+  rt.Scenes().Register(SceneId::kMenu, "Menu", BuildMenuScene);
+  ASSERT_TRUE(rt.Scenes().LoadNow(SceneId::kMenu));
   for (int i = 0; i < 45; ++i) rt.Frame(kFrame);
 
   SceneObject* open = rt.FindByName("OpenSettingsBtn");

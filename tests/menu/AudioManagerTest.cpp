@@ -8,6 +8,7 @@
 #include "app/AllocationCounter.h"
 #include "core/EventBroker.h"
 #include "game/SaveKeys.h"
+#include "game/SoundIds.h"
 #include "menu/AudioManager.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
@@ -65,12 +66,12 @@ bool IsTrackMusic(const std::string& clip) { return clip == "music_track" || cli
 
 TEST_F(AudioManagerTest, PlaysSoundNumberNFromItsStartAndIgnoresOtherNumbers) {
   Enter(kSplash);
-  for (int n = 0; n < static_cast<int>(kSoundClips.size()); ++n) {
+  for (int n = 0; n < static_cast<int>(SoundId::kClips.size()); ++n) {
     services.audio.ClearRequests();
     EventBroker::CallPlaySound(n);
     ASSERT_EQ(audio().Requests().size(), 1u) << "sound " << n;
     EXPECT_EQ(audio().Requests()[0].kind, Kind::kPlayOnce);
-    EXPECT_EQ(audio().Requests()[0].clip, kSoundClips[static_cast<std::size_t>(n)]);
+    EXPECT_EQ(audio().Requests()[0].clip, SoundId::kClips[static_cast<std::size_t>(n)]);
     EXPECT_EQ(audio().Requests()[0].group, AudioGroup::kSound);
   }
 

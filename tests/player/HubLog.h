@@ -3,12 +3,16 @@
 // "playSound:3", "askingToRevive", "quest:Jumps:1", "poweUp01Collected:1",
 // "achievement:Collect Power-Ups:1", ... Test pool stand-ins write into the
 // same log, so one list shows the order of events and spawns.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/EventBroker.h"
+#include "game/AchievementIds.h"
+#include "game/QuestKeys.h"
 
 namespace zorvane::testing {
 
@@ -67,9 +71,11 @@ class HubLog {
   void PowerUp02(bool on) { Note("poweUp02Collected:" + std::to_string(on)); }
   void PowerUp03(bool on) { Note("poweUp03Collected:" + std::to_string(on)); }
   void Quest(std::string_view key, int count) {
+    EXPECT_TRUE(QuestKey::Contains(key)) << "a quest key not in QuestKey::kAll: " << key;
     Note("quest:" + std::string(key) + ":" + std::to_string(count));
   }
   void Achievement(std::string_view id, int increase) {
+    EXPECT_TRUE(AchievementId::Contains(id)) << "an achievement id not in AchievementId::kAll: " << id;
     Note("achievement:" + std::string(id) + ":" + std::to_string(increase));
   }
 };

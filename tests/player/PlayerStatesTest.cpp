@@ -4,7 +4,6 @@
 
 #include "PlayerScene.h"
 #include "platform/physics/Contact.h"
-#include "player/PlayerKeys.h"
 
 namespace zorvane::testing {
 namespace {

@@ -80,6 +80,7 @@ TEST_F(QuestManagerTest, DrawsAreDistinctAndReachEveryQuestInEverySlot) {
 TEST_F(QuestManagerTest, ARaiseAddsItsCountOnlyToTheActiveQuestWithThatKey) {
   Store({kJump, kCoins, kSpikeball}, {0, 0, 0});
   QuestManager& manager = Build();
+  log->checksNames = false;  // "jumps" and "" are no quest's key
 
   EventBroker::CallQuest("PickUpCoins", 2);
   EventBroker::CallQuest("Jumps", 1);

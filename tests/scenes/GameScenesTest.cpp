@@ -2,6 +2,7 @@
 
 #include "core/EventBroker.h"
 #include "core/Tutorial.h"
+#include "game/SceneIds.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
 #include "platform/headless/HeadlessServices.h"
@@ -32,7 +33,7 @@ class GameScenesTest : public ::testing::Test {
 
 TEST_F(GameScenesTest, GameStartsAtTheSplashAndReachesTheMenuWithinFourSeconds) {
   RegisterGameScenes(rt.Scenes());
-  ASSERT_TRUE(rt.Scenes().LoadNow(kSplashSceneIndex));
+  ASSERT_TRUE(rt.Scenes().LoadNow(SceneId::kSplash));
 
   double menuAt = -1.0;
   while (rt.GetTime().GameTime() < kRunFor) {

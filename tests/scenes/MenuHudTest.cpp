@@ -4,6 +4,7 @@
 
 #include "core/EventBroker.h"
 #include "game/SaveKeys.h"
+#include "game/SceneIds.h"
 #include "menu/MenuManager.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
@@ -27,13 +28,13 @@ class MenuHudTest : public ::testing::Test {
     EventBroker::ResetForTests();
     services.Store().SetInt(SaveKeys::kCoins, 200);
     services.Store().SetInt(SaveKeys::kGems, 9);
-    rt.Scenes().Register(kMenuSceneIndex, "Menu", BuildMenuScene);
-    rt.Scenes().Register(SaveKeys::kFirstTrackScene, "Track", [](Runtime&) {});
+    rt.Scenes().Register(SceneId::kMenu, "Menu", BuildMenuScene);
+    rt.Scenes().Register(SceneId::kFirstTrack, "Track", [](Runtime&) {});
   }
   void TearDown() override { EventBroker::ResetForTests(); }
 
   MenuManager& Enter() {
-    EXPECT_TRUE(rt.Scenes().LoadNow(kMenuSceneIndex));
+    EXPECT_TRUE(rt.Scenes().LoadNow(SceneId::kMenu));
     Frames(kSettleFrames);
     return *MenuManager::instance;
   }

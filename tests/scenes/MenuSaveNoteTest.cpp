@@ -2,6 +2,7 @@
 
 #include "core/EventBroker.h"
 #include "game/SaveKeys.h"
+#include "game/SceneIds.h"
 #include "menu/MenuManager.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
@@ -13,7 +14,6 @@
 namespace zorvane {
 namespace {
 
-constexpr int kMenuScene = 1;
 constexpr int kSettleFrames = 45;
 
 struct NoteCase {
@@ -39,9 +39,9 @@ TEST(MenuSaveNoteTest, TheHomePanelShowsTheStoredProgressAndSaysWhenItCannotBeSa
     store.SetInt(SaveKeys::kHighscore, 300);
     HeadlessServices services(&store);
     Runtime rt(services.Services());
-    rt.Scenes().Register(kMenuScene, "Menu", BuildMenuScene);
-    rt.Scenes().Register(SaveKeys::kFirstTrackScene, "Track", [](Runtime&) {});
-    ASSERT_TRUE(rt.Scenes().LoadNow(kMenuScene));
+    rt.Scenes().Register(SceneId::kMenu, "Menu", BuildMenuScene);
+    rt.Scenes().Register(SceneId::kFirstTrack, "Track", [](Runtime&) {});
+    ASSERT_TRUE(rt.Scenes().LoadNow(SceneId::kMenu));
     for (int i = 0; i < kSettleFrames; ++i) rt.Frame(1.0f / 60.0f);
 
     const MenuManager& menu = *MenuManager::instance;

@@ -10,6 +10,7 @@
 #include "game/Pool.h"
 #include "game/PoolIds.h"
 #include "game/SaveKeys.h"
+#include "game/SceneIds.h"
 #include "menu/MenuLinks.h"
 #include "menu/MenuManager.h"
 #include "platform/Runtime.h"
@@ -45,14 +46,14 @@ class MenuSceneTest : public ::testing::Test {
     EventBroker::ResetForTests();
     EventBroker::loadLevel.Add(&heard, &Heard::OnLoadLevel);
     EventBroker::submenuEnabled.Add(&heard, &Heard::OnSubmenu);
-    rt.Scenes().Register(kMenuSceneIndex, "Menu", BuildMenuScene);
+    rt.Scenes().Register(SceneId::kMenu, "Menu", BuildMenuScene);
     for (int i = 0; i < kTracks; ++i)
-      rt.Scenes().Register(SaveKeys::kFirstTrackScene + i, "Track", [](Runtime&) {});
+      rt.Scenes().Register(SceneId::kFirstTrack + i, "Track", [](Runtime&) {});
   }
   void TearDown() override { EventBroker::ResetForTests(); }
 
   MenuManager& Enter() {
-    EXPECT_TRUE(rt.Scenes().LoadNow(kMenuSceneIndex));
+    EXPECT_TRUE(rt.Scenes().LoadNow(SceneId::kMenu));
     Frames(kSettleFrames);
     heard.submenus.clear();
     return *MenuManager::instance;

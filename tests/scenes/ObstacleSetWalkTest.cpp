@@ -15,6 +15,7 @@
 #include "game/AutoReturnToQueue.h"
 #include "game/Pool.h"
 #include "game/PoolIds.h"
+#include "game/Tags.h"
 #include "hud/PowerUpManager.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
@@ -94,7 +95,7 @@ class WalkScene : public ::testing::Test {
     // Cells like the track's: end to end, on the ground layer.
     for (float left = -20.0f; left < 120.0f; left += kGroundCell) {
       SceneObject& cell = rt.CreateObject("GroundCell");
-      cell.SetTag(std::string(TrackGeometry::kGroundTag));
+      cell.SetTag(std::string(Tag::kGround));
       cell.SetLayer(TrackGeometry::kGroundLayer);
       cell.SetPosition(Vec3{left + kGroundCell * 0.5f, kGroundTop - 0.5f});
       cell.AddComponent<BoxCollider>().SetSize({kGroundCell, 1.0f});

@@ -10,6 +10,7 @@
 #include "game/Pool.h"
 #include "game/PoolIds.h"
 #include "game/SaveKeys.h"
+#include "game/SceneIds.h"
 #include "menu/MenuManager.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
@@ -46,7 +47,7 @@ class QuestListTest : public ::testing::Test {
   QuestListTest() {
     // The tutorial would hold every track load until it is closed.
     services.Store().SetInt(SaveKeys::kCantShowTutorial2, 1);
-    rt.Scenes().Register(kMenuSceneIndex, "Menu", BuildMenuScene);
+    rt.Scenes().Register(SceneId::kMenu, "Menu", BuildMenuScene);
     rt.Scenes().Register(kTrack, "Track", [](Runtime& r) { BuildTrackScene(r, kTrack); });
   }
   void SetUp() override { EventBroker::ResetForTests(); }
@@ -140,9 +141,9 @@ TEST_F(QuestListTest, ProgressOfARunIsSavedWhenTheTrackIsLeftAndListedInTheMenu)
   EventBroker::CallQuest("Jumps", 1);
   EventBroker::CallQuest("Jumps", 1);
 
-  GameManager::CallsToRestartLevel(kMenuSceneIndex);
+  GameManager::CallsToRestartLevel(SceneId::kMenu);
   Frames(1.5f);
-  ASSERT_EQ(rt.Scenes().ActiveScene(), kMenuSceneIndex);
+  ASSERT_EQ(rt.Scenes().ActiveScene(), SceneId::kMenu);
   EXPECT_EQ(services.Store().GetInt(SaveKeys::QuestCounter(0)), 6);
 
   ASSERT_TRUE(testing::Tap(rt, *Named("QuestsBtn").GetComponent<Button>()));
@@ -156,7 +157,7 @@ TEST_F(QuestListTest, EnteringTheMenuCreditsAPendingQuestReward) {
   services.Store().SetInt(SaveKeys::kGems, 5);
   services.Store().SetInt(SaveKeys::kPendingReward, 1);
 
-  ASSERT_TRUE(rt.Scenes().LoadNow(kMenuSceneIndex));
+  ASSERT_TRUE(rt.Scenes().LoadNow(SceneId::kMenu));
   Frames(4.0f);
 
   EXPECT_EQ(services.Store().GetInt(SaveKeys::kGems), 35);
@@ -171,7 +172,7 @@ TEST_F(QuestListTest, TheListSitsBetweenItsPanelsTitleAndControlsWithoutOverlaps
     const char* control;  // one of the controls below the list
   };
   for (const Case& c : {Case{kTrack, "RunPanel", "Header", "RestartBtn"},
-                        Case{kMenuSceneIndex, "QuestsPanel", "QuestsPanelTitle", "QuestsPanelClose"}}) {
+                        Case{SceneId::kMenu, "QuestsPanel", "QuestsPanelTitle", "QuestsPanelClose"}}) {
     SCOPED_TRACE(c.panel);
     EventBroker::ResetForTests();
     ASSERT_TRUE(rt.Scenes().LoadNow(c.scene));

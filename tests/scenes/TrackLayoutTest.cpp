@@ -8,6 +8,7 @@
 #include "core/EventBroker.h"
 #include "game/Pool.h"
 #include "game/PoolIds.h"
+#include "game/SceneIds.h"
 #include "platform/Runtime.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/physics/BoxCollider.h"
@@ -26,7 +27,6 @@ namespace zorvane {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kTrackScene = 2;
 constexpr float kPixel = 12.0f / 1080.0f;  // world units, on the tallest screen tested
 
 // A track scene cut down to the layout: the real figure at pool ID 4, empty
@@ -60,7 +60,7 @@ class TrackLayoutTest : public ::testing::Test {
         });
       }
     }
-    const TrackLayout layout = BuildTrackLayout(rt, kTrackScene, *spawn);
+    const TrackLayout layout = BuildTrackLayout(rt, SceneId::kFirstTrack, *spawn);
     rt.EndBuild();
     rt.Frame(kFrame);
     return layout;

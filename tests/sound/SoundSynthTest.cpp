@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/SoundIds.h"
 #include "platform/audio/MusicSynth.h"
 #include "platform/audio/SoundAnalysis.h"
 #include "scenes/GameAudio.h"
@@ -106,9 +107,9 @@ TEST(SoundSynthTest, EveryClipSoundsUnlikeEveryOther) {
 }
 
 TEST(SoundSynthTest, MakesEveryClipTheGameAsksForByName) {
-  ASSERT_EQ(kSoundClips.size(), SoundSynth::kEffectClips.size());
-  for (std::size_t n = 0; n < kSoundClips.size(); ++n) {
-    EXPECT_EQ(kSoundClips[n], SoundSynth::kEffectClips[n]) << "sound number " << n;
+  ASSERT_EQ(SoundId::kClips.size(), SoundSynth::kEffectClips.size());
+  for (std::size_t n = 0; n < SoundId::kClips.size(); ++n) {
+    EXPECT_EQ(SoundId::kClips[n], SoundSynth::kEffectClips[n]) << "sound number " << n;
   }
   for (const MusicTrack& track : kMusicTracks) {
     EXPECT_TRUE(std::find(SoundSynth::kMusicClips.begin(), SoundSynth::kMusicClips.end(), track.clip) !=

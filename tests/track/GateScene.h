@@ -15,8 +15,10 @@
 #include <vector>
 
 #include "core/EventBroker.h"
+#include "game/AchievementIds.h"
 #include "game/Pool.h"
 #include "game/PoolIds.h"
+#include "game/QuestKeys.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
@@ -67,9 +69,11 @@ class GateLog {
   void PlaySound(int soundNum) { Note("playSound:" + std::to_string(soundNum)); }
   void Vibrate() { Note("vibrate"); }
   void Quest(std::string_view key, int count) {
+    EXPECT_TRUE(QuestKey::Contains(key)) << "a quest key not in QuestKey::kAll: " << key;
     Note("quest:" + std::string(key) + ":" + std::to_string(count));
   }
   void Achievement(std::string_view id, int increase) {
+    EXPECT_TRUE(AchievementId::Contains(id)) << "an achievement id not in AchievementId::kAll: " << id;
     Note("achievement:" + std::string(id) + ":" + std::to_string(increase));
   }
   void CollectGem() { Note("collectGem"); }

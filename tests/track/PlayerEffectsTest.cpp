@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/SceneIds.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
 #include "platform/SceneObject.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int kGroundLayer = 8;
 constexpr int kOtherLayer = 3;
-constexpr int kMenuScene = 1;
 constexpr int kLastScene = 6;
 
 constexpr ColorGradient kTrails[] = {
@@ -34,7 +34,7 @@ constexpr Color kBuiltColor{0.5f, 0.5f, 0.5f, 1.0f};
 class PlayerEffectsTest : public ::testing::Test {
  protected:
   PlayerEffectsTest() : rt(services.Services()) {
-    for (int scene = kMenuScene; scene <= kLastScene; ++scene) {
+    for (int scene = SceneId::kMenu; scene <= kLastScene; ++scene) {
       rt.Scenes().Register(scene, "Scene", [this](Runtime& r) { Build(r); });
     }
   }
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, PlayerEffectsThemeTest,
                                            ThemeCase{"SecondTrack", 3, 1, 1, 1},
                                            ThemeCase{"ShortListFallsBackOnItsOwn", 4, 2, 2, 0},
                                            ThemeCase{"LevelPastEveryList", kLastScene, 0, 0, 0},
-                                           ThemeCase{"MenuHasNegativeLevel", kMenuScene, 0, 0, 0}),
+                                           ThemeCase{"MenuHasNegativeLevel", SceneId::kMenu, 0, 0, 0}),
                          [](const ::testing::TestParamInfo<ThemeCase>& info) { return info.param.name; });
 
 TEST_F(PlayerEffectsTest, WithoutColourListsTheBuiltColoursStay) {
