@@ -1,6 +1,8 @@
 #include "hud/PowerUpManager.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 
 #include "core/EventBroker.h"
 #include "game/SoundIds.h"
@@ -15,9 +17,10 @@
 namespace zorvane {
 namespace {
 
-constexpr int kMagnet = 1;
-constexpr int kCoinDoubler = 2;
-constexpr int kMultiform = 3;
+// Indices into kPowerUps.
+constexpr int kMagnet = 0;
+constexpr int kCoinDoubler = 1;
+constexpr int kMultiform = 2;
 
 void Show(SceneObject* object, bool shown) {
   if (object != nullptr) object->SetActive(shown);
@@ -30,55 +33,75 @@ void MoveToSlot(RectPlacement* widget, const RectPlacement* slot) {
 
 }  // namespace
 
+// One power-up: its number for the saved duration, its hub event, its
+// handler and the manager's fields that belong to it.
+struct PowerUpManager::PowerUp {
+  int number;
+  GameEvent<bool>* event;
+  void (PowerUpManager::*handler)(bool);
+  void (*raise)(bool);
+  RectPlacement* PowerUpManager::*transform;
+  SceneObject* PowerUpManager::*widget;
+  Image* PowerUpManager::*fill;
+  bool PowerUpManager::*isActive;
+  float PowerUpManager::*time;
+  float PowerUpManager::*timer;
+};
+
+// In the order magnet, coin doubler, multiform, which is also the order of
+// the slots.
+const PowerUpManager::PowerUp PowerUpManager::kPowerUps[kPowerUpCount] = {
+    {1, &EventBroker::poweUp01Collected, &PowerUpManager::PowerUp01, &EventBroker::CallPowerUp01Collected,
+     &PowerUpManager::timer01Transform, &PowerUpManager::powerUp01TimerGO,
+     &PowerUpManager::powerUp01TimerFill, &PowerUpManager::powerUp01IsActive, &PowerUpManager::pu01Time,
+     &PowerUpManager::pu01Timer},
+    {2, &EventBroker::poweUp02Collected, &PowerUpManager::PowerUp02, &EventBroker::CallPowerUp02Collected,
+     &PowerUpManager::timer02Transform, &PowerUpManager::powerUp02TimerGO,
+     &PowerUpManager::powerUp02TimerFill, &PowerUpManager::powerUp02IsActive, &PowerUpManager::pu02Time,
+     &PowerUpManager::pu02Timer},
+    {3, &EventBroker::poweUp03Collected, &PowerUpManager::PowerUp03, &EventBroker::CallPowerUp03Collected,
+     &PowerUpManager::timer03Transform, &PowerUpManager::powerUp03TimerGO,
+     &PowerUpManager::powerUp03TimerFill, &PowerUpManager::powerUp03IsActive, &PowerUpManager::pu03Time,
+     &PowerUpManager::pu03Timer},
+};
+
 void PowerUpManager::OnEnabled() {
-  EventBroker::poweUp01Collected.Add(this, &PowerUpManager::PowerUp01);
-  EventBroker::poweUp02Collected.Add(this, &PowerUpManager::PowerUp02);
-  EventBroker::poweUp03Collected.Add(this, &PowerUpManager::PowerUp03);
+  for (const PowerUp& p : kPowerUps) p.event->Add(this, p.handler);
   EventBroker::askingToRevive.Add(this, &PowerUpManager::PowerUpsOff);
 }
 
 void PowerUpManager::OnDisabled() {
-  EventBroker::poweUp01Collected.Remove(this, &PowerUpManager::PowerUp01);
-  EventBroker::poweUp02Collected.Remove(this, &PowerUpManager::PowerUp02);
-  EventBroker::poweUp03Collected.Remove(this, &PowerUpManager::PowerUp03);
+  for (const PowerUp& p : kPowerUps) p.event->Remove(this, p.handler);
   EventBroker::askingToRevive.Remove(this, &PowerUpManager::PowerUpsOff);
   // Switching off ends LagPrevent; its widgets must not stay up behind.
   if (lagPreventRunning_) EndLagPrevent();
 }
 
 void PowerUpManager::OnFirstFrame() {
-  pu01Time = StoredDuration(kMagnet);
-  pu02Time = StoredDuration(kCoinDoubler);
-  pu03Time = StoredDuration(kMultiform);
+  for (const PowerUp& p : kPowerUps) this->*p.time = StoredDuration(p.number);
   StartSequence(LagPrevent());
 }
 
 void PowerUpManager::OnFrame() {
   PowerUpSpawning();
-  PowerUp01Timer();
-  PowerUp02Timer();
-  PowerUp03Timer();
+  for (const PowerUp& p : kPowerUps) CountDown(p);
   if (canCheckPos) CheckFreePosition();
 }
 
 void PowerUpManager::PowerUp01(bool on) {
-  Switch(on, powerUp01IsActive, pu01Timer, pu01Time, powerUp01TimerGO, powerUp01TimerFill);
+  Switch(kPowerUps[kMagnet], on);
   Coin::magnetCollecting = on;
 }
 
-void PowerUpManager::PowerUp02(bool on) {
-  Switch(on, powerUp02IsActive, pu02Timer, pu02Time, powerUp02TimerGO, powerUp02TimerFill);
-}
+void PowerUpManager::PowerUp02(bool on) { Switch(kPowerUps[kCoinDoubler], on); }
 
 void PowerUpManager::PowerUp03(bool on) {
-  Switch(on, powerUp03IsActive, pu03Timer, pu03Time, powerUp03TimerGO, powerUp03TimerFill);
+  Switch(kPowerUps[kMultiform], on);
   ShapeObstacle::powerUp03Activated = on;
 }
 
 void PowerUpManager::PowerUpsOff() {
-  EventBroker::CallPowerUp01Collected(false);
-  EventBroker::CallPowerUp02Collected(false);
-  EventBroker::CallPowerUp03Collected(false);
+  for (const PowerUp& p : kPowerUps) p.raise(false);
 }
 
 void PowerUpManager::PowerUpSpawning() {
@@ -90,23 +113,20 @@ void PowerUpManager::PowerUpSpawning() {
   if (spawnTimer > kPickupPacing) canSpawnPU = true;
 }
 
-void PowerUpManager::PowerUp01Timer() {
-  CountDown(powerUp01IsActive, pu01Timer, pu01Time, powerUp01TimerFill, &EventBroker::CallPowerUp01Collected);
-}
+void PowerUpManager::PowerUp01Timer() { CountDown(kPowerUps[kMagnet]); }
 
-void PowerUpManager::PowerUp02Timer() {
-  CountDown(powerUp02IsActive, pu02Timer, pu02Time, powerUp02TimerFill, &EventBroker::CallPowerUp02Collected);
-}
+void PowerUpManager::PowerUp02Timer() { CountDown(kPowerUps[kCoinDoubler]); }
 
-void PowerUpManager::PowerUp03Timer() {
-  CountDown(powerUp03IsActive, pu03Timer, pu03Time, powerUp03TimerFill, &EventBroker::CallPowerUp03Collected);
-}
+void PowerUpManager::PowerUp03Timer() { CountDown(kPowerUps[kMultiform]); }
 
 void PowerUpManager::CheckFreePosition() {
-  if (powerUp01IsActive) MoveToSlot(timer01Transform, positions[0]);
-  MoveToSlot(timer02Transform, positions[powerUp01IsActive ? 1 : 0]);
-  const int before = (powerUp01IsActive ? 1 : 0) + (powerUp02IsActive ? 1 : 0);
-  MoveToSlot(timer03Transform, positions[static_cast<std::size_t>(before)]);
+  // Each widget goes to the slot after the running ones before it; the
+  // magnet's is then always slot 0, where it was built.
+  std::size_t running = 0;
+  for (const PowerUp& p : kPowerUps) {
+    MoveToSlot(this->*p.transform, positions[running]);
+    if (this->*p.isActive) ++running;
+  }
   canCheckPos = false;
 }
 
@@ -139,34 +159,34 @@ float PowerUpManager::StoredDuration(int powerUp) const {
   return durationLevels[static_cast<std::size_t>(level)];
 }
 
-void PowerUpManager::Switch(bool on, bool& isActive, float& timer, float fullTime, SceneObject* widget,
-                            Image* fill) {
-  isActive = on;
+void PowerUpManager::Switch(const PowerUp& p, bool on) {
+  this->*p.isActive = on;
+  Image* fill = this->*p.fill;
   if (on) {
-    timer = fullTime;
+    this->*p.timer = this->*p.time;
     if (fill != nullptr) fill->SetFillAmount(1.0f);
   }
-  Show(widget, on);
+  Show(this->*p.widget, on);
   EventBroker::CallPlaySound(on ? SoundId::kPowerUpOn : SoundId::kPowerUpOff);
   canCheckPos = true;
 }
 
-void PowerUpManager::CountDown(bool isActive, float& timer, float fullTime, Image* fill,
-                               void (*raise)(bool)) {
-  if (!isActive) return;
+void PowerUpManager::CountDown(const PowerUp& p) {
+  if (!(this->*p.isActive)) return;
+  float& timer = this->*p.timer;
+  const float fullTime = this->*p.time;
+  Image* fill = this->*p.fill;
   timer -= Rt().GetTime().DeltaTime();
   if (fill != nullptr && fullTime > 0.0f) fill->SetFillAmount(FillFor(timer / fullTime));
   if (timer <= kEndsAt) {
-    raise(false);
+    p.raise(false);
     EventBroker::CallVibration();
   }
 }
 
 void PowerUpManager::ShowWidgets(bool shown) {
   // A power-up picked up meanwhile keeps its widget.
-  Show(powerUp01TimerGO, shown || powerUp01IsActive);
-  Show(powerUp02TimerGO, shown || powerUp02IsActive);
-  Show(powerUp03TimerGO, shown || powerUp03IsActive);
+  for (const PowerUp& p : kPowerUps) Show(this->*p.widget, shown || this->*p.isActive);
 }
 
 }  // namespace zorvane

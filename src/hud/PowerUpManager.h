@@ -115,12 +115,18 @@ class PowerUpManager : public Component {
   }
 
  private:
+  static constexpr int kPowerUpCount = 3;
+  // One power-up's fields and events, walked instead of writing each branch
+  // three times (PowerUpManager.cpp).
+  struct PowerUp;
+  static const PowerUp kPowerUps[kPowerUpCount];
+
   Sequence LagPrevent();
   void EndLagPrevent();
   Canvas* OwnCanvas() const;
   float StoredDuration(int powerUp) const;
-  void Switch(bool on, bool& isActive, float& timer, float fullTime, SceneObject* widget, Image* fill);
-  void CountDown(bool isActive, float& timer, float fullTime, Image* fill, void (*raise)(bool));
+  void Switch(const PowerUp& powerUp, bool on);
+  void CountDown(const PowerUp& powerUp);
   void ShowWidgets(bool shown);
 
   bool lagPreventRunning_ = false;
