@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/CharacterCatalogue.h"
 #include "game/QuestKeys.h"
 #include "game/SceneIds.h"
 
@@ -63,7 +64,6 @@ class SaveKeys {
   static constexpr std::string_view kOwnedSuffix = "Owned";
 
   // Ranges of the stored indices.
-  static constexpr int kCharacterCount = 16;            // "ChoosenPlayer", "OwnPlayer0{0}"
   static constexpr int kPowerUpLevelCount = 11;         // upgrade levels 0..10
   static constexpr int kQuestCount = QuestKey::kCount;  // quest numbers 0..8
   static constexpr int kQuestSlotCount = 3;
@@ -93,7 +93,8 @@ class SaveKeys {
 
   // Character number 0..characterCount-1 (the scene may have fewer figures
   // than 16); 0 otherwise.
-  static int ReadChoosenPlayer(const PreferenceStore& store, int characterCount = kCharacterCount);
+  static int ReadChoosenPlayer(const PreferenceStore& store,
+                               int characterCount = CharacterCatalogue::kCharacterCount);
   // Upgrade level 0..10 of power-up number 1..3; 0 otherwise.
   static int ReadPowerUpLevel(const PreferenceStore& store, int powerUp);
   // Quest number 0..8 held in slot 0..2; 0 otherwise.

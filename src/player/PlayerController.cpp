@@ -7,6 +7,7 @@
 
 #include "core/EventBroker.h"
 #include "game/AchievementIds.h"
+#include "game/CharacterCatalogue.h"
 #include "game/Pool.h"
 #include "game/PoolIds.h"
 #include "game/QuestKeys.h"
@@ -26,6 +27,15 @@
 
 namespace zorvane {
 namespace {
+
+// Character number 0..15 to its list.
+constexpr std::array<PlayerController::SpriteList PlayerController::*, CharacterCatalogue::kCharacterCount>
+    kCharacterLists{&PlayerController::player01, &PlayerController::player02, &PlayerController::player03,
+                    &PlayerController::player04, &PlayerController::player05, &PlayerController::player06,
+                    &PlayerController::player07, &PlayerController::player08, &PlayerController::player09,
+                    &PlayerController::player10, &PlayerController::player11, &PlayerController::player12,
+                    &PlayerController::player13, &PlayerController::player14, &PlayerController::player15,
+                    &PlayerController::player16};
 
 constexpr float kFullTurn = 360.0f;
 
@@ -234,11 +244,12 @@ void PlayerController::Die() {
   GiveBack(PoolId::kPlayer, figure);
 }
 
+PlayerController::SpriteList& PlayerController::CharacterSprites(int character) {
+  return this->*kCharacterLists[static_cast<std::size_t>(character)];
+}
+
 const PlayerController::SpriteList& PlayerController::CharacterSprites(int character) const {
-  const std::array<const SpriteList*, SaveKeys::kCharacterCount> lists{
-      &player01, &player02, &player03, &player04, &player05, &player06, &player07, &player08,
-      &player09, &player10, &player11, &player12, &player13, &player14, &player15, &player16};
-  return *lists[static_cast<std::size_t>(character)];
+  return this->*kCharacterLists[static_cast<std::size_t>(character)];
 }
 
 }  // namespace zorvane

@@ -65,6 +65,9 @@ class PlayerController : public Component {
   // each with an entry per shape number.
   SpriteList player01, player02, player03, player04, player05, player06, player07, player08;
   SpriteList player09, player10, player11, player12, player13, player14, player15, player16;
+  // The list of character 0..15: player01 .. player16.
+  SpriteList& CharacterSprites(int character);
+  const SpriteList& CharacterSprites(int character) const;
   // Fixed; not scene settings.
   const float speed = kSpeed;
   const float jumpForce = kJumpForce;
@@ -137,7 +140,6 @@ class PlayerController : public Component {
   void ShowShape(int shape);
   void Die();
   void JudgeZone(Collider& zone);
-  const SpriteList& CharacterSprites(int character) const;
 
   // Zones entered and not yet left; a switched-off figure hears no leave,
   // so the list starts afresh at each switch-on.

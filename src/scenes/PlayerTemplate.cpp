@@ -1,9 +1,6 @@
 #include "scenes/PlayerTemplate.h"
 
-#include <array>
-#include <cstdio>
-
-#include "game/SaveKeys.h"
+#include "game/CharacterCatalogue.h"
 #include "game/Tags.h"
 #include "platform/SceneObject.h"
 #include "platform/physics/CircleCollider.h"
@@ -49,23 +46,9 @@ constexpr float kDustSpread = 70.0f;  // degrees around straight up
 constexpr Vec2 kShadowSize{0.6f, 0.225f};  // the sprite's 128 x 48
 constexpr int kShadowSortingOrder = 1;
 
-PlayerController::SpriteList CharacterSprites(int character) {
-  PlayerController::SpriteList list;
-  list.reserve(PlayerFigure::kShapeCount);
-  for (int shape = 0; shape < PlayerFigure::kShapeCount; ++shape)
-    list.push_back(PlayerSpriteId(character, shape));
-  return list;
-}
-
 void GiveCharacters(PlayerController& controller) {
-  const std::array<PlayerController::SpriteList*, SaveKeys::kCharacterCount> lists{
-      &controller.player01, &controller.player02, &controller.player03, &controller.player04,
-      &controller.player05, &controller.player06, &controller.player07, &controller.player08,
-      &controller.player09, &controller.player10, &controller.player11, &controller.player12,
-      &controller.player13, &controller.player14, &controller.player15, &controller.player16};
-  for (int character = 0; character < SaveKeys::kCharacterCount; ++character) {
-    *lists[static_cast<std::size_t>(character)] = CharacterSprites(character);
-  }
+  for (int character = 0; character < CharacterCatalogue::kCharacterCount; ++character)
+    controller.CharacterSprites(character) = CharacterCatalogue::Sprites(character);
 }
 
 ParticleSystem& AddSwitchParticles(SceneObject& holder) {
@@ -133,12 +116,6 @@ void AddEffects(Runtime& rt, SceneObject& figure, ParticleSystem& switchParticle
 }
 
 }  // namespace
-
-std::string PlayerSpriteId(int character, int shape) {
-  char id[32];
-  std::snprintf(id, sizeof id, "char%02d_shape%d", character, shape);
-  return id;
-}
 
 SceneObject& BuildPlayerFigure(Runtime& rt) {
   SceneObject& figure = rt.CreateObject("Player");

@@ -3,16 +3,15 @@
 // object tagged "Player" with a never-sleeping, fixed-rotation rigid body, a
 // circle collider, the visible `body` child with the shape sprite, the
 // shape-switch particles and the PlayerController holding the sixteen
-// characters' sprite lists; and its looks: the trail in the air, the dust
-// trail child on the ground (PlayerEffects, coloured by the track theme)
-// and the shadow child on the ground layer below (MyShadow).
+// characters' sprite lists (from CharacterCatalogue); and its looks: the
+// trail in the air, the dust trail child on the ground (PlayerEffects,
+// coloured by the track theme) and the shadow child on the ground layer
+// below (MyShadow).
 //
 // Physics, chosen with the controller's fixed velocities (run 6, jump 12,
 // floor jump 7.058823, spring (10, 20)) and world gravity 9.81 down: see the
 // constants below. With the ground's top at y = g, the resting figure's
 // origin is at g + kFigureRadius.
-#include <string>
-
 #include "platform/Runtime.h"
 
 namespace zorvane {
@@ -36,13 +35,7 @@ constexpr float kFigureRadius = 0.5f;
 constexpr float kFriction = 0.0f;
 constexpr float kFigureMass = 1.0f;  // kilograms
 constexpr int kSortingOrder = 10;    // in front of the track and its obstacles
-constexpr int kShapeCount = 6;       // sprites per character
 }  // namespace PlayerFigure
-
-// The sprite id of a character's shape: "char<NN>_shape<S>", with NN the
-// character number 00..15 as stored in "ChoosenPlayer" and S the shape
-// number 0..5, e.g. "char03_shape2".
-std::string PlayerSpriteId(int character, int shape);
 
 // Builds one figure; used as the pool's template (the runtime runs the
 // lifecycle once this returns).

@@ -6,6 +6,7 @@
 
 #include "PlayerScene.h"
 #include "app/AllocationCounter.h"
+#include "game/CharacterCatalogue.h"
 #include "game/SaveKeys.h"
 #include "platform/render/ParticleSystem.h"
 #include "player/PlayerController.h"
@@ -38,7 +39,7 @@ TEST(PlayerControllerCases, RightTapsCycleThroughTheUnlockedShapesAndWrap) {
       t.log.Clear();
       t.Tap(PlayerTrack::kRight);
       EXPECT_EQ(PlayerController::shapeNumber, expected);
-      EXPECT_EQ(t.Sprite().sprite, PlayerSpriteId(0, expected));
+      EXPECT_EQ(t.Sprite().sprite, CharacterCatalogue::SpriteId(0, expected));
       EXPECT_EQ(t.log.entries, (EventLog{"playSound:2", "changeShape"}));
       EXPECT_EQ(figure.shapeVFX->PlayCount(), ++plays);
     }
@@ -59,7 +60,7 @@ TEST_F(PlayerControllerTest, MultiformSwitchesByItselfAfterMoreThanASecondAndIgn
   RunFor(0.2f);
   EXPECT_EQ(log.Count("changeShape"), 1);
   EXPECT_EQ(PlayerController::shapeNumber, 1);
-  EXPECT_EQ(Sprite().sprite, PlayerSpriteId(0, 1));
+  EXPECT_EQ(Sprite().sprite, CharacterCatalogue::SpriteId(0, 1));
 }
 
 TEST_F(PlayerControllerTest, MultiformEndingGivesTheReviveProtectionAndKeepsItsGatheredTime) {
@@ -90,13 +91,15 @@ TEST(PlayerControllerCases, TheStoredCharacterPicksTheSpriteList) {
     PlayerTrack t;
     if (c.stored) t.services.memoryStore.SetInt(SaveKeys::kChoosenPlayer, *c.stored);
     PlayerController& figure = t.SpawnFigure();
-    EXPECT_EQ(figure.sprites,
-              PlayerController::SpriteList({PlayerSpriteId(c.character, 0), PlayerSpriteId(c.character, 1),
-                                            PlayerSpriteId(c.character, 2), PlayerSpriteId(c.character, 3),
-                                            PlayerSpriteId(c.character, 4), PlayerSpriteId(c.character, 5)}));
-    EXPECT_EQ(t.Sprite().sprite, PlayerSpriteId(c.character, 0));
+    EXPECT_EQ(
+        figure.sprites,
+        PlayerController::SpriteList(
+            {CharacterCatalogue::SpriteId(c.character, 0), CharacterCatalogue::SpriteId(c.character, 1),
+             CharacterCatalogue::SpriteId(c.character, 2), CharacterCatalogue::SpriteId(c.character, 3),
+             CharacterCatalogue::SpriteId(c.character, 4), CharacterCatalogue::SpriteId(c.character, 5)}));
+    EXPECT_EQ(t.Sprite().sprite, CharacterCatalogue::SpriteId(c.character, 0));
     t.Tap(PlayerTrack::kRight);
-    EXPECT_EQ(t.Sprite().sprite, PlayerSpriteId(c.character, 1));
+    EXPECT_EQ(t.Sprite().sprite, CharacterCatalogue::SpriteId(c.character, 1));
   }
 }
 
@@ -114,7 +117,7 @@ TEST_F(PlayerControllerTest, SwitchedOnAgainTheFigureStartsAfresh) {
   ASSERT_EQ(again, figureObject) << "the same figure comes back for the revive";
   EXPECT_EQ(PlayerController::instance, &figure);
   EXPECT_EQ(PlayerController::shapeNumber, 0);
-  EXPECT_EQ(Sprite().sprite, PlayerSpriteId(4, 0));
+  EXPECT_EQ(Sprite().sprite, CharacterCatalogue::SpriteId(4, 0));
   EXPECT_EQ(figure.currentState, &figure.ReviveState);
   EXPECT_EQ(EventBroker::poweUp03Collected.HandlerCount(), handlers);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayerScene.h"
+#include "game/CharacterCatalogue.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/render/ParticleSystem.h"
 #include "scenes/PlayerTemplate.h"
@@ -46,10 +47,10 @@ TEST(PlayerFigureTemplate, EveryCharacterHasASpriteForEveryShape) {
     const PlayerController::SpriteList& list = *lists[character];
     ASSERT_EQ(list.size(), 6u) << "character " << character;
     for (int shape = 0; shape < 6; ++shape)
-      EXPECT_EQ(list[static_cast<std::size_t>(shape)], PlayerSpriteId(character, shape));
+      EXPECT_EQ(list[static_cast<std::size_t>(shape)], CharacterCatalogue::SpriteId(character, shape));
   }
-  EXPECT_EQ(PlayerSpriteId(3, 2), "char03_shape2");
-  EXPECT_EQ(PlayerSpriteId(15, 5), "char15_shape5");
+  EXPECT_EQ(CharacterCatalogue::SpriteId(3, 2), "char03_shape2");
+  EXPECT_EQ(CharacterCatalogue::SpriteId(15, 5), "char15_shape5");
 }
 
 }  // namespace
