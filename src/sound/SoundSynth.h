@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/SoundIds.h"
 #include "platform/audio/ClipBank.h"
 
 namespace zorvane {
@@ -29,11 +30,8 @@ class SoundSynth {
   static constexpr float kEffectPeak = 0.55f;
   static constexpr float kMusicPeak = 0.4f;
 
-  // Sound number n plays kEffectClips[n]: 0 jump from the ground, 1 second
-  // jump in the air, 2 shape switch, 3 death, 4 shape gate passed, 5 coin or
-  // purchase, 6 power-up on, 7 power-up off.
-  static constexpr std::array<std::string_view, 8> kEffectClips{
-      "jump", "double_jump", "switch", "death", "gate", "coin", "powerup_on", "powerup_off"};
+  // Sound number n plays kEffectClips[n] (the game's table, SoundId).
+  static constexpr const std::array<std::string_view, SoundId::kCount>& kEffectClips = SoundId::kClips;
   // The splash and the menu play the first; the tracks one of the others.
   static constexpr std::array<std::string_view, 3> kMusicClips{"music_menu", "music_track", "music_track2"};
 

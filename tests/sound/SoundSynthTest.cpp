@@ -110,6 +110,7 @@ TEST(SoundSynthTest, MakesEveryClipTheGameAsksForByName) {
   ASSERT_EQ(SoundId::kClips.size(), SoundSynth::kEffectClips.size());
   for (std::size_t n = 0; n < SoundId::kClips.size(); ++n) {
     EXPECT_EQ(SoundId::kClips[n], SoundSynth::kEffectClips[n]) << "sound number " << n;
+    EXPECT_FALSE(SoundSynth::Make(SoundId::kClips[n]).empty()) << "sound number " << n;
   }
   for (const MusicTrack& track : kMusicTracks) {
     EXPECT_TRUE(std::find(SoundSynth::kMusicClips.begin(), SoundSynth::kMusicClips.end(), track.clip) !=
