@@ -6,6 +6,7 @@
 
 #include "art/FaceArt.h"
 #include "art/ShapePath.h"
+#include "game/CharacterCatalogue.h"
 #include "platform/sdl/ArtRegistry.h"
 
 namespace zorvane {
@@ -37,7 +38,7 @@ struct Character {
   FaceLook face;
 };
 
-constexpr std::array<Character, CharacterArt::kCharacterCount> kCharacters{{
+constexpr std::array<Character, CharacterCatalogue::kCharacterCount> kCharacters{{
     {Hex(0xFFC93C), Hex(0xFF8C42), Pattern::kNone, {EyeStyle::kRound, MouthStyle::kSmile, {}, false}},
     {Hex(0xFF5E78), Hex(0xC2185B), Pattern::kDots, {EyeStyle::kRound, MouthStyle::kGrin, {}, false}},
     {Hex(0x2EC4F1), Hex(0x1565C0), Pattern::kStripes, {EyeStyle::kSleepy, MouthStyle::kSmile, {}, false}},
@@ -232,8 +233,9 @@ void CharacterArt::DrawFigure(cairo_t* cr, int character, int shape, double cx, 
 }
 
 void CharacterArt::Register(ArtRegistry& registry) {
-  registry.Add({"char%02d_shape%d",
-                {{0, kCharacterCount - 1}, {0, ShapePath::kShapeCount - 1}},
+  static_assert(ShapePath::kShapeCount == CharacterCatalogue::kShapeCount);
+  registry.Add({CharacterCatalogue::kSpritePattern,
+                {{0, CharacterCatalogue::kCharacterCount - 1}, {0, CharacterCatalogue::kShapeCount - 1}},
                 kSize,
                 kSize,
                 0,

@@ -1,6 +1,6 @@
 #pragma once
-// The sixteen playable characters in each of the six shapes:
-// "char%02d_shape%d", character 00..15, shape 0..5, 128 x 128 pixels with
+// The sixteen playable characters in each of the six shapes, named as
+// CharacterCatalogue names them, 128 x 128 pixels with
 // the figure filling the box. Every character keeps its own colours, face
 // and pattern in every shape; the eyes look right, where the figure runs.
 #include <cairo.h>
@@ -11,7 +11,6 @@ class ArtRegistry;
 
 class CharacterArt {
  public:
-  static constexpr int kCharacterCount = 16;
   static constexpr int kSize = 128;  // pixels, square
 
   static void Register(ArtRegistry& registry);

@@ -20,7 +20,7 @@ constexpr std::string_view kOvercomeSquare = "Overcome the square obstacle";
 constexpr std::string_view kOvercomeStar = "Overcome the star obstacle";
 
 // In achievement-number order.
-constexpr std::array<std::string_view, 10> kAll = {
+inline constexpr std::array<std::string_view, 10> kAll = {
     k100mInSingleRun, k300mInSingleRun, k500mInSingleRun,  kFulfillQuests,  kGetDailyReward,
     kReviveYourself,  kCollectPowerUps, kOvercomeCircular, kOvercomeSquare, kOvercomeStar,
 };

@@ -18,7 +18,7 @@ constexpr std::string_view kSpikeball = "Spikeball";
 constexpr std::string_view kMegaJump = "MegaJump";
 
 // In quest-number order (the order of QuestManager's quest table).
-constexpr std::array<std::string_view, 9> kAll = {
+inline constexpr std::array<std::string_view, 9> kAll = {
     kJumps,  kCollectGems, kPickUpMagnet, kPickUpCoinDoubler, kPickUpMultiform,
     kRevive, kPickUpCoins, kSpikeball,    kMegaJump,
 };

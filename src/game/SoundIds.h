@@ -18,7 +18,7 @@ constexpr int kPowerUpOff = 7;
 constexpr int kCount = 8;
 
 // The clip of sound number n is kClips[n].
-constexpr std::array<std::string_view, kCount> kClips{
+inline constexpr std::array<std::string_view, kCount> kClips{
     "jump",         // kJump
     "double_jump",  // kAirJump
     "switch",       // kShapeSwitch

@@ -7,6 +7,7 @@
 
 #include "art/GameArt.h"
 #include "art/ShapePath.h"
+#include "game/CharacterCatalogue.h"
 #include "platform/sdl/AtlasImage.h"
 
 namespace zorvane {
@@ -99,9 +100,8 @@ TEST_F(AtlasImageTest, TheSixShapesAreFilledAndToldApartAtAGlance) {
 TEST_F(AtlasImageTest, EachCharacterKeepsItsOwnLookInEveryShape) {
   for (int shape = 0; shape < ShapePath::kShapeCount; ++shape) {
     std::vector<std::uint32_t> looks;
-    for (int character = 0; character < 16; ++character) {
-      char id[32];
-      std::snprintf(id, sizeof id, "char%02d_shape%d", character, shape);
+    for (int character = 0; character < CharacterCatalogue::kCharacterCount; ++character) {
+      const std::string id = CharacterCatalogue::SpriteId(character, shape);
       const AtlasEntry& e = Entry(id);
       // The colour a little below the middle: the body, under the face.
       const std::uint32_t pixel = atlas.PixelOf(e, e.width / 2, e.height * 3 / 4);

@@ -12,6 +12,7 @@
 #include "art/CharacterArt.h"
 #include "art/GameArt.h"
 #include "core/Tutorial.h"
+#include "game/CharacterCatalogue.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
 #include "platform/render/SpriteRenderer.h"
@@ -85,10 +86,9 @@ TEST(GameArt, EverySpriteTheScenesNameIsDrawnByTheProgram) {
 TEST(GameArt, EveryCharacterHasEveryShape) {
   std::set<std::string> known;
   for (const ArtPiece& piece : GameArt::Registry().Pieces()) known.insert(piece.id);
-  for (int character = 0; character < CharacterArt::kCharacterCount; ++character) {
-    for (int shape = 0; shape < 6; ++shape) {
-      char id[32];
-      std::snprintf(id, sizeof id, "char%02d_shape%d", character, shape);
+  for (int character = 0; character < CharacterCatalogue::kCharacterCount; ++character) {
+    for (int shape = 0; shape < CharacterCatalogue::kShapeCount; ++shape) {
+      const std::string id = CharacterCatalogue::SpriteId(character, shape);
       EXPECT_EQ(known.count(id), 1u) << id;
     }
   }
