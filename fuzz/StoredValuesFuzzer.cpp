@@ -4,14 +4,18 @@
 //         another version could leave them (any kind, any value type, the
 //         table's rule switched off), then writes of fuzzed values;
 //   odd:  the bytes of the database file itself.
-// The store is opened the way a launch opens it. Every value it lists must
-// read back the same through the getters, every value written must read
-// back exactly, and the in-memory store must list the same writes alike.
+// The store is opened the way a launch opens it. Every planted row that
+// keeps the table's rule must read back (a damaged file keeps its valid
+// rows); every value listed must read back the same through the getters;
+// writes, additions and groups of them must read back at once and leave the
+// same listing as the in-memory store given the same steps; and a later
+// launch must list the same again.
 #include <fuzzer/FuzzedDataProvider.h>
 #include <sqlite3.h>
 #include <stdlib.h>
 
 #include <bit>
+#include <cfloat>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -21,6 +25,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -29,6 +35,7 @@
 #include "platform/store/MemoryStore.h"
 #include "platform/store/OpenPreferenceStore.h"
 #include "platform/store/SqliteStore.h"
+#include "platform/store/StoreTransaction.h"
 #include "platform/store/StoredValueText.h"
 
 namespace {
@@ -38,6 +45,7 @@ using zorvane::StoredKind;
 
 constexpr int kMaxRows = 24;
 constexpr int kMaxWrites = 8;
+constexpr int kMaxGroupDepth = 3;
 constexpr std::size_t kMaxKeyLength = 40;
 constexpr std::size_t kMaxTextLength = 200;
 
@@ -98,8 +106,48 @@ void BindAny(FuzzedDataProvider& input, sqlite3_stmt* row, int parameter) {
   }
 }
 
-// Our own table, made by the store, then rows put in past its rule.
-void PlantRows(FuzzedDataProvider& input) {
+using Listing = std::map<std::string, std::pair<StoredKind, std::string>>;
+
+// The table's rule, as its CHECK states it, for a text key.
+constexpr char kKeptRowsSql[] =
+    "SELECT key, kind, value FROM prefs WHERE typeof(key) = 'text' AND "
+    "((kind = 0 AND typeof(value) = 'integer' AND value BETWEEN -2147483648 AND 2147483647)"
+    " OR (kind = 1 AND typeof(value) IN ('real', 'null'))"
+    " OR (kind = 2 AND typeof(value) = 'text'))";
+
+// How the store must list the planted rows that keep the rule. A real
+// beyond a float's range is left out: the store reads it as missing.
+Listing KeptRows(sqlite3* db) {
+  Listing kept;
+  sqlite3_stmt* row = nullptr;
+  Require(sqlite3_prepare_v2(db, kKeptRowsSql, -1, &row, nullptr) == SQLITE_OK,
+          "the kept rows' query is prepared");
+  while (sqlite3_step(row) == SQLITE_ROW) {
+    const std::string key(reinterpret_cast<const char*>(sqlite3_column_text(row, 0)),
+                          static_cast<std::size_t>(sqlite3_column_bytes(row, 0)));
+    switch (sqlite3_column_int(row, 1)) {
+      case 0:
+        kept[key] = {StoredKind::kInt, std::to_string(sqlite3_column_int64(row, 2))};
+        break;
+      case 1: {
+        const double value = sqlite3_column_type(row, 2) == SQLITE_NULL ? NAN : sqlite3_column_double(row, 2);
+        if (std::isfinite(value) && std::fabs(value) > FLT_MAX) break;
+        kept[key] = {StoredKind::kFloat, zorvane::FloatText(static_cast<float>(value))};
+        break;
+      }
+      default:
+        kept[key] = {StoredKind::kText,
+                     std::string(reinterpret_cast<const char*>(sqlite3_column_text(row, 2)),
+                                 static_cast<std::size_t>(sqlite3_column_bytes(row, 2)))};
+    }
+  }
+  sqlite3_finalize(row);
+  return kept;
+}
+
+// Our own table, made by the store, then rows put in past its rule. Returns
+// how the rows that keep the rule must be listed.
+Listing PlantRows(FuzzedDataProvider& input) {
   {
     std::ostringstream ignored;
     Require(zorvane::SqliteStore::Open(StoreFile(), ignored).store != nullptr, "the store makes its table");
@@ -130,7 +178,9 @@ void PlantRows(FuzzedDataProvider& input) {
     sqlite3_clear_bindings(row);
   }
   sqlite3_finalize(row);
+  Listing kept = KeptRows(db);
   Require(sqlite3_close(db) == SQLITE_OK, "the rows' file closes");
+  return kept;
 }
 
 void WriteFileBytes(FuzzedDataProvider& input) {
@@ -166,24 +216,51 @@ void CheckListing(const PreferenceStore& store) {
   });
 }
 
-using Listing = std::map<std::string, std::pair<StoredKind, std::string>>;
-
-Listing ListOf(const PreferenceStore& store, const std::vector<std::string>& keys) {
+Listing ListOf(const PreferenceStore& store) {
   Listing listing;
   store.ForEach([&](const std::string& key, StoredKind kind, const std::string& text) {
-    if (std::find(keys.begin(), keys.end(), key) != keys.end()) listing[key] = {kind, text};
+    listing[key] = {kind, text};
   });
   return listing;
 }
 
-void WriteAndReadBack(FuzzedDataProvider& input, PreferenceStore& store) {
-  zorvane::MemoryStore memory;
-  std::vector<std::string> keys;
-  const int writes = input.ConsumeIntegralInRange(0, kMaxWrites);
-  for (int i = 0; i < writes && input.remaining_bytes() > 0; ++i) {
+// The in-memory store holding what the store lists, to replay steps on.
+void CopyListing(const Listing& listing, zorvane::MemoryStore& memory) {
+  for (const auto& [key, entry] : listing) {
+    const auto& [kind, text] = entry;
+    switch (kind) {
+      case StoredKind::kInt:
+        memory.SetInt(key, static_cast<std::int32_t>(std::stol(text)));
+        break;
+      case StoredKind::kFloat: {
+        float value = 0.0f;
+        std::from_chars(text.data(), text.data() + text.size(), value);
+        memory.SetFloat(key, value);
+        break;
+      }
+      case StoredKind::kText:
+        memory.SetText(key, text);
+    }
+  }
+}
+
+// Fuzzed steps on both stores; groups open and close around some of them.
+void WriteAndReadBack(FuzzedDataProvider& input, PreferenceStore& store, zorvane::MemoryStore& memory) {
+  std::vector<std::unique_ptr<zorvane::StoreTransaction>> groups;
+  const int steps = input.ConsumeIntegralInRange(0, kMaxWrites);
+  for (int i = 0; i < steps && input.remaining_bytes() > 0; ++i) {
+    const int step = input.ConsumeIntegralInRange(0, 5);
+    if (step == 4) {
+      if (groups.size() < kMaxGroupDepth)
+        groups.push_back(std::make_unique<zorvane::StoreTransaction>(store));
+      continue;
+    }
+    if (step == 5) {
+      if (!groups.empty()) groups.pop_back();
+      continue;
+    }
     const std::string key = input.ConsumeRandomLengthString(kMaxKeyLength);
-    keys.push_back(key);
-    switch (input.ConsumeIntegralInRange(0, 2)) {
+    switch (step) {
       case 0: {
         const auto value = input.ConsumeIntegral<std::int32_t>();
         store.SetInt(key, value);
@@ -198,15 +275,23 @@ void WriteAndReadBack(FuzzedDataProvider& input, PreferenceStore& store) {
         Require(SameFloat(store.GetFloat(key), value), "a written float reads back");
         break;
       }
-      default: {
+      case 2: {
         const std::string value = input.ConsumeRandomLengthString(kMaxTextLength);
         store.SetText(key, value);
         memory.SetText(key, value);
         Require(store.GetText(key) == value, "a written text reads back");
+        break;
+      }
+      default: {
+        const auto amount = input.ConsumeIntegral<std::int32_t>();
+        const std::int32_t sum = store.AddInt(key, amount);
+        Require(sum == memory.AddInt(key, amount), "an addition gives what the memory store gives");
+        Require(store.GetInt(key) == sum, "an addition reads back");
       }
     }
   }
-  Require(ListOf(store, keys) == ListOf(memory, keys), "the file lists the writes as the memory store does");
+  while (!groups.empty()) groups.pop_back();
+  Require(ListOf(store) == ListOf(memory), "the file lists what the memory store lists");
 }
 
 }  // namespace
@@ -215,17 +300,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzedDataProvider input(data, size);
   EmptyFolder();
   const bool rawFile = (input.ConsumeIntegral<std::uint8_t>() & 1) != 0;
+  Listing kept;
   if (rawFile) {
     WriteFileBytes(input);
   } else {
-    PlantRows(input);
+    kept = PlantRows(input);
   }
-  std::ostringstream diagnostics;
-  const std::unique_ptr<PreferenceStore> store =
-      zorvane::OpenPreferenceStore(Folder(), diagnostics, std::chrono::system_clock::time_point());
-  Require(store != nullptr, "a store is opened");
+  const auto open = [] {
+    std::ostringstream diagnostics;
+    std::unique_ptr<PreferenceStore> store =
+        zorvane::OpenPreferenceStore(Folder(), diagnostics, std::chrono::system_clock::time_point());
+    Require(store != nullptr, "a store is opened");
+    return store;
+  };
+  std::unique_ptr<PreferenceStore> store = open();
   CheckListing(*store);
-  WriteAndReadBack(input, *store);
+  const Listing listed = ListOf(*store);
+  for (const auto& [key, entry] : kept) {
+    const auto found = listed.find(key);
+    Require(found != listed.end() && found->second == entry, "a planted row that keeps the rule reads back");
+  }
+  zorvane::MemoryStore memory;
+  CopyListing(listed, memory);
+  WriteAndReadBack(input, *store, memory);
   CheckListing(*store);
+  Require(store->FinishWrites(), "every write reaches the file");
+  store.reset();
+  store = open();
+  Require(ListOf(*store) == ListOf(memory), "a later launch lists what was written");
   return 0;
 }
