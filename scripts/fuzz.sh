@@ -2,7 +2,7 @@
 # Builds the libFuzzer targets with clang and runs each for a given time.
 #   scripts/fuzz.sh [SECONDS] [TARGET...]
 # SECONDS defaults to 60; TARGET is a name under fuzz/corpus (command_line,
-# stored_values), all of them by default. Each run starts from the seeds in
+# replay, stored_values), all of them by default. Each run starts from the seeds in
 # fuzz/corpus/TARGET and keeps what it finds in BUILD/corpus/TARGET;
 # crashing inputs land in BUILD/findings/TARGET. BUILD is $FUZZ_BUILD, else
 # build-fuzz. Extra libFuzzer flags come from FUZZ_FLAGS (e.g. FUZZ_FLAGS="-fork=1
