@@ -28,6 +28,11 @@ struct SpriteShape {
     const auto [top, bottom] = std::minmax({Y(part.y0), Y(part.y1)});
     return {left, top, right - left, bottom - top};
   }
+  // The fraction of the art's width at screen column x.
+  float FractionX(float x) const {
+    const float t = (x - rect.x) / rect.w;
+    return flipX ? 1.0f - t : t;
+  }
   // The fraction of the art's height at screen row y.
   float FractionY(float y) const {
     const float t = (y - rect.y) / rect.h;

@@ -172,10 +172,13 @@ void WorldPainter::UprightSprite(const SpriteRenderer& sprite, const SDL_FRect& 
 
 void WorldPainter::Part(const SpriteShape& shape, const SpritePart& part, SDL_Color colour,
                         SDL_BlendMode blend) {
-  const float x0 = shape.X(part.x0), x1 = shape.X(part.x1);
-  const float y0 = shape.Y(part.y0), y1 = shape.Y(part.y1);
-  const float u0 = shape.U(part.x0), u1 = shape.U(part.x1);
-  const float v0 = shape.V(part.y0), v1 = shape.V(part.y1);
+  // Parts meet on whole pixels, the texture following: a renderer covers
+  // the same pixels as for the whole sprite, and none leaves a seam.
+  const float x0 = std::round(shape.X(part.x0)), x1 = std::round(shape.X(part.x1));
+  const float y0 = std::round(shape.Y(part.y0)), y1 = std::round(shape.Y(part.y1));
+  if (x0 == x1 || y0 == y1) return;
+  const float u0 = shape.U(shape.FractionX(x0)), u1 = shape.U(shape.FractionX(x1));
+  const float v0 = shape.V(shape.FractionY(y0)), v1 = shape.V(shape.FractionY(y1));
   QuadCorners quad;
   quad.position = {SDL_FPoint{x0, y0}, SDL_FPoint{x1, y0}, SDL_FPoint{x1, y1}, SDL_FPoint{x0, y1}};
   quad.uv = {SDL_FPoint{u0, v0}, SDL_FPoint{u1, v0}, SDL_FPoint{u1, v1}, SDL_FPoint{u0, v1}};
