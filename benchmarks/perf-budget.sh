@@ -19,7 +19,7 @@
 # Xvfb that is Mesa's software GL, as on a computer without a GPU.
 #
 #   benchmarks/perf-budget.sh [--build DIR] [--scene N] [--seconds S]
-#                             [--pinned-seconds S] [--runs N] [--profile]
+#                             [--pinned-seconds S] [--runs N] [--profile | --profile-only]
 set -euo pipefail
 
 build=build
@@ -37,6 +37,7 @@ while [ $# -gt 0 ]; do
     --pinned-seconds) pinned_seconds="$2"; shift 2 ;;
     --runs) runs="$2"; shift 2 ;;
     --profile) profile=1; shift ;;
+    --profile-only) profile=2; shift ;;
     -h|--help) sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//'; exit 0 ;;
     *) echo "perf-budget.sh: unknown option '$1' (try --help)" >&2; exit 2 ;;
   esac
@@ -145,6 +146,8 @@ profile_run() {
     echo "perf-budget.sh: --profile needs perf (Debian package linux-perf)" >&2
     return
   fi
+  # Each table keeps its first lines; the rest of a report is cut short.
+  set +o pipefail
   local data="$work/perf.data"
   mkdir -p "$work/profile.data"
   perf record -q -F 2000 -g -o "$data" -- "$game" --seed 1 --data-dir "$work/profile.data" \
@@ -177,10 +180,12 @@ profile_run() {
 echo "zorvane performance budget: $(git -C "$(dirname "$0")" describe --always --dirty 2>/dev/null || echo '?')," \
   "scene $scene, median of $runs runs"
 echo "machine: $(nproc) CPUs, load average $(cut -d' ' -f1-3 /proc/loadavg) at the start"
-run_all free "" "$seconds"
-run_all pinned 0,1 "$pinned_seconds"
-report free "Unpinned" "$seconds"
-report pinned "Pinned to two CPUs (taskset -c 0,1)" "$pinned_seconds"
-echo "load average $(cut -d' ' -f1-3 /proc/loadavg) at the end"
-[ "$profile" = 1 ] && profile_run
+if [ "$profile" != 2 ]; then
+  run_all free "" "$seconds"
+  run_all pinned 0,1 "$pinned_seconds"
+  report free "Unpinned" "$seconds"
+  report pinned "Pinned to two CPUs (taskset -c 0,1)" "$pinned_seconds"
+  echo "load average $(cut -d' ' -f1-3 /proc/loadavg) at the end"
+fi
+[ "$profile" != 0 ] && profile_run
 exit 0
