@@ -4,8 +4,8 @@
 #include "art/HazardArt.h"
 #include "art/PickupArt.h"
 #include "art/PictureArt.h"
-#include "art/SceneryArt.h"
 #include "art/ShapePath.h"
+#include "art/ThemeArt.h"
 #include "art/TrackArt.h"
 #include "art/UiArt.h"
 
@@ -23,7 +23,7 @@ ArtRegistry GameArt::Registry() {
   TrackArt::Register(registry);
   HazardArt::Register(registry);
   PickupArt::Register(registry);
-  SceneryArt::Register(registry);
+  ThemeArt::Register(registry);
   UiArt::Register(registry);
   PictureArt::Register(registry);
   return registry;

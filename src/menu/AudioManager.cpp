@@ -1,8 +1,6 @@
 #include "menu/AudioManager.h"
 
 #include "core/EventBroker.h"
-#include "game/SaveKeys.h"
-#include "game/SceneIds.h"
 #include "menu/AudioSettings.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
@@ -48,8 +46,8 @@ void AudioManager::OnFrame() {
     SwitchMusic();
     return;
   }
-  const MusicFor scene = SceneKind();
-  if (current_ >= 0 && TrackKind(static_cast<std::size_t>(current_)) != scene && HasTrackFor(scene))
+  const int scene = Rt().Scenes().ActiveScene();
+  if (current_ >= 0 && !TrackScenes(static_cast<std::size_t>(current_)).Holds(scene) && HasTrackFor(scene))
     SwitchMusic();
 }
 
@@ -60,23 +58,19 @@ void AudioManager::PlaySound(int soundID) {
 
 void AudioManager::PlayMusic() { switchDue_ = true; }
 
-AudioManager::MusicFor AudioManager::MusicForScene(int sceneIndex) {
-  return sceneIndex >= SceneId::kFirstTrack ? MusicFor::kTracks : MusicFor::kMenu;
-}
-
 void AudioManager::SwitchMusic() {
   for (AudioSource* track : music) {
     if (track != nullptr) track->SetEnabled(false);
   }
   current_ = -1;
   if (music.empty()) return;
-  const MusicFor scene = SceneKind();
+  const int scene = Rt().Scenes().ActiveScene();
   const bool anyFits = HasTrackFor(scene);
   int fitting = 0;
-  for (std::size_t k = 0; k < music.size(); ++k) fitting += !anyFits || TrackKind(k) == scene;
+  for (std::size_t k = 0; k < music.size(); ++k) fitting += !anyFits || TrackScenes(k).Holds(scene);
   int pick = Rt().GetRandom().Range(0, fitting);
   for (std::size_t k = 0; k < music.size(); ++k) {
-    if (anyFits && TrackKind(k) != scene) continue;
+    if (anyFits && !TrackScenes(k).Holds(scene)) continue;
     if (pick-- == 0) {
       current_ = static_cast<int>(k);
       break;
@@ -85,17 +79,15 @@ void AudioManager::SwitchMusic() {
   if (AudioSource* track = music[static_cast<std::size_t>(current_)]) track->SetEnabled(true);
 }
 
-AudioManager::MusicFor AudioManager::TrackKind(std::size_t track) const {
-  return track < musicFor.size() ? musicFor[track] : MusicFor::kMenu;
+AudioManager::MusicFor AudioManager::TrackScenes(std::size_t track) const {
+  return track < musicFor.size() ? musicFor[track] : kMenuScenes;
 }
 
-bool AudioManager::HasTrackFor(MusicFor kind) const {
+bool AudioManager::HasTrackFor(int scene) const {
   for (std::size_t k = 0; k < music.size(); ++k) {
-    if (TrackKind(k) == kind) return true;
+    if (TrackScenes(k).Holds(scene)) return true;
   }
   return false;
 }
-
-AudioManager::MusicFor AudioManager::SceneKind() const { return MusicForScene(Rt().Scenes().ActiveScene()); }
 
 }  // namespace zorvane

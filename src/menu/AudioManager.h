@@ -14,9 +14,10 @@
 //
 // Music: exactly one source of `music` is enabled at a time, and an enabled
 // one plays (the sources loop and play when enabled). `musicFor[k]` names
-// the scenes track k belongs to; a switch draws uniformly among the tracks
-// of the scene on screen (the same one may come again), or among all of
-// them when none belongs there. On its first frame the manager switches at
+// the scenes track k belongs to (a range of scene indices: the splash and
+// the menu, or one track theme's scene); a switch draws uniformly among the
+// tracks of the scene on screen (the same one may come again), or among all
+// of them when none belongs there. On its first frame the manager switches at
 // once. PlayMusic, the handler of `playMusic`, which the scene loader raises
 // just before the scene it loads replaces the current one, makes the switch
 // on the manager's next frame, when that scene is on screen. Should a scene
@@ -24,7 +25,7 @@
 // manager switches to its music on its own.
 //
 // Scene set-up: `music`, `musicFor` (one entry per track; missing entries
-// count as kMenu) and `sounds` (at least the eight sound numbers). The
+// count as kMenuScenes) and `sounds` (at least the eight sound numbers). The
 // music sources are children of the manager's object, so they live as long.
 #include <cstdint>
 #include <vector>
@@ -37,7 +38,15 @@ class AudioSource;
 
 class AudioManager : public Component {
  public:
-  enum class MusicFor : std::uint8_t { kMenu, kTracks };
+  // The scenes a music track belongs to: scene indices first..last.
+  struct MusicFor {
+    int first = 0;
+    int last = 0;
+    constexpr bool Holds(int scene) const { return scene >= first && scene <= last; }
+    constexpr bool operator==(const MusicFor&) const = default;
+  };
+  // The splash and the menu.
+  static constexpr MusicFor kMenuScenes{0, 1};
 
   // The living audio manager; null before the first and after it is gone.
   static inline AudioManager* instance = nullptr;
@@ -53,8 +62,6 @@ class AudioManager : public Component {
 
   // Index into `music` of the enabled track; -1 before the first switch.
   int CurrentTrack() const { return current_; }
-  // Splash and menu are kMenu, the tracks (scene 2 and up) kTracks.
-  static MusicFor MusicForScene(int sceneIndex);
 
   void OnCreated() override;
   void OnEnabled() override;
@@ -65,9 +72,8 @@ class AudioManager : public Component {
 
  private:
   void SwitchMusic();
-  MusicFor TrackKind(std::size_t track) const;
-  bool HasTrackFor(MusicFor kind) const;
-  MusicFor SceneKind() const;
+  MusicFor TrackScenes(std::size_t track) const;
+  bool HasTrackFor(int scene) const;
 
   bool switchDue_ = false;
   int current_ = -1;

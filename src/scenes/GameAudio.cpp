@@ -6,6 +6,7 @@
 #include "game/SoundIds.h"
 #include "platform/Runtime.h"
 #include "platform/audio/AudioSource.h"
+#include "scenes/TrackThemes.h"
 
 namespace zorvane {
 namespace {
@@ -22,14 +23,28 @@ AudioSource& AddSource(Runtime& rt, SceneObject& parent, std::string name, std::
   return source;
 }
 
+constexpr std::string_view kMenuMusic = "music_menu";
+
 }  // namespace
+
+std::vector<MusicTrack> MusicTracks() {
+  std::vector<MusicTrack> tracks{{kMenuMusic, AudioManager::kMenuScenes}};
+  for (int level = 0; level < kTrackThemeCount; ++level) {
+    const int scene = TrackThemes::SceneOf(level);
+    for (const std::string_view clip : TrackThemes::ForLevel(level).music) {
+      if (!clip.empty()) tracks.push_back({clip, {scene, scene}});
+    }
+  }
+  return tracks;
+}
 
 AudioManager& BuildAudioManager(Runtime& rt) {
   rt.BeginBuild();
   SceneObject& object = rt.CreateObject("AudioManager");
   AudioManager& manager = object.AddComponent<AudioManager>();
-  for (std::size_t k = 0; k < kMusicTracks.size(); ++k) {
-    AudioSource& track = AddSource(rt, object, "Music" + std::to_string(k), kMusicTracks[k].clip);
+  const std::vector<MusicTrack> tracks = MusicTracks();
+  for (std::size_t k = 0; k < tracks.size(); ++k) {
+    AudioSource& track = AddSource(rt, object, "Music" + std::to_string(k), tracks[k].clip);
     track.group = AudioGroup::kMusic;
     track.loop = true;
     track.playOnEnable = true;
@@ -37,7 +52,7 @@ AudioManager& BuildAudioManager(Runtime& rt) {
     // Off until the manager picks it.
     track.SetEnabled(false);
     manager.music.push_back(&track);
-    manager.musicFor.push_back(kMusicTracks[k].scenes);
+    manager.musicFor.push_back(tracks[k].scenes);
   }
   for (std::size_t n = 0; n < SoundId::kClips.size(); ++n) {
     AudioSource& sound = AddSource(rt, object, "Sound" + std::to_string(n), SoundId::kClips[n]);

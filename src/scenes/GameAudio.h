@@ -8,6 +8,7 @@
 // numbers and their clips are SoundId (game/SoundIds.h).
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "menu/AudioManager.h"
 
@@ -19,11 +20,9 @@ struct MusicTrack {
   std::string_view clip;
   AudioManager::MusicFor scenes;
 };
-inline constexpr std::array<MusicTrack, 3> kMusicTracks{{
-    {"music_menu", AudioManager::MusicFor::kMenu},
-    {"music_track", AudioManager::MusicFor::kTracks},
-    {"music_track2", AudioManager::MusicFor::kTracks},
-}};
+// The menu's music for the splash and the menu, then each track theme's
+// clips (TrackTheme::music) for its own scene, in level order.
+std::vector<MusicTrack> MusicTracks();
 
 // A root object "AudioManager" in the scene being built, with children
 // "Music<k>" and "Sound<n>". Opens its own build, so a test may call it

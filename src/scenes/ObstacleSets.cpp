@@ -162,26 +162,27 @@ constexpr std::array<SetBuilder, PoolId::kObstacleSetCount> kBuilders{
 
 }  // namespace
 
-SceneObject* BuildObstacleSet(Runtime& rt, int poolId) {
+SceneObject* BuildObstacleSet(Runtime& rt, int poolId, const ObstacleLook& look) {
   if (poolId < PoolId::kFirstObstacleSet || poolId > PoolId::kLastObstacleSet) return nullptr;
   SceneObject& set = kBuilders[static_cast<std::size_t>(poolId - PoolId::kFirstObstacleSet)](rt, poolId);
   set.AddComponent<SpawnCollectibles>().AddPointsFrom(set);
+  look.Dress(set);
   return &set;
 }
 
-Template ObstacleSetTemplate(int poolId) {
-  return [poolId](Runtime& rt) -> SceneObject& {
-    SceneObject* set = BuildObstacleSet(rt, poolId);
+Template ObstacleSetTemplate(int poolId, const ObstacleLook& look) {
+  return [poolId, look](Runtime& rt) -> SceneObject& {
+    SceneObject* set = BuildObstacleSet(rt, poolId, look);
     // A template must hand back an object; an ID outside the sets gets an
     // empty one rather than a crash.
     return set != nullptr ? *set : rt.CreateObject("NoObstacleSet" + std::to_string(poolId));
   };
 }
 
-void AddObstacleTemplates(std::vector<Template>& templates) {
+void AddObstacleTemplates(std::vector<Template>& templates, const ObstacleLook& look) {
   if (templates.size() < static_cast<std::size_t>(PoolId::kCount)) templates.resize(PoolId::kCount);
   for (int id = PoolId::kFirstObstacleSet; id <= PoolId::kLastObstacleSet; ++id) {
-    templates[static_cast<std::size_t>(id)] = ObstacleSetTemplate(id);
+    templates[static_cast<std::size_t>(id)] = ObstacleSetTemplate(id, look);
   }
   templates[PoolId::kDeathEffect] = BuildDeathEffect;
   templates[PoolId::kGateMatchEffect] = BuildGateMatchEffect;

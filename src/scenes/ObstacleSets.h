@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "platform/Runtime.h"
+#include "scenes/ObstacleLook.h"
 #include "scenes/TrackLayout.h"
 
 namespace zorvane {
@@ -38,12 +39,13 @@ inline constexpr float kLength = TrackGeometry::kCellLength;
 }  // namespace ObstacleSet
 
 // The set of pool ID 5..14; any other ID builds nothing and returns null.
-SceneObject* BuildObstacleSet(Runtime& rt, int poolId);
-Template ObstacleSetTemplate(int poolId);
+// The set is dressed in `look` (a track theme's), the plain look by default.
+SceneObject* BuildObstacleSet(Runtime& rt, int poolId, const ObstacleLook& look = {});
+Template ObstacleSetTemplate(int poolId, const ObstacleLook& look = {});
 
 // Puts the ten sets (IDs 5..14), the death effect (15) and the gate match
 // effect (17) into a track scene's template list, indexed by pool ID; a
 // shorter list is first grown to PoolId::kCount entries.
-void AddObstacleTemplates(std::vector<Template>& templates);
+void AddObstacleTemplates(std::vector<Template>& templates, const ObstacleLook& look = {});
 
 }  // namespace zorvane

@@ -4,8 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "game/SaveKeys.h"
-#include "game/SceneIds.h"
 #include "game/Tags.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
@@ -40,18 +38,22 @@ constexpr Vec3 kSpawnPoint{kFirstCellX, kGroundTop + 1.0f, 0.0f};
 // the figure's height, as the rows measure straight distances.
 struct SceneryRow {
   const char* name;
-  const char* sprite;  // the theme's number is appended
+  const char* sprite;  // the theme's sprite of this part
   float multiplier;    // world units per game second
   float y;             // world units, centre of the cells
   Vec2 cellSize;       // world units; the width is the cell length
   int cellCount;
   int sortingOrder;
-  Color TrackPalette::*tint;  // the theme's colour for the row
 };
 constexpr std::array<SceneryRow, 2> kSceneryRows{{
-    {"SceneryFar", "scenery_far_", 5.0f, 1.0f, {24.0f, 10.0f}, 4, -30, &TrackPalette::sceneryFar},
-    {"SceneryNear", "scenery_near_", 3.0f, -0.5f, {24.0f, 5.0f}, 4, -20, &TrackPalette::sceneryNear},
+    {"SceneryFar", "scenery_far", 5.0f, 1.0f, {24.0f, 10.0f}, 4, -30},
+    {"SceneryNear", "scenery_near", 3.0f, -0.5f, {24.0f, 5.0f}, 4, -20},
 }};
+
+// The painted sky hangs from the camera behind every row, a little larger
+// than the widest view (20:9) so a shake never shows its edge.
+constexpr Vec2 kSkySize{30.0f, 13.5f};
+constexpr int kSkySortingOrder = -40;
 
 // The camera, kCameraLead ahead of the figure so the track ahead is in view;
 // it shows kCameraHalfHeight above and below its centre. A row recycles a
@@ -68,16 +70,16 @@ constexpr int kShakeSteps = 15;          // of 0.02 game seconds
 // The coin collection point, this far in from the view's top left corner.
 constexpr Vec2 kCoinCollectInset{1.0f, 1.0f};
 
-std::string ThemeSprite(const char* stem, int sceneIndex) {
-  return stem + std::to_string(sceneIndex - SceneId::kFirstTrack);
+std::string ThemeSprite(const char* part, int sceneIndex) {
+  return TrackThemes::SpriteId(part, TrackThemes::ForScene(sceneIndex));
 }
 
-SpriteRenderer& AddSprite(SceneObject& object, std::string sprite, Vec2 size, int sortingOrder, Color color) {
+// The theme's sprites carry their own colours.
+SpriteRenderer& AddSprite(SceneObject& object, std::string sprite, Vec2 size, int sortingOrder) {
   SpriteRenderer& rend = object.AddComponent<SpriteRenderer>();
   rend.sprite = std::move(sprite);
   rend.size = size;
   rend.sortingOrder = sortingOrder;
-  rend.color = color;
   return rend;
 }
 
@@ -101,8 +103,7 @@ SceneObject& BuildTrackCell(Runtime& rt, SceneObject& row, int index, int sceneI
   ground.SetTag(std::string(Tag::kGround));
   ground.SetLayer(TrackGeometry::kGroundLayer);
   ground.AddComponent<BoxCollider>().SetSize(groundSize);
-  AddSprite(ground, ThemeSprite("ground_", sceneIndex), groundSize, kGroundSortingOrder,
-            TrackThemes::ForScene(sceneIndex).ground);
+  AddSprite(ground, ThemeSprite("ground", sceneIndex), groundSize, kGroundSortingOrder);
   MakeRoomForASet(rt, cell);
   return cell;
 }
@@ -112,6 +113,7 @@ Parallax& BuildTrackRow(Runtime& rt, int sceneIndex) {
   Parallax& track = row.AddComponent<Parallax>();
   track.obstacleParent = true;
   track.multiplier = kTrackDrift;
+  track.setWeights = TrackThemes::ForScene(sceneIndex).tunables.setWeights;
   for (int i = 0; i < kTrackCellCount; ++i) track.cells.push_back(&BuildTrackCell(rt, row, i, sceneIndex));
   track.spriteForLenght = track.cells.front()->GetComponentInChildren<SpriteRenderer>();
   return track;
@@ -124,8 +126,8 @@ void BuildSceneryRow(Runtime& rt, const SceneryRow& spec, int sceneIndex) {
   for (int i = 0; i < spec.cellCount; ++i) {
     SceneObject& cell = rt.CreateObject(std::string(spec.name) + "Cell" + std::to_string(i), &row);
     cell.SetPosition(Vec3{kFirstCellX + spec.cellSize.x * static_cast<float>(i), spec.y, 0.0f});
-    SpriteRenderer& rend = AddSprite(cell, ThemeSprite(spec.sprite, sceneIndex), spec.cellSize,
-                                     spec.sortingOrder, TrackThemes::ForScene(sceneIndex).*spec.tint);
+    SpriteRenderer& rend =
+        AddSprite(cell, ThemeSprite(spec.sprite, sceneIndex), spec.cellSize, spec.sortingOrder);
     if (i == 0) scenery.spriteForLenght = &rend;
     scenery.cells.push_back(&cell);
   }
@@ -154,7 +156,11 @@ TrackLayout BuildTrackLayout(Runtime& rt, int sceneIndex, SceneObject& spawnPosi
   cameraObject.SetPosition(Vec3{kSpawnPoint.x + kCameraLead, 0.0f, CameraFollow::kDepth});
   Camera& camera = cameraObject.AddComponent<Camera>();
   camera.orthographicSize = kCameraHalfHeight;
-  camera.backgroundColor = TrackThemes::ForScene(sceneIndex).sky;
+  camera.backgroundColor = TrackThemes::ForScene(sceneIndex).palette.sky;
+  // The sky sits in the world plane, as the camera stands back at its depth.
+  SceneObject& sky = rt.CreateObject("Sky", &cameraObject);
+  sky.SetLocalPosition(Vec3{0.0f, 0.0f, -CameraFollow::kDepth});
+  AddSprite(sky, ThemeSprite("sky", sceneIndex), kSkySize, kSkySortingOrder);
   CameraFollow& follow = cameraObject.AddComponent<CameraFollow>();
   follow.wantedVerticalClamp = kWantedVerticalClamp;
   CameraShake& shake = cameraObject.AddComponent<CameraShake>();

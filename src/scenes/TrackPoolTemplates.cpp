@@ -45,10 +45,10 @@ std::array<Slot, PoolId::kCount> Slots() {
 
 }  // namespace
 
-std::vector<Template> TrackPoolTemplates() {
+std::vector<Template> TrackPoolTemplates(const ObstacleLook& look) {
   std::vector<Template> templates;
   for (Slot& slot : Slots()) templates.push_back(std::move(slot.make));
-  AddObstacleTemplates(templates);
+  AddObstacleTemplates(templates, look);
   return templates;
 }
 

@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "platform/Runtime.h"
+#include "scenes/ObstacleLook.h"
 
 namespace zorvane {
 
-// PoolId::kCount entries, indexed by pool ID.
-std::vector<Template> TrackPoolTemplates();
+// PoolId::kCount entries, indexed by pool ID; the obstacle sets are
+// dressed in `look`, the track theme's.
+std::vector<Template> TrackPoolTemplates(const ObstacleLook& look = {});
 // Copies made in advance, one entry per template.
 std::vector<int> TrackPoolCounts();
 

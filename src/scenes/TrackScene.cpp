@@ -13,6 +13,7 @@
 #include "scenes/TrackLayout.h"
 #include "scenes/TrackPoolTemplates.h"
 #include "scenes/TrackPowerUpHud.h"
+#include "scenes/TrackThemes.h"
 #include "services/AdsManager.h"
 
 namespace zorvane {
@@ -38,7 +39,7 @@ void BuildTrackScene(Runtime& rt, int sceneIndex) {
 
   SceneObject& poolObject = rt.CreateObject("Pool");
   Pool& pool = poolObject.AddComponent<Pool>();
-  pool.templates = TrackPoolTemplates();
+  pool.templates = TrackPoolTemplates(ObstacleLook::ForTheme(TrackThemes::ForScene(sceneIndex)));
   pool.initialize = true;
   pool.initializationCounts = TrackPoolCounts();
 

@@ -1,43 +1,54 @@
 #pragma once
-// The colours of the track themes, by level index (level i is scene i + 2).
-// The ground and scenery sprites are light greys, so their tints give each
-// theme its hue; the sky is the camera's background. The trail, shape-switch
-// and dust colours fill the figure's PlayerEffects lists, which pick the
-// entry of the running track's level.
+// The table of track themes (levels), by level index: level i is the scene
+// SceneId::kFirstTrack + i, built by BuildTrackScene from ForLevel(i).
+// kTrackThemeCount is the one count of tracks; the scene table, the figure's
+// effect colours, the art and the music all walk this table.
 //
-// There are kPaletteCount palettes, at least one for every track theme with
-// a scene (kTrackThemeCount); the rest wait for themes still to be built, so
-// a new theme scene needs no new colours.
+// A theme's sprites are named "<part>_<key>" (SpriteId): the track's
+// "sky", "scenery_far", "scenery_near", "ground", "gate_frame",
+// "hazard_wall" and "ground_block", and for the menu "level" (the level
+// panel's picture), "backdrop" (the menu's backdrop) and "clouds" (its
+// drifting layer). The art paints every one of them for every theme.
 #include <array>
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
-#include "platform/Math.h"
-#include "platform/render/ColorGradient.h"
-#include "scenes/GameScenes.h"
+#include "scenes/TrackTheme.h"
 
 namespace zorvane {
 
-struct TrackPalette {
-  Color sky;
-  Color ground;
-  Color sceneryFar;
-  Color sceneryNear;
-  ColorGradient trail;  // from the figure (t = 0) to the tail (t = 1)
-  Color shapeVFX;       // start colour of the shape-switch particles
-  Color dust;           // start colour of the dust kicked up on the ground
+inline constexpr int kTrackThemeCount = 6;
+
+// What the menu needs of a level: its name, its scene and its pictures.
+struct TrackLevel {
+  std::string_view name;
+  int sceneIndex = 0;
+  std::string picture;   // the level panel's picture, 320 x 180 pixels
+  std::string backdrop;  // the menu's backdrop, 960 x 540 pixels
+  std::string clouds;    // the backdrop's drifting layer, 960 x 200 pixels, repeats sideways
 };
 
 class TrackThemes {
  public:
-  static constexpr int kPaletteCount = 3;
-  static_assert(kPaletteCount >= kTrackThemeCount, "every track theme needs a palette");
+  TrackThemes() = delete;
 
-  // The palette of a level; a level without one gets level 0's.
-  static const TrackPalette& ForLevel(int levelIndex);
-  // The palette of a track scene (scene index = level index + 2).
-  static const TrackPalette& ForScene(int sceneIndex);
+  // The theme of a level; a level outside the table gets level 0's.
+  static const TrackTheme& ForLevel(int levelIndex);
+  // The theme of a track scene (scene index = level index + 2).
+  static const TrackTheme& ForScene(int sceneIndex);
+  static std::span<const TrackTheme> All();
+  static int SceneOf(int levelIndex);
 
-  // One entry per palette, by level index, for PlayerEffects.
+  // "<part>_<key>", e.g. SpriteId("sky", desert) is "sky_desert".
+  static std::string SpriteId(std::string_view part, const TrackTheme& theme);
+
+  // Every level in order, for the level panel and the menu backdrop.
+  static std::vector<TrackLevel> Levels();
+
+  // One entry per theme, by level index, for PlayerEffects.
   static std::vector<ColorGradient> TrailColors();
   static std::vector<Color> ShapeVFXColors();
   static std::vector<Color> DustColors();

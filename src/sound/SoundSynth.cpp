@@ -6,6 +6,7 @@
 #include "platform/audio/MusicSynth.h"
 #include "platform/audio/SynthBuffer.h"
 #include "sound/MusicScores.h"
+#include "sound/ThemeScores.h"
 
 namespace zorvane {
 namespace {
@@ -155,16 +156,13 @@ constexpr std::array<EffectRecipe, SoundSynth::kEffectClips.size()> kEffects{{
     {0.56, PowerUpOff},
 }};
 
-const MusicScore& Score(std::size_t track) {
-  switch (track) {
-    case 0:
-      return MusicScores::Menu();
-    case 1:
-      return MusicScores::Track();
-    default:
-      return MusicScores::TrackArpeggio();
-  }
-}
+using ScoreOf = const MusicScore& (*)();
+// In kMusicClips order.
+constexpr std::array<ScoreOf, SoundSynth::kMusicClips.size()> kScores{
+    MusicScores::Menu,    MusicScores::Track,    MusicScores::TrackArpeggio, ThemeScores::Desert,
+    ThemeScores::Glacier, ThemeScores::NeonCity, ThemeScores::Cavern,        ThemeScores::Volcano};
+
+const MusicScore& Score(std::size_t track) { return kScores[track](); }
 
 }  // namespace
 

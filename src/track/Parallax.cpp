@@ -98,13 +98,30 @@ void Parallax::GiveBackObstacle(std::size_t i) {
 
 void Parallax::SpawnObstacle(std::size_t i) {
   if (Pool::instance == nullptr) return;
-  const int poolId = Rt().GetRandom().Range(PoolId::kFirstObstacleSet, PoolId::kLastObstacleSet + 1);
+  const int poolId = DrawSet();
   SceneObject& cell = *cells[i];
   SceneObject* set = Pool::instance->SpawnPooledObjectReturnGO(poolId, cell.Position());
   if (set == nullptr) return;
   set->SetParent(&cell);
   obstacles[i] = set;
   drawnIds_[i] = poolId;
+}
+
+int Parallax::DrawSet() {
+  int total = 0;
+  bool even = true;
+  for (const std::uint8_t weight : setWeights) {
+    total += weight;
+    even = even && weight == setWeights[0];
+  }
+  if (even || total == 0)
+    return Rt().GetRandom().Range(PoolId::kFirstObstacleSet, PoolId::kLastObstacleSet + 1);
+  int pick = Rt().GetRandom().Range(0, total);
+  for (std::size_t k = 0; k < setWeights.size(); ++k) {
+    if (pick < setWeights[k]) return PoolId::kFirstObstacleSet + static_cast<int>(k);
+    pick -= setWeights[k];
+  }
+  return PoolId::kLastObstacleSet;
 }
 
 }  // namespace zorvane

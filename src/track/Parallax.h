@@ -4,9 +4,10 @@
 // before it in `cells` (the first after the last). A scenery row drifts in
 // the figure's direction at `multiplier` world units per game second while
 // the figure moves, which makes it look farther away; the track row
-// (obstacleParent) carries the obstacle sets and puts a new, uniformly drawn
+// (obstacleParent) carries the obstacle sets and puts a new, randomly drawn
 // one (pool IDs 5..14) on each cell that falls behind, giving the old one
-// back to the pool.
+// back to the pool. The draw is uniform unless the scene weights the sets
+// (setWeights), as a harder track theme does.
 //
 // Distances are straight lines in the x-y plane between a cell's position
 // and the figure's, the figure's height included, so a row's cells must lie
@@ -25,8 +26,10 @@
 // a seeded run lays out the same track.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
+#include "game/PoolIds.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Sequence.h"
@@ -58,6 +61,10 @@ class Parallax : public Component {
   SpriteRenderer* spriteForLenght = nullptr;
   float multiplier = 0.0f;
   bool obstacleParent = false;
+  // Scene setting: the relative chance of each set, pool IDs 5..14 in
+  // order. Equal weights draw uniformly (one Range(5, 15) draw, as without
+  // weights); a weight of 0 leaves its set out, unless every weight is 0.
+  std::array<std::uint8_t, PoolId::kObstacleSetCount> setWeights{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 
   // The drift speed now, world units per game second.
   float multiplierX = 0.0f;
@@ -95,6 +102,7 @@ class Parallax : public Component {
   float DistanceToPlayer(std::size_t i) const;
   void GiveBackObstacle(std::size_t i);
   void SpawnObstacle(std::size_t i);
+  int DrawSet();
 
   // The pool ID each set was drawn under, for sets that do not say.
   std::array<int, kObstacleSlots> drawnIds_{};

@@ -19,6 +19,7 @@
 #include "platform/ui/Image.h"
 #include "player/PlayerController.h"
 #include "scenes/GameScenes.h"
+#include "scenes/TrackThemes.h"
 #include "track/ShapeObstacle.h"
 
 namespace zorvane {
@@ -81,6 +82,17 @@ TEST(GameArt, EverySpriteTheScenesNameIsDrawnByTheProgram) {
   }
   EXPECT_TRUE(missing.empty()) << "no art in src/art for" << missing;
   EXPECT_GT(used.size(), 20u) << "the scenes were looked at";
+}
+
+// The menu shows each level by these ids (the level panel and backdrop).
+TEST(GameArt, EveryLevelHasItsPanelPictureBackdropAndClouds) {
+  std::set<std::string> known;
+  for (const ArtPiece& piece : GameArt::Registry().Pieces()) known.insert(piece.id);
+  for (const TrackLevel& level : TrackThemes::Levels()) {
+    for (const std::string* id : {&level.picture, &level.backdrop, &level.clouds}) {
+      EXPECT_EQ(known.count(*id), 1u) << *id;
+    }
+  }
 }
 
 TEST(GameArt, EveryCharacterHasEveryShape) {

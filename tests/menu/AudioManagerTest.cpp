@@ -15,6 +15,7 @@
 #include "platform/headless/HeadlessServices.h"
 #include "scenes/GameAudio.h"
 #include "scenes/GameScenes.h"
+#include "scenes/TrackThemes.h"
 
 namespace zorvane {
 namespace {
@@ -47,7 +48,7 @@ class AudioManagerTest : public ::testing::Test {
   std::string Music() const {
     std::string playing;
     int loops = 0;
-    for (const MusicTrack& track : kMusicTracks) {
+    for (const MusicTrack& track : MusicTracks()) {
       if (audio().IsLooping(track.clip)) {
         playing = std::string(track.clip);
         ++loops;
@@ -202,6 +203,33 @@ TEST_F(AudioManagerTest, StaysOffTheHeapWhilePlaying) {
     rt.Frame(kFrame);
   }
   EXPECT_EQ(AllocationCount(), before);
+}
+
+TEST(AudioManagerInTheGameTest, EachTrackThemePlaysItsOwnMusic) {
+  EventBroker::ResetForTests();
+  HeadlessServices services;
+  Runtime rt(services.Services());
+  rt.Scenes().Register(kMenu, "Menu", [](Runtime& r) { BuildAudioManager(r); });
+  for (int level = 0; level < kTrackThemeCount; ++level) {
+    rt.Scenes().Register(TrackThemes::SceneOf(level), "Track", [](Runtime& r) { BuildAudioManager(r); });
+  }
+  ASSERT_TRUE(rt.Scenes().LoadNow(kMenu));
+  rt.Frame(kFrame);
+  std::set<std::string> heard;
+  for (int level = kTrackThemeCount - 1; level >= 0; --level) {
+    const TrackTheme& theme = TrackThemes::ForLevel(level);
+    EventBroker::CallPlayMusic();
+    ASSERT_TRUE(rt.Scenes().LoadNow(TrackThemes::SceneOf(level)));
+    rt.Frame(kFrame);
+    std::string playing;
+    for (const MusicTrack& track : MusicTracks()) {
+      if (services.audio.IsLooping(track.clip)) playing += std::string(track.clip);
+    }
+    EXPECT_TRUE(playing == theme.music[0] || playing == theme.music[1]) << theme.key << " plays " << playing;
+    heard.insert(playing);
+  }
+  EXPECT_EQ(heard.size(), static_cast<std::size_t>(kTrackThemeCount));
+  EventBroker::ResetForTests();
 }
 
 TEST(AudioManagerInTheGameTest, TheGamesScenesPlayMenuMusicThenTrackMusic) {

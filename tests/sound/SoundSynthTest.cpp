@@ -40,12 +40,22 @@ struct ClipCase {
 
 // Effects short enough to answer a tap; music loops a few bars long.
 constexpr ClipCase kCases[] = {
-    {"jump", 0.08, 0.4, SoundSynth::kEffectPeak},        {"double_jump", 0.08, 0.4, SoundSynth::kEffectPeak},
-    {"switch", 0.05, 0.3, SoundSynth::kEffectPeak},      {"death", 0.3, 1.2, SoundSynth::kEffectPeak},
-    {"gate", 0.15, 0.8, SoundSynth::kEffectPeak},        {"coin", 0.1, 0.6, SoundSynth::kEffectPeak},
-    {"powerup_on", 0.2, 1.0, SoundSynth::kEffectPeak},   {"powerup_off", 0.2, 1.0, SoundSynth::kEffectPeak},
-    {"music_menu", 8.0, 30.0, SoundSynth::kMusicPeak},   {"music_track", 8.0, 30.0, SoundSynth::kMusicPeak},
+    {"jump", 0.08, 0.4, SoundSynth::kEffectPeak},
+    {"double_jump", 0.08, 0.4, SoundSynth::kEffectPeak},
+    {"switch", 0.05, 0.3, SoundSynth::kEffectPeak},
+    {"death", 0.3, 1.2, SoundSynth::kEffectPeak},
+    {"gate", 0.15, 0.8, SoundSynth::kEffectPeak},
+    {"coin", 0.1, 0.6, SoundSynth::kEffectPeak},
+    {"powerup_on", 0.2, 1.0, SoundSynth::kEffectPeak},
+    {"powerup_off", 0.2, 1.0, SoundSynth::kEffectPeak},
+    {"music_menu", 8.0, 30.0, SoundSynth::kMusicPeak},
+    {"music_track", 8.0, 30.0, SoundSynth::kMusicPeak},
     {"music_track2", 8.0, 30.0, SoundSynth::kMusicPeak},
+    {"music_desert", 8.0, 30.0, SoundSynth::kMusicPeak},
+    {"music_glacier", 8.0, 30.0, SoundSynth::kMusicPeak},
+    {"music_neon", 8.0, 30.0, SoundSynth::kMusicPeak},
+    {"music_cavern", 8.0, 30.0, SoundSynth::kMusicPeak},
+    {"music_volcano", 8.0, 30.0, SoundSynth::kMusicPeak},
 };
 
 class SynthClipTest : public ::testing::TestWithParam<ClipCase> {
@@ -112,7 +122,7 @@ TEST(SoundSynthTest, MakesEveryClipTheGameAsksForByName) {
     EXPECT_EQ(SoundId::kClips[n], SoundSynth::kEffectClips[n]) << "sound number " << n;
     EXPECT_FALSE(SoundSynth::Make(SoundId::kClips[n]).empty()) << "sound number " << n;
   }
-  for (const MusicTrack& track : kMusicTracks) {
+  for (const MusicTrack& track : MusicTracks()) {
     EXPECT_TRUE(std::find(SoundSynth::kMusicClips.begin(), SoundSynth::kMusicClips.end(), track.clip) !=
                 SoundSynth::kMusicClips.end())
         << track.clip;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -180,6 +181,62 @@ TEST_F(ParallaxTest, TheSameSeedLaysOutTheSameTrack) {
   ASSERT_GE(first.size(), 6u);
   EXPECT_EQ(DrawnIds(7), first);
   EXPECT_NE(DrawnIds(8), first);
+}
+
+using Weights = std::array<std::uint8_t, PoolId::kObstacleSetCount>;
+
+// The pool IDs drawn for cell 0 over a long run with the row's set weights:
+// the set it carries each time it is moved to the front.
+std::vector<int> DrawnWithWeights(const Weights& weights) {
+  Rig rig;
+  rig.row->setWeights = weights;
+  rig.Start();
+  std::vector<int> ids;
+  float lastX = rig.CellX(0);
+  rig.RunTo(3000.0f, [&] {
+    if (rig.CellX(0) == lastX) return;
+    lastX = rig.CellX(0);
+    ids.push_back(IdOfSetName(*rig.SetOn(0)));
+  });
+  return ids;
+}
+
+TEST_F(ParallaxTest, WeightedSetsComeInProportionAndAWeightOfZeroLeavesASetOut) {
+  struct Case {
+    const char* name;
+    Weights weights;
+    std::vector<int> expected;  // the IDs that may come, in no order
+  };
+  const std::vector<Case> cases{
+      {"only the last", {0, 0, 0, 0, 0, 0, 0, 0, 0, 3}, {14}},
+      {"first and last, 3:1", {3, 0, 0, 0, 0, 0, 0, 0, 0, 1}, {5, 14}},
+      {"all but the spring sets", {1, 1, 1, 1, 0, 1, 1, 1, 0, 1}, {5, 6, 7, 8, 10, 11, 12, 14}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<int> drawn = DrawnWithWeights(c.weights);
+    ASSERT_GE(drawn.size(), 40u);
+    std::vector<int> counts(PoolId::kCount, 0);
+    for (const int id : drawn) ++counts[static_cast<std::size_t>(id)];
+    for (int id = PoolId::kFirstObstacleSet; id <= PoolId::kLastObstacleSet; ++id) {
+      const bool may = std::find(c.expected.begin(), c.expected.end(), id) != c.expected.end();
+      if (may) {
+        EXPECT_GT(counts[static_cast<std::size_t>(id)], 0) << "never drew " << id;
+      } else {
+        EXPECT_EQ(counts[static_cast<std::size_t>(id)], 0) << "drew " << id;
+      }
+    }
+  }
+  const std::vector<int> skewed = DrawnWithWeights({3, 0, 0, 0, 0, 0, 0, 0, 0, 1});
+  const auto firsts = std::count(skewed.begin(), skewed.end(), PoolId::kFirstObstacleSet);
+  const auto lasts = std::count(skewed.begin(), skewed.end(), PoolId::kLastObstacleSet);
+  EXPECT_GT(firsts, 2 * lasts) << firsts << " to " << lasts;
+}
+
+TEST_F(ParallaxTest, EqualWeightsDrawExactlyAsAnUnweightedRowAndAllZeroCountsAsEqual) {
+  const std::vector<int> plain = DrawnWithWeights({1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
+  EXPECT_EQ(DrawnWithWeights({4, 4, 4, 4, 4, 4, 4, 4, 4, 4}), plain);
+  EXPECT_EQ(DrawnWithWeights({}), plain);
 }
 
 TEST_F(ParallaxTest, NothingMovesOrChangesBeforeTheStartNorBetweenDeathAndRevive) {

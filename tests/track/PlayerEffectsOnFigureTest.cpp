@@ -60,7 +60,7 @@ class PlayerEffectsOnFigureTest : public ::testing::Test {
 };
 
 TEST_F(PlayerEffectsOnFigureTest, TheFigureWearsTheFirstThemesColours) {
-  const TrackPalette& palette = TrackThemes::ForLevel(0);
+  const TrackPalette& palette = TrackThemes::ForLevel(0).palette;
   PlayerEffects& effects = Effects();
   ASSERT_EQ(effects.trail, figure->GetComponent<Trail>());
   EXPECT_EQ(effects.trail->colorGradient, palette.trail);
@@ -70,7 +70,7 @@ TEST_F(PlayerEffectsOnFigureTest, TheFigureWearsTheFirstThemesColours) {
   EXPECT_EQ(effects.dustTrail->Parent(), figure);
   ASSERT_EQ(effects.dust, effects.dustTrail->GetComponent<ParticleSystem>());
   EXPECT_EQ(effects.dust->startColor, palette.dust);
-  EXPECT_EQ(effects.trailColors.size(), static_cast<std::size_t>(TrackThemes::kPaletteCount));
+  EXPECT_EQ(effects.trailColors.size(), static_cast<std::size_t>(kTrackThemeCount));
 }
 
 TEST_F(PlayerEffectsOnFigureTest, OnTheTrackTheFigureKicksUpDustAndCastsItsShadowBelow) {

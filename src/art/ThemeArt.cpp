@@ -1,0 +1,135 @@
+#include "art/ThemeArt.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "art/ArtPaint.h"
+#include "art/ThemePaint.h"
+#include "art/TrackArt.h"
+#include "platform/sdl/ArtRegistry.h"
+#include "scenes/TrackThemes.h"
+
+namespace zorvane {
+namespace {
+
+constexpr ArtColor kSteelLight = Hex(0xE3EAEE);
+constexpr ArtColor kSteelInk = Hex(0x2E3B43);
+constexpr ArtColor kWarning = Hex(0xFFC21A);
+constexpr ArtColor kWarningInk = Hex(0x2B2D42);
+
+using LookPainter = void (*)(cairo_t*, const ThemeLook&, double, double);
+
+// A glassy bar in the theme's colour: bright rims, a paler middle and a
+// light core line.
+void GateBeam(cairo_t* cr, const ThemeLook& look, double w, double h) {
+  const ArtColor rim = ThemePaint::Of(look.gateGlass, 1.0, 0.95);
+  const ArtColor mid = ThemePaint::Of(look.gateGlass).Shade(1.5);
+  cairo_pattern_t* glass = cairo_pattern_create_linear(0, 0, w, 0);
+  cairo_pattern_add_color_stop_rgba(glass, 0.0, rim.r, rim.g, rim.b, rim.a);
+  cairo_pattern_add_color_stop_rgba(glass, 0.22, mid.r, mid.g, mid.b, 0.55);
+  cairo_pattern_add_color_stop_rgba(glass, 0.5, 1.0, 1.0, 1.0, 0.35);
+  cairo_pattern_add_color_stop_rgba(glass, 0.78, mid.r, mid.g, mid.b, 0.55);
+  cairo_pattern_add_color_stop_rgba(glass, 1.0, rim.r, rim.g, rim.b, rim.a);
+  ShapePath::RoundedRect(cr, 1, 1, w - 2, h - 2, (w - 2) / 2.0);
+  cairo_set_source(cr, glass);
+  cairo_fill(cr);
+  cairo_pattern_destroy(glass);
+  cairo_rectangle(cr, w * 0.46, w * 0.5, w * 0.08, h - w);
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
+  cairo_fill(cr);
+  for (double y = w; y < h - w; y += w * 1.5) cairo_rectangle(cr, w * 0.18, y, w * 0.64, w * 0.12);
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
+  cairo_fill(cr);
+}
+
+void WarningStripes(cairo_t* cr, double x, double y, double w, double h, double step) {
+  cairo_save(cr);
+  cairo_rectangle(cr, x, y, w, h);
+  cairo_clip(cr);
+  kWarning.Use(cr);
+  cairo_paint(cr);
+  cairo_new_path(cr);
+  for (double s = x - h; s < x + w; s += step * 2) {
+    cairo_move_to(cr, s, y + h);
+    cairo_line_to(cr, s + step, y + h);
+    cairo_line_to(cr, s + step + h, y);
+    cairo_line_to(cr, s + h, y);
+    cairo_close_path(cr);
+  }
+  kWarningInk.Use(cr);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+// A wall of the theme's blocks with spikes on the face the figure meets.
+void HazardWall(cairo_t* cr, const ThemeLook& look, double w, double h) {
+  const double spikes = 18.0;
+  ShapePath::RoundedRect(cr, spikes - 2, 0, w - spikes + 2, h, 6);
+  ArtPaint::VerticalGradient(cr, 0, h, ThemePaint::Of(look.wallFace, 1.05),
+                             ThemePaint::Of(look.wallFace, 0.8));
+  cairo_fill(cr);
+  cairo_new_path(cr);
+  for (double y = 22; y < h; y += 22) {
+    cairo_rectangle(cr, spikes, y, w - spikes, 3);
+    const double shift = std::fmod(y, 44.0) < 22.0 ? 0.0 : 26.0;
+    for (double x = spikes + shift; x < w; x += 52) cairo_rectangle(cr, x, y - 22, 3, 22);
+  }
+  ThemePaint::Of(look.wallMortar).Use(cr);
+  cairo_fill(cr);
+  WarningStripes(cr, spikes, 0, w - spikes, 16, 12);
+  cairo_new_path(cr);
+  const int count = 9;
+  const double step = h / count;
+  for (int i = 0; i < count; ++i) {
+    cairo_move_to(cr, spikes, i * step + 2);
+    cairo_line_to(cr, 1, (i + 0.5) * step);
+    cairo_line_to(cr, spikes, (i + 1) * step - 2);
+    cairo_close_path(cr);
+  }
+  const Color& tint = look.spikeTint;
+  ArtColor{kSteelLight.r * tint.r, kSteelLight.g * tint.g, kSteelLight.b * tint.b, 1.0}.Use(cr);
+  cairo_fill_preserve(cr);
+  ArtPaint::Stroke(cr, 2.0, kSteelInk);
+}
+
+// The level panel's picture: the place with a gate and a framed edge.
+void LevelPicture(cairo_t* cr, const ThemeLook& look, double w, double h) {
+  ThemePaint::Place(cr, look, w, h);
+  cairo_save(cr);
+  cairo_translate(cr, w * 0.62, h * 0.3);
+  GateBeam(cr, look, w * 0.035, h * 0.56);
+  cairo_restore(cr);
+  TrackArt::DrawBadge(cr, ShapePath::kStar, w * 0.62 + w * 0.0175, h * 0.72, h * 0.2);
+}
+
+void AddPart(ArtRegistry& registry, const TrackTheme& theme, std::string_view part, int width, int height,
+             ArtPage page, LookPainter paint) {
+  const ThemeLook* look = &theme.look;
+  registry.Add({TrackThemes::SpriteId(part, theme),
+                {},
+                width,
+                height,
+                0,
+                page,
+                [look, paint](cairo_t* cr, const ArtBox& box) { paint(cr, *look, box.width, box.height); }});
+}
+
+}  // namespace
+
+void ThemeArt::Register(ArtRegistry& registry) {
+  for (const TrackTheme& theme : TrackThemes::All()) {
+    AddPart(registry, theme, "sky", 640, 288, ArtPage::kPictures, ThemePaint::Sky);
+    AddPart(registry, theme, "scenery_far", 720, 300, ArtPage::kPictures, ThemePaint::Far);
+    AddPart(registry, theme, "scenery_near", 480, 150, ArtPage::kPictures, ThemePaint::Near);
+    AddPart(registry, theme, "ground", 640, 128, ArtPage::kPictures, ThemePaint::Ground);
+    AddPart(registry, theme, "gate_frame", TrackArt::kBeamWidth, TrackArt::kBeamHeight, ArtPage::kSprites,
+            GateBeam);
+    AddPart(registry, theme, "hazard_wall", 128, 236, ArtPage::kSprites, HazardWall);
+    AddPart(registry, theme, "ground_block", 480, 64, ArtPage::kSprites, ThemePaint::GroundBlock);
+    AddPart(registry, theme, "level", 320, 180, ArtPage::kPictures, LevelPicture);
+    AddPart(registry, theme, "backdrop", 960, 540, ArtPage::kPictures, ThemePaint::Place);
+    AddPart(registry, theme, "clouds", 960, 200, ArtPage::kPictures, ThemePaint::Clouds);
+  }
+}
+
+}  // namespace zorvane

@@ -1,0 +1,15 @@
+#pragma once
+// The builder of every track theme, one file each in this folder; the table
+// in TrackThemes.cpp lists them in level order.
+#include "scenes/TrackTheme.h"
+
+namespace zorvane {
+
+TrackTheme MeadowTheme();
+TrackTheme DesertTheme();
+TrackTheme GlacierTheme();
+TrackTheme NeonCityTheme();
+TrackTheme CavernTheme();
+TrackTheme VolcanoTheme();
+
+}  // namespace zorvane
