@@ -23,9 +23,13 @@ struct Slot {
 std::array<Slot, PoolId::kCount> Slots() {
   std::array<Slot, PoolId::kCount> slots;
   slots[PoolId::kCoin] = {CoinTemplate(), 24};
-  slots[PoolId::kMagnetPickup] = {PickupTemplate(1), 1};
-  slots[PoolId::kCoinDoublerPickup] = {PickupTemplate(2), 1};
-  slots[PoolId::kMultiformPickup] = {PickupTemplate(3), 1};
+  // A pickup stays out until the figure leaves it behind, and each cell's
+  // set may place one, so one copy per cell keeps the queues from running
+  // dry in play.
+  constexpr int kPickupCopies = static_cast<int>(Parallax::kObstacleSlots);
+  slots[PoolId::kMagnetPickup] = {PickupTemplate(1), kPickupCopies};
+  slots[PoolId::kCoinDoublerPickup] = {PickupTemplate(2), kPickupCopies};
+  slots[PoolId::kMultiformPickup] = {PickupTemplate(3), kPickupCopies};
   slots[PoolId::kPlayer] = {BuildPlayerFigure, 1};
   // The obstacle sets and the gates' effects come from AddObstacleTemplates.
   // Every cell that carries a set may draw the same one, so fewer copies

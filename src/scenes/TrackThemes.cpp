@@ -2,19 +2,17 @@
 
 #include <cstddef>
 
-#include "game/SaveKeys.h"
 #include "game/SceneIds.h"
-#include "scenes/themes/ThemeBuilders.h"
 
 namespace zorvane {
 namespace {
 
 using ThemeTable = std::array<TrackTheme, kTrackThemeCount>;
 
-// Level order: the first is free, the others are bought with gems, each a
-// little harder than the one before.
 ThemeTable MakeTable() {
-  return {MeadowTheme(), DesertTheme(), GlacierTheme(), NeonCityTheme(), CavernTheme(), VolcanoTheme()};
+  ThemeTable table;
+  for (std::size_t i = 0; i < table.size(); ++i) table[i] = kTrackThemeBuilders[i]();
+  return table;
 }
 
 const ThemeTable& Table() {

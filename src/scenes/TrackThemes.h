@@ -1,8 +1,9 @@
 #pragma once
 // The table of track themes (levels), by level index: level i is the scene
 // SceneId::kFirstTrack + i, built by BuildTrackScene from ForLevel(i).
-// kTrackThemeCount is the one count of tracks; the scene table, the figure's
-// effect colours, the art and the music all walk this table.
+// kTrackThemeCount is SceneId::kTrackCount, the one count of tracks; the
+// scene table, the figure's effect colours, the art and the music all walk
+// this table.
 //
 // A theme's sprites are named "<part>_<key>" (SpriteId): the track's
 // "sky", "scenery_far", "scenery_near", "ground", "gate_frame",
@@ -16,11 +17,19 @@
 #include <string_view>
 #include <vector>
 
+#include "game/SceneIds.h"
 #include "scenes/TrackTheme.h"
+#include "scenes/themes/ThemeBuilders.h"
 
 namespace zorvane {
 
-inline constexpr int kTrackThemeCount = 6;
+// The themes' builders in level order: the first is free, the others are
+// bought with gems, each a little harder than the one before.
+inline constexpr std::array kTrackThemeBuilders{MeadowTheme,   DesertTheme, GlacierTheme,
+                                                NeonCityTheme, CavernTheme, VolcanoTheme};
+inline constexpr int kTrackThemeCount = SceneId::kTrackCount;
+static_assert(kTrackThemeBuilders.size() == static_cast<std::size_t>(SceneId::kTrackCount),
+              "one theme builder for each track scene");
 
 // What the menu needs of a level: its name, its scene and its pictures.
 struct TrackLevel {

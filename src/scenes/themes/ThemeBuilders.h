@@ -1,6 +1,6 @@
 #pragma once
-// The builder of every track theme, one file each in this folder; the table
-// in TrackThemes.cpp lists them in level order.
+// The builder of every track theme, one file each in this folder;
+// kTrackThemeBuilders (TrackThemes.h) lists them in level order.
 #include "scenes/TrackTheme.h"
 
 namespace zorvane {
