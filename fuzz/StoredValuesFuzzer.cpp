@@ -56,15 +56,32 @@ void Require(bool condition, const char* promise) {
   std::abort();
 }
 
-// One folder for the whole run, emptied before every input.
-const std::filesystem::path& Folder() {
-  static const std::filesystem::path folder = [] {
+// One folder for the whole run, emptied before every input and removed
+// when the run ends (a crash leaves it, beside the input libFuzzer keeps).
+class RunFolder {
+ public:
+  RunFolder() {
     const char* tmp = std::getenv("TMPDIR");
     std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/zorvane-fuzz-XXXXXX";
     Require(mkdtemp(pattern.data()) != nullptr, "a temporary folder is made");
-    return std::filesystem::path(pattern);
-  }();
-  return folder;
+    path_ = pattern;
+  }
+  RunFolder(const RunFolder&) = delete;
+  RunFolder& operator=(const RunFolder&) = delete;
+  ~RunFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+const std::filesystem::path& Folder() {
+  static const RunFolder folder;
+  return folder.Path();
 }
 
 void EmptyFolder() {
