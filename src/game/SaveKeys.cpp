@@ -1,6 +1,8 @@
 #include "game/SaveKeys.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 
 #include "game/SceneIds.h"
@@ -57,7 +59,8 @@ int SaveKeys::ReadChoosenPlayer(const PreferenceStore& store, int characterCount
 }
 
 int SaveKeys::ReadPowerUpLevel(const PreferenceStore& store, int powerUp) {
-  return ReadIndex(store, PowerUpDuration(powerUp), kPowerUpLevelCount, 0);
+  // The nearest level, so an edited 12 still plays and shows as the top one.
+  return std::clamp<std::int32_t>(store.GetInt(PowerUpDuration(powerUp)), 0, kPowerUpLevelCount - 1);
 }
 
 int SaveKeys::ReadCurrentQuest(const PreferenceStore& store, int slot) {

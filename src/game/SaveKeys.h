@@ -95,7 +95,9 @@ class SaveKeys {
   // than 16); 0 otherwise.
   static int ReadChoosenPlayer(const PreferenceStore& store,
                                int characterCount = CharacterCatalogue::kCharacterCount);
-  // Upgrade level 0..10 of power-up number 1..3; 0 otherwise.
+  // Upgrade level 0..10 of power-up number 1..3; a stored level outside
+  // them reads as the nearest (below 0 as 0, above 10 as 10), a missing one
+  // as 0.
   static int ReadPowerUpLevel(const PreferenceStore& store, int powerUp);
   // Quest number 0..8 held in slot 0..2; 0 otherwise.
   static int ReadCurrentQuest(const PreferenceStore& store, int slot);

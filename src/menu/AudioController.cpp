@@ -7,6 +7,7 @@
 #include "platform/services/Vibrator.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 
 namespace zorvane {
 
@@ -67,6 +68,7 @@ void AudioController::Store(std::string_view key, bool on) {
 
 void AudioController::Paint(int button, bool on) {
   if (Image* image = btns[static_cast<std::size_t>(button)]) image->color = on ? kOnColor : kOffColor;
+  if (Label* state = stateTexts[static_cast<std::size_t>(button)]) state->SetText(on ? kOnText : kOffText);
 }
 
 }  // namespace zorvane

@@ -12,9 +12,9 @@
 // the stored settings hold from the start.
 //
 // Scene set-up: `m_Mixer` the audio output's mixer (null: nothing to mute),
-// `btns` the images of the music, sound and vibration toggles (null entries
-// are left alone). With no store every setting reads as on and nothing is
-// written; with no vibrator switching vibration on does not buzz.
+// `btns` the images of the music, sound and vibration toggles and
+// `stateTexts` their On / Off labels (null entries are left alone). With no store every setting reads as on
+// and nothing is written; with no vibrator switching vibration on does not buzz.
 #include <array>
 #include <string_view>
 
@@ -25,6 +25,7 @@ namespace zorvane {
 
 class AudioMixer;
 class Image;
+class Label;
 
 class AudioController : public Component {
  public:
@@ -34,8 +35,14 @@ class AudioController : public Component {
   static constexpr Color kOnColor{1.0f, 1.0f, 1.0f, 1.0f};
   static constexpr Color kOffColor{1.0f, 0.0f, 0.0f, 1.0f};
 
+  static constexpr std::string_view kOnText = "On";
+  static constexpr std::string_view kOffText = "Off";
+
   AudioMixer* m_Mixer = nullptr;
   std::array<Image*, 3> btns{};
+  // Optional: beside each toggle its state in words, kOnText or kOffText,
+  // so it does not rest on colour alone.
+  std::array<Label*, 3> stateTexts{};
   bool musicOn = true;
   bool soundOn = true;
   bool vibrationsOn = true;

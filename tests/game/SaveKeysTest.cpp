@@ -56,7 +56,7 @@ TEST(SaveKeysTest, FamilyKeysAndCheckedReadsDoNotAllocate) {
   EXPECT_EQ(count, 4);
 }
 
-TEST(SaveKeysTest, StoredIndicesOutsideTheirRangeFallBackToTheKeysDefault) {
+TEST(SaveKeysTest, StoredIndicesOutsideTheirRangeFallBackToTheKeysDefaultOrTheNearestLevel) {
   using Reader = std::function<int(const PreferenceStore&)>;
   struct Case {
     const char* name;
@@ -79,8 +79,9 @@ TEST(SaveKeysTest, StoredIndicesOutsideTheirRangeFallBackToTheKeysDefault) {
       {"character missing", "ChoosenPlayer", std::nullopt, player, 0},
       {"character past the scene's figures", "ChoosenPlayer", 5, fourPlayers, 0},
       {"top upgrade level", "PowerUp02Duration", 10, magnet, 10},
-      {"upgrade level 11", "PowerUp02Duration", 11, magnet, 0},
-      {"negative upgrade level", "PowerUp02Duration", -3, magnet, 0},
+      {"upgrade level 11 reads as the top one", "PowerUp02Duration", 11, magnet, 10},
+      {"largest int upgrade level", "PowerUp02Duration", INT_MAX, magnet, 10},
+      {"negative upgrade level reads as 0", "PowerUp02Duration", -3, magnet, 0},
       {"last quest", "CurrentQuest01", 8, quest, 8},
       {"quest 9", "CurrentQuest01", 9, quest, 0},
       {"last day", "CurrentDay", 4, day, 4},
