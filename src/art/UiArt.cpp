@@ -43,6 +43,30 @@ void DrawButton(cairo_t* cr, const ArtBox& box) {
   cairo_fill(cr);
 }
 
+// The shop's character tiles: a card whose colour and rim say whether the
+// character is for sale, owned, or the one equipped.
+void DrawTile(cairo_t* cr, const ArtBox& box, ArtColor top, ArtColor bottom, ArtColor rim, double rimWidth) {
+  const double r = 26.0;
+  ShapePath::RoundedRect(cr, 0, 0, box.width, box.height, r);
+  ArtPaint::VerticalGradient(cr, 0, box.height, top, bottom);
+  cairo_fill(cr);
+  const double inset = rimWidth / 2.0 + 1.0;
+  ShapePath::RoundedRect(cr, inset, inset, box.width - 2 * inset, box.height - 2 * inset, r - inset);
+  ArtPaint::Stroke(cr, rimWidth, rim);
+}
+
+void DrawTileForSale(cairo_t* cr, const ArtBox& box) {
+  DrawTile(cr, box, Hex(0x2E3550), Hex(0x1E2338), Hex(0x4A5578), 3.0);
+}
+
+void DrawTileOwned(cairo_t* cr, const ArtBox& box) {
+  DrawTile(cr, box, Hex(0x3C7BD9), Hex(0x2A5BB0), Hex(0x8DB8F5), 3.0);
+}
+
+void DrawTileEquipped(cairo_t* cr, const ArtBox& box) {
+  DrawTile(cr, box, Hex(0x35B567), Hex(0x21864A), Hex(0xFFD24A), 7.0);
+}
+
 void DrawCircle(cairo_t* cr, const ArtBox& box) {
   ArtPaint::Disc(cr, box.width / 2.0, box.height / 2.0, box.width / 2.0 - 1.0, Grey(1.0));
 }
@@ -81,6 +105,9 @@ void UiArt::Register(ArtRegistry& registry) {
   registry.Add({"ui_panel", {}, 96, 96, 32, ArtPage::kSprites, DrawPanel});
   registry.Add({ArtRegistry::kButton, {}, 96, 96, 32, ArtPage::kSprites, DrawButton});
   registry.Add({"ui_pill", {}, 64, 32, 16, ArtPage::kSprites, DrawRounded});
+  registry.Add({"shop_tile_for_sale", {}, 96, 96, 32, ArtPage::kSprites, DrawTileForSale});
+  registry.Add({"shop_tile_owned", {}, 96, 96, 32, ArtPage::kSprites, DrawTileOwned});
+  registry.Add({"shop_tile_equipped", {}, 96, 96, 32, ArtPage::kSprites, DrawTileEquipped});
   registry.Add({"ui_circle", {}, 128, 128, 0, ArtPage::kSprites, DrawCircle});
   registry.Add({"ui_ring", {}, 128, 128, 0, ArtPage::kSprites, DrawRing});
   registry.Add({ArtRegistry::kPlaceholder, {}, 64, 64, 0, ArtPage::kSprites, DrawPlaceholder});

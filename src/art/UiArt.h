@@ -3,6 +3,8 @@
 //   nine-slices (corners keep their size when stretched):
 //     "ui_rounded" plain rounded rectangle, "ui_panel" with a soft inner
 //     edge, "ui_button" with a lit top and a darker lip, "ui_pill" for bars;
+//     in their own colours, the shop's character tiles "shop_tile_for_sale",
+//     "shop_tile_owned" and "shop_tile_equipped" (gold rim);
 //   "ui_circle", "ui_ring" (radial timers), 128 x 128;
 //   icons "icon_<name>" (96 x 96): pause, play, restart, home, close, back,
 //     lock, check, star, sound, music, vibration, trophy, gift, shop,

@@ -4,6 +4,7 @@
 
 #include "core/EventBroker.h"
 #include "game/PoolIds.h"
+#include "game/SoundIds.h"
 #include "hud/StoredCurrency.h"
 #include "menu/IAmEnabled.h"
 #include "menu/MenuManager.h"
@@ -17,7 +18,6 @@
 namespace zorvane {
 namespace {
 
-constexpr int kPurchaseSound = 5;  // a coin or a purchase
 constexpr Vec2 kEffectPosition{0.0f, 0.0f};
 
 template <class T>
@@ -88,7 +88,7 @@ void ShopManager::BuyPlayer(int playerID) {
       return;
     }
     EventBroker::CallSpawnEffect(MenuPoolId::kCoinEffect, kEffectPosition);
-    EventBroker::CallPlaySound(kPurchaseSound);
+    EventBroker::CallPlaySound(SoundId::kCoin);
     // The price, the character and its equipping reach the file together.
     StoreTransaction purchase(*store);
     store->AddInt(SaveKeys::kCoins, -price);

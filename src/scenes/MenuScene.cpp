@@ -21,7 +21,6 @@
 #include "scenes/menu/LevelsPanel.h"
 #include "scenes/menu/MenuLook.h"
 #include "scenes/menu/QuestsPanel.h"
-#include "scenes/menu/SettingsPanel.h"
 #include "scenes/menu/ShopPanel.h"
 #include "scenes/ui/UiBuilder.h"
 #include "services/AdsManager.h"
@@ -62,11 +61,13 @@ constexpr Panel kBigPanels[] = {
 };
 constexpr Panel kSmallPanels[] = {
     {MenuPanel::kQuests, BuildQuestsPanel},
-    {MenuPanel::kSettings, BuildSettingsPanel},
 };
 
 void BuildPanels(UiBuilder& ui, MenuManager& menu) {
   SceneObject& canvas = ui.CanvasRoot("MenuCanvas");
+  // The backdrop picture (the selected track's scenery) is built into this
+  // layer, behind every panel.
+  ui.Element("MenuBackdrop", canvas, UiPlace::Fill());
   menu.menus.assign(MenuPanel::kBigMenuCount, nullptr);
   for (const Panel& panel : kBigPanels) menu.menus[panel.id] = &panel.build(ui, menu, canvas);
   menu.btnsMenus.assign(MenuPanel::kSmallMenuCount, nullptr);

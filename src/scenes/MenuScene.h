@@ -1,7 +1,9 @@
 #pragma once
-// Scene 1, the menu: the main menu on a 1280 x 720 reference canvas (home
-// panel with title, high score, coins, gems, play, the big and small panels,
-// the three link buttons and leaving), the cover shown while the
+// Scene 1, the menu: the main menu on a 1280 x 720 reference canvas (the
+// backdrop layer "MenuBackdrop" behind everything, the home panel with
+// title, the equipped character, high score, coins, gems, play, the
+// settings drawer, the big and small panels, the three link buttons and
+// leaving), the cover shown while the
 // application closes, the menu's effect pool and the scene loader with its
 // fade curtain.
 //
@@ -26,8 +28,8 @@ constexpr int kAchievements = 5;
 constexpr int kBigMenuCount = 6;
 
 constexpr int kQuests = 0;  // small submenus from here on
-constexpr int kSettings = 1;
-constexpr int kSmallMenuCount = 2;
+constexpr int kSmallMenuCount = 1;
+// The settings are a drawer of the home panel, not a small submenu.
 }  // namespace MenuPanel
 
 void BuildMenuScene(Runtime& rt);

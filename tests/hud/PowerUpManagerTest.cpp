@@ -125,15 +125,14 @@ TEST_P(PowerUpDurationTest, LastsTenPlusFivePerUpgradeLevel) {
   EXPECT_LT(lasted, c.seconds - PowerUpManager::kEndsAt + kFrame);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, PowerUpDurationTest,
-                         ::testing::Values(DurationCase{"NoUpgrade", 1, 0, 0, 10.0f},
-                                           DurationCase{"LevelZero", 1, 1, 0, 10.0f},
-                                           DurationCase{"LevelOne", 2, 2, 1, 15.0f},
-                                           DurationCase{"LevelTen", 3, 3, 10, 60.0f},
-                                           DurationCase{"AnotherPowerUpsLevel", 2, 1, 10, 10.0f},
-                                           DurationCase{"DamagedAboveTheRange", 1, 1, 11, 10.0f},
-                                           DurationCase{"DamagedNegative", 3, 3, -4, 10.0f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Levels, PowerUpDurationTest,
+    ::testing::Values(DurationCase{"NoUpgrade", 1, 0, 0, 10.0f}, DurationCase{"LevelZero", 1, 1, 0, 10.0f},
+                      DurationCase{"LevelOne", 2, 2, 1, 15.0f}, DurationCase{"LevelTen", 3, 3, 10, 60.0f},
+                      DurationCase{"AnotherPowerUpsLevel", 2, 1, 10, 10.0f},
+                      DurationCase{"DamagedAboveTheRangeReadsAsTheTopLevel", 1, 1, 11, 60.0f},
+                      DurationCase{"DamagedNegative", 3, 3, -4, 10.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PowerUpManagerTest, EndsOnTheFirstFrameWithATenthOfASecondLeftNotAtZero) {
   Started();

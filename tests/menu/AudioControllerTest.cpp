@@ -6,9 +6,11 @@
 #include "game/SaveKeys.h"
 #include "game/SceneIds.h"
 #include "menu/AudioController.h"
+#include "menu/SettingsBtn.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
 #include "platform/headless/HeadlessServices.h"
+#include "platform/render/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -162,7 +164,7 @@ TEST_F(AudioControllerTest, AnyNonZeroStoredFlagCountsAsOff) {
   EXPECT_EQ(store.GetInt(SaveKeys::kSound), 0);
 }
 
-TEST(AudioControllerInTheMenuTest, TheSettingsPopUpsTogglesAreLabelledAndWork) {
+TEST(AudioControllerInTheMenuTest, TheSettingsDrawerSlidesInWithLabelledSwitchesThatSayTheirState) {
   EventBroker::ResetForTests();
   HeadlessServices services;
   Runtime rt(services.Services());
@@ -172,21 +174,48 @@ TEST(AudioControllerInTheMenuTest, TheSettingsPopUpsTogglesAreLabelledAndWork) {
 
   SceneObject* open = rt.FindByName("OpenSettingsBtn");
   ASSERT_NE(open, nullptr);
+  Button* music = rt.FindByName("MusicToggle")->GetComponent<Button>();
+  EXPECT_FALSE(testing::QueueTap(rt, *music)) << "out of reach while slid out";
+  rt.Frame(kFrame);
   ASSERT_TRUE(testing::Tap(rt, *open->GetComponent<Button>()));
-  for (auto [toggle, caption] : {std::pair{"MusicToggle", "Music"}, std::pair{"SoundToggle", "Sound"},
-                                 std::pair{"VibrationsToggle", "Vibrations"}}) {
+  for (int i = 0; i < 20; ++i) rt.Frame(kFrame);  // the slide
+  EXPECT_EQ(rt.FindByName("SettingsPanel")->GetComponent<Animator>()->CurrentState(), SettingsBtn::kOnState);
+  for (auto [toggle, name] : {std::pair{"MusicToggle", "MusicName"}, std::pair{"SoundToggle", "SoundName"},
+                              std::pair{"VibrationsToggle", "VibrationsName"}}) {
+    SCOPED_TRACE(toggle);
     SceneObject* object = rt.FindByName(toggle);
-    ASSERT_NE(object, nullptr) << toggle;
-    EXPECT_EQ(object->GetComponentInChildren<Label>()->Text(), caption);
-    ASSERT_TRUE(testing::Tap(rt, *object->GetComponent<Button>())) << toggle;
-    EXPECT_TRUE(SameColor(object->GetComponent<Image>()->color, kRed)) << toggle;
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(rt.FindByName(name)->GetComponent<Label>()->Text(),
+              std::string_view(toggle).substr(0, std::string_view(toggle).size() - 6));
+    const Label& state = *object->GetComponentInChildren<Label>();
+    EXPECT_EQ(state.Text(), "On");
+    ASSERT_TRUE(testing::Tap(rt, *object->GetComponent<Button>()));
+    EXPECT_TRUE(SameColor(object->GetComponent<Image>()->color, kRed));
+    EXPECT_EQ(state.Text(), "Off");
   }
   EXPECT_EQ(services.Store().GetInt(SaveKeys::kMusic), 1);
   EXPECT_EQ(services.Store().GetInt(SaveKeys::kSound), 1);
   EXPECT_EQ(services.Store().GetInt(SaveKeys::kVibrations), 1);
   EXPECT_EQ(services.audio.GroupGain(AudioGroup::kMusic), 0.0f);
   EXPECT_EQ(services.audio.GroupGain(AudioGroup::kSound), 0.0f);
+
+  ASSERT_TRUE(testing::Tap(rt, *open->GetComponent<Button>()));
+  for (int i = 0; i < 20; ++i) rt.Frame(kFrame);
+  EXPECT_FALSE(testing::QueueTap(rt, *music)) << "slid out again";
   EventBroker::ResetForTests();
+}
+
+TEST_F(AudioControllerTest, TheSwitchesSayOnOrOffFromTheStoredSettings) {
+  store.SetInt(SaveKeys::kSound, 1);
+  Launch game(store);
+  const auto said = [&game](int button) {
+    return game.controller->stateTexts[static_cast<std::size_t>(button)]->Text();
+  };
+  EXPECT_EQ(said(AudioController::kMusicButton), "On");
+  EXPECT_EQ(said(AudioController::kSoundButton), "Off");
+  EXPECT_EQ(said(AudioController::kVibrationButton), "On");
+  game.controller->VibrationsOn();
+  EXPECT_EQ(said(AudioController::kVibrationButton), "Off");
 }
 
 }  // namespace

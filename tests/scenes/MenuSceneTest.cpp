@@ -156,7 +156,6 @@ TEST_F(MenuSceneTest, EveryPanelButtonOpensItsPanelAndItsOwnControlReturnsHome) 
       {"DailyRewardsBtn", "DailyRewardsPanel", "DailyRewardsPanelBack", true, {}},
       {"AchievementsBtn", "AchievementsPanel", "AchievementsPanelBack", true, {}},
       {"QuestsBtn", "QuestsPanel", "QuestsPanelClose", false, {}},
-      {"OpenSettingsBtn", "SettingsPanel", "SettingsPanelClose", false, {}},
       {"LeaveBtn", "LeavePanel", "LeaveNoBtn", true, {}},
   };
   Enter();
@@ -215,24 +214,62 @@ TEST_F(MenuSceneTest, ALinkTheBrowserCannotOpenShowsItsAddressOnTheMessageLine) 
   EXPECT_FALSE(Shown("MessageLine")) << "an opened link says nothing";
 }
 
-TEST_F(MenuSceneTest, TheHomePanelFitsA16By9PhoneScreenWithoutOverlaps) {
-  rt.GetInput().SetScreenSize({1920.0f, 1080.0f});
-  Enter();
-  const SceneObject& home = Named("HomePanel");
-  std::vector<const SceneObject*> parts(home.Children().begin(), home.Children().end());
-  ASSERT_FALSE(parts.empty());
+// The parts directly under each named element lie on the screen and clear
+// of each other, on the reference window, a phone, the smallest window the
+// game allows and a wide one (bars beside the canvas).
+TEST_F(MenuSceneTest, ThePanelsFitEveryScreenWithoutOverlaps) {
+  struct Screen {
+    const char* name;
+    Vec2 pixels;
+  };
+  const Screen screens[] = {
+      {"1280 x 720", {1280.0f, 720.0f}},
+      {"16:9 phone", {1920.0f, 1080.0f}},
+      {"smallest window", {320.0f, 180.0f}},
+      {"wide", {2560.0f, 1080.0f}},
+  };
+  // Groups whose children are laid side by side; opened first where hidden.
+  struct Group {
+    const char* name;
+    const char* openWith;  // a button to tap first, or nullptr
+  };
+  const Group groups[] = {
+      {"HomePanel", nullptr},    {"ShopPanelCard", "ShopBtn"}, {"ShopCharacters", nullptr},
+      {"ShopPowerUps", nullptr}, {"ShopPowerUp1", nullptr},
+  };
   const auto overlap = [](const Rect& a, const Rect& b) {
     return a.x < b.Right() && b.x < a.Right() && a.y < b.Bottom() && b.y < a.Bottom();
   };
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    const Rect a = RectPlacement::FrameOf(*parts[i]).rect;
-    EXPECT_GE(a.x, 0.0f) << parts[i]->Name();
-    EXPECT_GE(a.y, 0.0f) << parts[i]->Name();
-    EXPECT_LE(a.Right(), 1920.0f) << parts[i]->Name();
-    EXPECT_LE(a.Bottom(), 1080.0f) << parts[i]->Name();
-    for (std::size_t j = i + 1; j < parts.size(); ++j) {
-      EXPECT_FALSE(overlap(a, RectPlacement::FrameOf(*parts[j]).rect))
-          << parts[i]->Name() << " and " << parts[j]->Name();
+  for (const Screen& screen : screens) {
+    SCOPED_TRACE(screen.name);
+    rt.GetInput().SetScreenSize(screen.pixels);
+    Enter();
+    for (const Group& group : groups) {
+      SCOPED_TRACE(group.name);
+      if (group.openWith != nullptr) {
+        ASSERT_TRUE(Tap(group.openWith));
+      }
+      const SceneObject& parent = Named(group.name);
+      std::vector<const SceneObject*> parts(parent.Children().begin(), parent.Children().end());
+      ASSERT_FALSE(parts.empty());
+      for (std::size_t i = 0; i < parts.size(); ++i) {
+        const Rect a = RectPlacement::FrameOf(*parts[i]).rect;
+        EXPECT_GE(a.x, 0.0f) << parts[i]->Name();
+        EXPECT_GE(a.y, 0.0f) << parts[i]->Name();
+        EXPECT_LE(a.Right(), screen.pixels.x + 0.01f) << parts[i]->Name();
+        EXPECT_LE(a.Bottom(), screen.pixels.y + 0.01f) << parts[i]->Name();
+        // A backing that fills its group lies under the rest by design.
+        const auto backing = [](const SceneObject& o) {
+          return o.GetComponent<Button>() == nullptr &&
+                 (o.Name().ends_with("Back") || o.Name().ends_with("Header"));
+        };
+        if (backing(*parts[i])) continue;
+        for (std::size_t j = i + 1; j < parts.size(); ++j) {
+          if (backing(*parts[j])) continue;
+          EXPECT_FALSE(overlap(a, RectPlacement::FrameOf(*parts[j]).rect))
+              << parts[i]->Name() << " and " << parts[j]->Name();
+        }
+      }
     }
   }
 }

@@ -169,17 +169,22 @@ TEST_F(QuestListTest, TheListSitsBetweenItsPanelsTitleAndControlsWithoutOverlaps
     int scene;
     const char* panel;
     const char* title;
-    const char* control;  // one of the controls below the list
+    const char* control;  // one of the panel's controls
+    bool controlBelow;    // under the list; otherwise in the header above it
   };
-  for (const Case& c : {Case{kTrack, "RunPanel", "Header", "RestartBtn"},
-                        Case{SceneId::kMenu, "QuestsPanel", "QuestsPanelTitle", "QuestsPanelClose"}}) {
+  for (const Case& c : {Case{kTrack, "RunPanel", "Header", "RestartBtn", true},
+                        Case{SceneId::kMenu, "QuestsPanel", "QuestsPanelTitle", "QuestsPanelClose", false}}) {
     SCOPED_TRACE(c.panel);
     EventBroker::ResetForTests();
     ASSERT_TRUE(rt.Scenes().LoadNow(c.scene));
     const Rect list = ScreenRect("QuestList");
     EXPECT_TRUE(Inside(list, ScreenRect(c.panel)));
     EXPECT_LE(ScreenRect(c.title).Bottom(), list.y);
-    EXPECT_LE(list.Bottom(), ScreenRect(c.control).y);
+    if (c.controlBelow) {
+      EXPECT_LE(list.Bottom(), ScreenRect(c.control).y);
+    } else {
+      EXPECT_LE(ScreenRect(c.control).Bottom(), list.y);
+    }
 
     std::vector<Rect> rows;
     for (int i = 0; i < 3; ++i) {
