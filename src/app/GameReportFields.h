@@ -9,6 +9,10 @@
 //                          ScoreManager's count, revives included
 //   gates_passed           collectGem raises: gates, spiked balls and spring
 //                          pads passed in the matching shape
+//   character              the character number the last run's figure uses
+//   powerup_durations      the last run's power-up durations in seconds, in
+//                          power-up order (magnet, coin doubler, multiform),
+//                          as a list; [0, 0, 0] before any run
 //   pool_copies_<id>       for each track pool ID 0..21, the most copies one
 //                          track scene's pool has made of it: a number that
 //                          stops rising once the pool has all it needs
@@ -31,6 +35,8 @@ class GameReportFields {
  public:
   static constexpr char kBestDistance[] = "best_distance_m";
   static constexpr char kGatesPassed[] = "gates_passed";
+  static constexpr char kCharacter[] = "character";
+  static constexpr char kPowerUpDurations[] = "powerup_durations";
   static constexpr char kPoolCopiesPrefix[] = "pool_copies_";
 
   explicit GameReportFields(Runtime& rt);
@@ -51,6 +57,8 @@ class GameReportFields {
   const ScoreManager* score_ = nullptr;
   Metric* bestDistance_ = nullptr;
   Metric* gatesPassed_ = nullptr;
+  Metric* character_ = nullptr;
+  Metric* powerUpDurations_ = nullptr;
   std::array<Metric*, PoolId::kCount> poolCopies_{};
 };
 

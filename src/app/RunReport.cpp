@@ -49,7 +49,11 @@ void WriteRunReport(const RunSummary& summary, const Metrics& metrics, std::ostr
                   << "' has the name of a report field; left out\n";
       return;
     }
-    json.Field(metric.Name(), metric.Value());
+    if (metric.IsList()) {
+      json.Field(metric.Name(), metric.List());
+    } else {
+      json.Field(metric.Name(), metric.Value());
+    }
   });
   json.EndObject();
 }

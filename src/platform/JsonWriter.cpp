@@ -181,6 +181,15 @@ void JsonWriter::WriteUnsigned(std::uint64_t number) { WriteNumber(number); }
 void JsonWriter::WriteBool(bool value) { out_ << (value ? "true" : "false"); }
 void JsonWriter::WriteNull() { out_ << "null"; }
 
+void JsonWriter::Write(std::span<const std::int64_t> numbers) {
+  out_ << '[';
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    if (i > 0) out_ << ", ";
+    WriteSigned(numbers[i]);
+  }
+  out_ << ']';
+}
+
 void JsonWriter::WriteNumberText(std::string_view text) {
   if (IsJsonNumber(text)) {
     out_ << text;

@@ -16,6 +16,7 @@
 #include <concepts>
 #include <cstdint>
 #include <iosfwd>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -49,6 +50,8 @@ class JsonWriter {
     }
   }
   void WriteNull();
+  // A list of integers on one line: [10, 15, 60].
+  void Write(std::span<const std::int64_t> numbers);
   // Text that already reads as a JSON number goes out as it stands (so a
   // stored 1e-30 keeps its spelling); any other text as a JSON string.
   void WriteNumberText(std::string_view text);

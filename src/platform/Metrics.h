@@ -13,9 +13,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace zorvane {
 
@@ -29,9 +31,20 @@ class Metric {
   void Add(std::int64_t delta = 1) { value_ += delta; }
   void Set(std::int64_t value) { value_ = value; }
 
+  // A metric may hold a list of values instead (reported as a JSON list).
+  // Setting a list no longer than the first one set never allocates.
+  bool IsList() const { return isList_; }
+  std::span<const std::int64_t> List() const { return list_; }
+  void SetList(std::span<const std::int64_t> values) {
+    isList_ = true;
+    list_.assign(values.begin(), values.end());
+  }
+
  private:
   std::string name_;
   std::int64_t value_ = 0;
+  bool isList_ = false;
+  std::vector<std::int64_t> list_;
 };
 
 class Metrics {

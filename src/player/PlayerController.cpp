@@ -141,7 +141,7 @@ void PlayerController::SwitchShape() {
 
 void PlayerController::RenderFromStart() {
   const PreferenceStore* store = Rt().Services().store;
-  const int character = store != nullptr ? SaveKeys::ReadChoosenPlayer(*store) : 0;
+  character = store != nullptr ? SaveKeys::ReadChoosenPlayer(*store) : 0;
   sprites = CharacterSprites(character);
   ShowShape(0);
 }

@@ -59,8 +59,9 @@ class PlayerController : public Component {
   SceneObject* body = nullptr;
   ParticleSystem* shapeVFX = nullptr;
   SpriteRenderer* rend = nullptr;
-  // The chosen character's list, picked on the first frame.
+  // The chosen character's list and its number, picked on the first frame.
   SpriteList sprites;
+  int character = 0;
   // Scene settings: one list per character (0 .. 15 in "ChoosenPlayer"),
   // each with an entry per shape number.
   SpriteList player01, player02, player03, player04, player05, player06, player07, player08;

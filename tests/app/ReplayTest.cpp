@@ -26,7 +26,9 @@
 #include "platform/headless/HeadlessServices.h"
 #include "platform/services/TempFolder.h"
 #include "platform/services/local/LocalAdService.h"
+#include "platform/store/OpenPreferenceStore.h"
 #include "scenes/TrackScene.h"
+#include "scenes/menu/ShopPanel.h"
 #include "support/GameGlobals.h"
 
 namespace zorvane {
@@ -189,6 +191,35 @@ frames 1100
   EXPECT_FALSE(rt.FindActive<GameManager>()->death);
   EXPECT_NE(rt.FindWithTag("Player"), nullptr);
   EventBroker::ResetForTests();
+}
+
+// The shop's purchases reach the run: the replay in tests/replays buys
+// character 3 and the magnet's first level from 2000 coins, then plays.
+TEST_F(ReplayTest, ACharacterAndAMagnetLevelBoughtInTheShopAreWhatTheNextRunUses) {
+  {
+    std::ostringstream quiet;
+    OpenPreferenceStore(folder.Path() / "shop", quiet)->SetInt(SaveKeys::kCoins, 2000);
+  }
+  AppOptions replay = Options("shop");
+  replay.replayPath = ZORVANE_TEST_REPLAYS "/shop-purchase.replay";
+  const JsonValue report = RunApp(replay);
+  EXPECT_EQ(report.Find("runs_started")->number, 1);
+  EXPECT_EQ(report.Find("character")->number, 3);
+  const JsonValue* durations = report.Find("powerup_durations");
+  ASSERT_NE(durations, nullptr);
+  ASSERT_EQ(durations->items.size(), 3u);
+  EXPECT_EQ(durations->items[0].number, 15) << "the magnet, one level up";
+  EXPECT_EQ(durations->items[1].number, 10);
+  EXPECT_EQ(durations->items[2].number, 10);
+
+  std::ostringstream quiet;
+  const auto store = OpenPreferenceStore(folder.Path() / "shop", quiet);
+  EXPECT_EQ(store->GetInt(SaveKeys::kChoosenPlayer), 3);
+  EXPECT_EQ(store->GetInt("OwnPlayer03"), 1);
+  EXPECT_EQ(store->GetInt("PowerUp01Duration"), 1);
+  // The two prices went; the run's coins came, saved when the run ended.
+  const int spent = ShopPrices::kCharacters[3] + ShopPrices::kUpgrades[0];
+  EXPECT_EQ(store->GetInt(SaveKeys::kCoins), 2000 - spent + report.Find("coins_collected")->number);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <sstream>
 #include <string>
 
@@ -78,6 +79,28 @@ TEST(RunReport, GameMetricsFollowInRegistrationOrder) {
   EXPECT_EQ(doc->members[own + 1].first, "deaths");
   EXPECT_EQ(doc->members[own + 2].first, "odd \"name\"\n");
   EXPECT_EQ(doc->members[own + 2].second.number, -7.0);
+}
+
+TEST(RunReport, AListMetricIsAListOfNumbersAndAnEmptyOneAnEmptyList) {
+  Metrics metrics;
+  const std::int64_t durations[] = {15, 10, 60};
+  metrics.Get("powerup_durations").SetList(durations);
+  metrics.Get("none").SetList({});
+  metrics.Get("after").Set(4);
+  std::ostringstream out;
+  std::ostringstream diagnostics;
+  WriteRunReport(SampleSummary(), metrics, out, diagnostics);
+  const auto doc = ParseJson(out.str());
+  ASSERT_TRUE(doc) << out.str();
+  const JsonValue* list = doc->Find("powerup_durations");
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->kind, JsonValue::Kind::kArray);
+  ASSERT_EQ(list->items.size(), 3u);
+  EXPECT_EQ(list->items[0].number, 15.0);
+  EXPECT_EQ(list->items[2].number, 60.0);
+  EXPECT_EQ(doc->Find("none")->kind, JsonValue::Kind::kArray);
+  EXPECT_TRUE(doc->Find("none")->items.empty());
+  EXPECT_EQ(doc->Find("after")->number, 4.0);
 }
 
 TEST(RunReport, AMetricNamedLikeAReportFieldIsLeftOutAndSaidSo) {
