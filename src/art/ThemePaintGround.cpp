@@ -152,8 +152,10 @@ void ThemePaint::Place(cairo_t* cr, const ThemeLook& look, double w, double h) {
     double top, bottom;    // fractions of the picture's height
     int repeats;           // side by side across the picture
   };
+  // The sky is painted at the picture's own size, so its sun and moon
+  // stay round.
+  Sky(cr, look, w, h);
   const Part parts[] = {
-      {Sky, 640, 288, 0.0, 1.0, 1},
       {Far, 720, 300, 0.2, 0.85, 2},
       {Near, 480, 150, 0.62, 0.92, 3},
       {Ground, 640, 128, 0.84, 1.06, 3},

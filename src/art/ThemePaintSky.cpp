@@ -158,8 +158,12 @@ void ThemePaint::Clouds(cairo_t* cr, const ThemeLook& look, double w, double h) 
     const double r = h * (0.16 + 0.1 * Scatter(200 + i));
     const double cx = (i + 0.2 + 0.6 * Scatter(210 + i)) * w / kClouds;
     const double cy = h * (0.3 + 0.4 * Scatter(220 + i));
-    // A cloud crossing an edge is drawn at both, so the layer repeats.
-    for (double shift : {-w, 0.0, w}) Puff(cr, cx + shift, cy, r, cloud);
+    // A cloud crossing an edge is drawn at both, so the layer repeats; a
+    // lighter puff on its upper left gives it some body.
+    for (double shift : {-w, 0.0, w}) {
+      Puff(cr, cx + shift, cy, r, cloud);
+      Puff(cr, cx + shift - r * 0.2, cy - r * 0.18, r * 0.72, cloud.Shade(1.35));
+    }
   }
 }
 

@@ -11,10 +11,10 @@
 namespace zorvane {
 namespace {
 
-// The steel pieces the spike tint colours. The spiked ball is left out: its
-// animator drives its colour.
-constexpr std::array<std::string_view, 5> kSteel{"spikes", "spikes_side", "spring_spikes", "saw",
-                                                 "saw_anchor"};
+// The steel pieces the spike tint colours, the low ceiling included. The
+// spiked ball is left out: its animator drives its colour.
+constexpr std::array<std::string_view, 6> kSteel{"spikes", "spikes_side", "spring_spikes",
+                                                 "saw",    "saw_anchor",  "ceiling_spikes"};
 
 bool IsSteel(const std::string& sprite) {
   for (const std::string_view steel : kSteel) {
