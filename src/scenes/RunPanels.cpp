@@ -1,7 +1,10 @@
 #include "scenes/RunPanels.h"
 
+#include <string>
+
 #include "core/GameManager.h"
 #include "game/SceneIds.h"
+#include "hud/RunResult.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -16,9 +19,23 @@ using namespace UiAnchor;
 // Canvas units of the 1280 x 720 reference canvas.
 constexpr int kCanvasOrder = 10;
 constexpr UiPlace kPausePlace = UiPlace::Pinned(kTopRight, kTopRight, {-24.0f, -24.0f}, {96.0f, 96.0f});
-constexpr UiPlace kPanelPlace = UiPlace::At(kCentre, {}, {720.0f, 520.0f});
-constexpr Color kPanelColor{0.08f, 0.08f, 0.12f, 0.88f};
-constexpr UiPlace kHeaderPlace = UiPlace::Pinned(kTop, kTop, {0.0f, -40.0f}, {640.0f, 110.0f});
+constexpr UiPlace kPanelPlace = UiPlace::At(kCentre, {}, {760.0f, 660.0f});
+constexpr Color kPanelColor{0.10f, 0.11f, 0.20f, 1.0f};
+constexpr UiPlace kHeaderPlace = UiPlace::Pinned(kTop, kTop, {0.0f, -16.0f}, {640.0f, 96.0f});
+// The run's result under the header, at the end of a run: "New best!" and
+// a row of four cells (distance, coins, gems, best).
+constexpr UiPlace kNewBestPlace = UiPlace::Pinned(kTop, kTop, {0.0f, -112.0f}, {400.0f, 44.0f});
+constexpr TextStyle kNewBestStyle{38, {1.0f, 0.84f, 0.25f, 1.0f}};
+constexpr UiPlace kResultsPlace = UiPlace::Pinned(kTop, kTop, {0.0f, -156.0f}, {700.0f, 100.0f});
+constexpr Color kCellColor{0.05f, 0.06f, 0.12f, 1.0f};
+constexpr UiRow kCells = UiRow::Centred(UiPlace::At(kCentre, {}, {164.0f, 96.0f}), {176.0f, 0.0f}, 4);
+constexpr UiPlace kCellCaptionPlace = UiPlace::Pinned(kTop, kTop, {0.0f, -6.0f}, {150.0f, 34.0f});
+constexpr TextStyle kCellCaptionStyle{24, {0.72f, 0.77f, 0.92f, 1.0f}};
+constexpr UiPlace kCellIconPlace = UiPlace::Pinned(kBottomLeft, kBottomLeft, {12.0f, 12.0f}, {40.0f, 40.0f});
+constexpr UiPlace kCellValuePlace = UiPlace::Pinned(kBottom, kBottom, {0.0f, 8.0f}, {150.0f, 50.0f});
+constexpr UiPlace kCellValueBesideIconPlace =
+    UiPlace::Pinned(kBottomRight, kBottomRight, {-8.0f, 8.0f}, {104.0f, 50.0f});
+constexpr TextStyle kCellValueStyle{38, {1.0f, 1.0f, 1.0f, 1.0f}};
 constexpr TextStyle kHeaderStyle{72, {1.0f, 1.0f, 1.0f, 1.0f}};
 // Three controls along the bottom edge of the panel, their centres 220 apart.
 constexpr UiRow kControlRow =
@@ -29,6 +46,39 @@ constexpr int kRightSlot = 2;
 constexpr TextStyle kControlText{34, {1.0f, 1.0f, 1.0f, 1.0f}};
 constexpr ButtonStyle kControlStyle{{0.2f, 0.55f, 0.95f, 1.0f}, kControlText};
 constexpr ButtonStyle kReviveStyle{{0.25f, 0.75f, 0.35f, 1.0f}, kControlText};
+
+struct Cell {
+  const char* name;
+  const char* caption;
+  const char* icon;  // beside the value, or none
+  Label* RunResult::*label;
+};
+constexpr Cell kResultCells[] = {
+    {"ResultDistance", "Distance", nullptr, &RunResult::distanceText},
+    {"ResultCoins", "Coins", "coin", &RunResult::coinsText},
+    {"ResultGems", "Gems", "gem", &RunResult::gemsText},
+    {"ResultBest", "Best", "icon_trophy", &RunResult::bestText},
+};
+
+RunResult& BuildResult(UiBuilder& ui, SceneObject& panel, GameManager& run) {
+  SceneObject& holder = ui.Element("RunResult", panel, UiPlace::Fill());
+  RunResult& result = holder.AddComponent<RunResult>();
+  result.run = &run;
+  result.newBest =
+      &ui.Text("NewBestText", holder, kNewBestPlace, RunResult::kNewBest, kNewBestStyle).Object();
+  result.results = &ui.Element("ResultCells", holder, kResultsPlace);
+  int slot = 0;
+  for (const Cell& c : kResultCells) {
+    SceneObject& cell = ui.Element(c.name, *result.results, kCells.Place(slot++));
+    ui.Picture(std::string(c.name) + "Back", cell, UiPlace::Fill(), "", kCellColor);
+    ui.Text(std::string(c.name) + "Caption", cell, kCellCaptionPlace, c.caption, kCellCaptionStyle);
+    if (c.icon != nullptr) ui.Picture(std::string(c.name) + "Icon", cell, kCellIconPlace, c.icon);
+    result.*c.label =
+        &ui.Text(std::string(c.name) + "Value", cell,
+                 c.icon != nullptr ? kCellValueBesideIconPlace : kCellValuePlace, "0", kCellValueStyle);
+  }
+  return result;
+}
 
 }  // namespace
 
@@ -45,6 +95,7 @@ RunPanels BuildRunPanels(Runtime& rt, GameManager& run, int sceneIndex) {
 
   panels.panel = &ui.Panel("RunPanel", *panels.canvas, kPanelPlace, kPanelColor);
   panels.headerText = &ui.Text("Header", *panels.panel, kHeaderPlace, "Pause", kHeaderStyle);
+  panels.result = &BuildResult(ui, *panels.panel, run);
 
   // Resume and revive are never shown together, so they share the left slot.
   SceneObject& panel = *panels.panel;

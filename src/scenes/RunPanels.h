@@ -4,8 +4,10 @@
 //                coin and gem counters go here too
 //   PowerUpHUD   the root of the power-up timers
 //   RunPanel     the pause / end panel, hidden at the start: its header, the
-//                resume control (btns 0), restart (1), leave to the menu (2)
-//                and revive (3). It is the panel the `turnOnQuestUI` toggle
+//                run's result at the end of a run ("RunResult": "New best!"
+//                and the distance, coins, gems and best cells), the resume
+//                control (btns 0), restart (1), leave to the menu (2) and
+//                revive (3). It is the panel the `turnOnQuestUI` toggle
 //                shows and hides (the quest panel), so the quest list is
 //                added inside it.
 // The controls are bound to the given GameManager; the pointers stay valid
@@ -17,6 +19,7 @@ namespace zorvane {
 class Button;
 class GameManager;
 class Label;
+class RunResult;
 class Runtime;
 class SceneObject;
 
@@ -27,6 +30,9 @@ struct RunPanels {
   SceneObject* powerUpHUD = nullptr;
   SceneObject* panel = nullptr;
   Label* headerText = nullptr;
+  // The run's result under the header, shown at the end of a run; its
+  // score counter is wired once the HUD is built.
+  RunResult* result = nullptr;
   // The panel's controls in GameManager::btns order.
   std::vector<SceneObject*> btns;
 };

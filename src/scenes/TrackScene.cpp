@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/RunStatsRecorder.h"
 #include "game/Pool.h"
+#include "hud/RunResult.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "progression/QuestManager.h"
@@ -23,7 +24,7 @@ namespace {
 constexpr Vec3 kSpawnPosition{0.0f, 1.0f, 0.0f};
 // The quest list in the pause / end panel, between its header and its row
 // of controls; canvas units from the panel's centre.
-constexpr Vec2 kQuestListOffset{0.0f, -5.0f};
+constexpr Vec2 kQuestListOffset{0.0f, -80.0f};  // under the run's result
 constexpr Vec2 kQuestListSize{640.0f, 210.0f};
 
 }  // namespace
@@ -62,7 +63,7 @@ void BuildTrackScene(Runtime& rt, int sceneIndex) {
   BuildTrackPowerUpHud(rt, ui);
 
   // The run's counters, the message line and the rewards raised during a run.
-  BuildTrackHud(rt, *ui.gameplayHUD);
+  ui.result->score = &BuildTrackHud(rt, *ui.gameplayHUD).score;
 
   // Started in the track (--scene 2), no menu has left its ads glue here:
   // the track makes one, so that the revive offer works.

@@ -5,6 +5,7 @@
 
 #include "menu/IAmEnabled.h"
 #include "menu/MenuManager.h"
+#include "menu/RectResetPosition.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "scenes/MenuScene.h"
@@ -20,6 +21,8 @@ using namespace MenuLook;
 SceneObject& Card(UiBuilder& ui, SceneObject& root, const std::string& name, const UiPlace& place,
                   std::string_view title, const UiPlace& titlePlace) {
   SceneObject& card = ui.Panel(name + "Card", root, place, kCardColor);
+  // A card slid or scrolled away opens back in the middle.
+  card.AddComponent<RectResetPosition>();
   SceneObject& header = ui.Element(name + "Header", card, kHeaderPlace);
   ui.Picture(name + "HeaderBand", header, UiPlace::Fill(), "", kHeaderColor);
   ui.Text(name + "Title", card, titlePlace, title, kHeaderTitleStyle);

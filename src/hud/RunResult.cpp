@@ -1,0 +1,38 @@
+#include "hud/RunResult.h"
+
+#include <algorithm>
+
+#include "core/GameManager.h"
+#include "game/SaveKeys.h"
+#include "hud/ScoreManager.h"
+#include "hud/StoredCurrency.h"
+#include "platform/Runtime.h"
+#include "platform/SceneObject.h"
+#include "platform/ui/Label.h"
+
+namespace zorvane {
+namespace {
+
+constexpr std::string_view kMetres = " m";
+
+void Show(SceneObject* object, bool shown) {
+  if (object != nullptr) object->SetActive(shown);
+}
+
+}  // namespace
+
+void RunResult::OnEnabled() {
+  const bool ended = run != nullptr && score != nullptr && run->death && run->runBegun;
+  Show(results, ended);
+  Show(newBest, false);
+  if (!ended) return;
+  const PreferenceStore* store = Rt().Services().store;
+  const int stored = store != nullptr ? StoredCurrency::Read(*store, SaveKeys::kHighscore) : 0;
+  if (distanceText != nullptr) distanceText->SetNumber(score->score, kMetres);
+  if (coinsText != nullptr) coinsText->SetNumber(score->coins);
+  if (gemsText != nullptr) gemsText->SetNumber(score->gems);
+  if (bestText != nullptr) bestText->SetNumber(std::max(stored, score->score), kMetres);
+  Show(newBest, score->score > stored);
+}
+
+}  // namespace zorvane
