@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +19,8 @@
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "platform/headless/HeadlessServices.h"
+#include "platform/store/SqliteStore.h"
+#include "platform/store/TempFolder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -324,6 +332,48 @@ TEST_F(ShopManagerTest, APurchaseIsOneGroupOfThePriceAndWhatItBuys) {
   EXPECT_EQ(store.KeysOfGroup(before + 2), (Texts{"Coins", "PowerUp01Duration"}));
   EXPECT_EQ(store.KeysOfGroup(0), Texts{"OwnPlayer00"}) << "only the seed is written outside a purchase";
   EXPECT_EQ(store.values.GetInt(SaveKeys::kCoins), 1000 - 400 - 50);
+}
+
+// Buys character 3 from 2000 coins in a shop on the save file, tells the
+// parent, and waits to be killed.
+[[noreturn]] void BuyAndWait(const std::filesystem::path& file, int out) {
+  auto opened = SqliteStore::Open(file, std::cerr);
+  if (!opened.store) _exit(2);
+  opened.store->SetInt(SaveKeys::kCoins, 2000);
+  ShopScene s(true, opened.store.get());
+  s.OpenShop();
+  s.shop->BuyPlayer(3);
+  const char done = 1;
+  if (write(out, &done, 1) != 1) _exit(3);
+  for (;;) pause();
+}
+
+TEST_F(ShopManagerTest, AKillRightAfterAPurchaseKeepsThePriceSpentAndTheCharacterOwned) {
+  testing::TempFolder folder;
+  const std::filesystem::path file = folder.Path() / "prefs.sqlite3";
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(fds[0]);
+    BuyAndWait(file, fds[1]);
+  }
+  close(fds[1]);
+  char done = 0;
+  ASSERT_EQ(read(fds[0], &done, 1), 1);
+  kill(child, SIGKILL);
+  close(fds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+
+  std::ostringstream diagnostics;
+  auto reopened = SqliteStore::Open(file, diagnostics);
+  ASSERT_NE(reopened.store, nullptr) << reopened.reason;
+  EXPECT_EQ(reopened.store->GetInt(SaveKeys::kCoins), 2000 - kPrices[3]);
+  EXPECT_EQ(reopened.store->GetInt("OwnPlayer03"), 1);
+  EXPECT_EQ(reopened.store->GetInt(SaveKeys::kChoosenPlayer), 3);
 }
 
 TEST_F(ShopManagerTest, WithoutMenuOrFigureDisplayAPurchaseStillHoldsAndNothingIsReached) {
