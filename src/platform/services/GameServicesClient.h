@@ -8,6 +8,8 @@
 #include <functional>
 #include <string_view>
 
+#include "platform/services/ServiceScreen.h"
+
 namespace zorvane {
 
 using ServiceCallback = std::function<void(bool succeeded)>;
@@ -24,6 +26,9 @@ class GameServicesClient {
   virtual void UnlockAchievement(std::string_view achievementId, ServiceCallback done = {}) = 0;
   virtual void ShowAchievements() = 0;
   virtual void ShowLeaderboards() = 0;
+  // An account whose screens the game draws hands them to presenter (an
+  // empty one: to nobody); an account with screens of its own ignores it.
+  virtual void SetScreenPresenter(ScreenPresenter presenter) { (void)presenter; }
 };
 
 }  // namespace zorvane

@@ -17,10 +17,8 @@ class LocalGameServicesTest : public ::testing::Test {
  protected:
   LocalGameServices SignedIn() {
     LocalGameServices account(folder.Path());
-    account.SetPresenter([this](std::string_view title, const std::vector<std::string>& lines) {
-      shownTitle = title;
-      shownLines = lines;
-    });
+    account.SetScreenPresenter([this](const ServiceScreen& screen) { shown = screen; });
+    account.SetClock([this] { return now; });
     account.SignIn();
     return account;
   }
@@ -32,16 +30,22 @@ class LocalGameServicesTest : public ::testing::Test {
     return reported;
   }
 
+  static std::vector<std::int64_t> Scores(const std::vector<LocalGameServices::Run>& runs) {
+    std::vector<std::int64_t> scores;
+    for (const LocalGameServices::Run& run : runs) scores.push_back(run.score);
+    return scores;
+  }
+
   testing::TempFolder folder;
-  std::string shownTitle;
-  std::vector<std::string> shownLines;
+  std::int64_t now = 1798000000;  // late December 2026
+  std::optional<ServiceScreen> shown;
 };
 
 TEST_F(LocalGameServicesTest, LeaderboardKeepsTheBestScoreAcrossReopening) {
   {
     LocalGameServices account = SignedIn();
     EXPECT_EQ(Submit(account, kBoard, 120), true);
-    EXPECT_EQ(Submit(account, kBoard, 80), true) << "a lower score is accepted, not kept";
+    EXPECT_EQ(Submit(account, kBoard, 80), true) << "a lower score is accepted";
     EXPECT_EQ(account.BestScore(kBoard), 120);
   }
   LocalGameServices reopened = SignedIn();
@@ -105,16 +109,72 @@ TEST_F(LocalGameServicesTest, DamagedEntriesAreIgnored) {
   EXPECT_FALSE(account.IsUnlocked(""));
 }
 
-TEST_F(LocalGameServicesTest, ScreensListWhatTheAccountHolds) {
+TEST_F(LocalGameServicesTest, ScreensHandTheGameWhatTheAccountHoldsWithItsMoments) {
   LocalGameServices account = SignedIn();
   Submit(account, kBoard, 300);
+  now += 86400;
+  Submit(account, kBoard, 450);
   account.UnlockAchievement("CgkI_quests");
 
   account.ShowLeaderboards();
-  EXPECT_EQ(shownLines, (std::vector<std::string>{std::string(kBoard) + ": 300"}));
+  ASSERT_TRUE(shown.has_value());
+  EXPECT_EQ(shown->kind, ServiceScreen::Kind::kLeaderboards);
+  ASSERT_EQ(shown->entries.size(), 2u);
+  EXPECT_EQ(shown->entries[0].score, 450) << "best first";
+  EXPECT_EQ(shown->entries[0].unixSeconds, now);
+  EXPECT_EQ(shown->entries[1].unixSeconds, now - 86400);
+  EXPECT_EQ(shown->entries[1].id, kBoard);
+
   account.ShowAchievements();
-  EXPECT_EQ(shownLines, (std::vector<std::string>{"CgkI_quests"}));
-  EXPECT_NE(shownTitle.find("Local player"), std::string::npos);
+  EXPECT_EQ(shown->kind, ServiceScreen::Kind::kAchievements);
+  ASSERT_EQ(shown->entries.size(), 1u);
+  EXPECT_EQ(shown->entries[0].id, "CgkI_quests");
+  EXPECT_EQ(shown->entries[0].unixSeconds, now);
+  EXPECT_EQ(shown->playerName, "Local player");
+}
+
+TEST_F(LocalGameServicesTest, ABoardKeepsTheBestTenRunsWithTheirMomentsAcrossReopening) {
+  {
+    LocalGameServices account = SignedIn();
+    for (std::int64_t score = 10; score <= 120; score += 10) {
+      EXPECT_EQ(Submit(account, kBoard, score), true);
+      now += 60;
+    }
+    EXPECT_EQ(Submit(account, kBoard, 5), true) << "too low for the board: accepted, not kept";
+    EXPECT_EQ(Submit(account, kBoard, 70), true) << "the same run again";
+  }
+  LocalGameServices reopened(folder.Path());
+  const std::vector<LocalGameServices::Run> runs = reopened.Runs(kBoard);
+  EXPECT_EQ(Scores(runs), (std::vector<std::int64_t>{120, 110, 100, 90, 80, 70, 60, 50, 40, 30}));
+  EXPECT_EQ(runs.front().unixSeconds, 1798000000 + 11 * 60);
+  EXPECT_EQ(reopened.BestScore(kBoard), 120);
+}
+
+TEST_F(LocalGameServicesTest, AFileOfAnOlderVersionStillReads) {
+  std::ofstream(folder.Path() / "game-services.txt") << "leaderboard\tHighscore\t250\nachievement\tCgkI_revive\n"
+                                                        "achievement\tCgkI_daily\t1798000000\n";
+  LocalGameServices account = SignedIn();
+  EXPECT_EQ(account.BestScore("Highscore"), 250);
+  ASSERT_EQ(account.Runs("Highscore").size(), 1u);
+  EXPECT_FALSE(account.Runs("Highscore")[0].unixSeconds.has_value());
+  account.ShowAchievements();
+  ASSERT_EQ(shown->entries.size(), 2u);
+  EXPECT_FALSE(shown->entries[0].unixSeconds.has_value());
+  EXPECT_EQ(shown->entries[1].unixSeconds, 1798000000);
+
+  EXPECT_EQ(Submit(account, "Highscore", 400), true);
+  EXPECT_EQ(Scores(LocalGameServices(folder.Path()).Runs("Highscore")), (std::vector<std::int64_t>{400, 250}))
+      << "the old best stays on the board";
+}
+
+TEST_F(LocalGameServicesTest, WithoutAPresenterTheScreensShowNothing) {
+  LocalGameServices account(folder.Path());
+  account.SignIn();
+  account.UnlockAchievement("CgkI_quests");
+  ::testing::internal::CaptureStdout();
+  account.ShowAchievements();
+  account.ShowLeaderboards();
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
 }
 
 }  // namespace
