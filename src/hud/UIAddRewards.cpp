@@ -1,6 +1,7 @@
 #include "hud/UIAddRewards.h"
 
 #include <cstddef>
+#include <cstdint>
 
 #include "core/EventBroker.h"
 #include "game/PoolIds.h"
@@ -51,7 +52,10 @@ void UIAddRewards::OnDisabled() {
   CreditRest();
 }
 
-void UIAddRewards::OnFrame() { RefreshRewards(); }
+void UIAddRewards::OnFrame() {
+  RefreshRewards();
+  ShowBehind();
+}
 
 void UIAddRewards::AddReward(std::string_view rewardID, int rewardAmount) {
   const int kind = KindOf(rewardID);
@@ -65,6 +69,33 @@ void UIAddRewards::AddReward(std::string_view rewardID, int rewardAmount) {
   canRefresh = true;
 }
 
+void UIAddRewards::AddCreditedReward(std::string_view rewardID, int rewardAmount) {
+  const int kind = KindOf(rewardID);
+  // Without a panel to fly into there is nothing to show.
+  if (kind == kNoKind || rewardAmount <= 0 || menu == nullptr) return;
+  int& slot = credited[static_cast<std::size_t>(kind)];
+  slot = StoredCurrency::SaturatingAdd(slot, rewardAmount);
+  canRefresh = true;
+}
+
+int UIAddRewards::Behind(int kind) const {
+  const int running = Counting() && countingCredited_ && KindOf(ID) == kind ? amount : 0;
+  return StoredCurrency::SaturatingAdd(credited[static_cast<std::size_t>(kind)], running);
+}
+
+void UIAddRewards::ShowBehind() {
+  // The menu fills its counters from the store when it opens; a credited
+  // reward must not show before its count-up.
+  if (!MenuShown()) return;
+  for (int k = 0; k < kKindCount; ++k) {
+    const int behind = Behind(k);
+    Label* label = k == kCoinsKind ? coinText : gemsText;
+    PreferenceStore* store = Store();
+    if (behind <= 0 || label == nullptr || store == nullptr) continue;
+    label->SetNumber(std::int64_t{StoredCurrency::Read(*store, Kind(k).key)} - behind);
+  }
+}
+
 bool UIAddRewards::MenuShown() const {
   return menu != nullptr && !menu->IsDestroyed() && menu->ActiveInHierarchy();
 }
@@ -72,16 +103,26 @@ bool UIAddRewards::MenuShown() const {
 void UIAddRewards::RefreshRewards() {
   if (!canRefresh || Counting() || !MenuShown()) return;
   int next = kNoKind;
+  bool fromCredited = false;
   for (int k = 0; k < kKindCount && next == kNoKind; ++k) {
-    if (pending[static_cast<std::size_t>(k)] > 0) next = k;
+    if (pending[static_cast<std::size_t>(k)] > 0) {
+      next = k;
+    } else if (credited[static_cast<std::size_t>(k)] > 0) {
+      next = k;
+      fromCredited = true;
+    }
   }
   if (next == kNoKind) {
     canRefresh = false;
     return;
   }
-  const int total = pending[static_cast<std::size_t>(next)];
-  pending[static_cast<std::size_t>(next)] = 0;
-  canRefresh = pending[kCoinsKind] > 0 || pending[kGemsKind] > 0;
+  int& slot =
+      fromCredited ? credited[static_cast<std::size_t>(next)] : pending[static_cast<std::size_t>(next)];
+  const int total = slot;
+  slot = 0;
+  canRefresh = pending[kCoinsKind] > 0 || pending[kGemsKind] > 0 || credited[kCoinsKind] > 0 ||
+               credited[kGemsKind] > 0;
+  countingCredited_ = fromCredited;
   ID = Kind(next).id;
   amount = total;
   StartSequence(CountUp(next, total));
@@ -103,9 +144,10 @@ void UIAddRewards::CreditStep(int kind, int step) {
   PreferenceStore* store = Store();
   if (store == nullptr) return;
   const RewardKind& rewardKind = Kind(kind);
-  const int stored = StoredCurrency::Add(*store, rewardKind.key, step);
+  const std::int64_t stored = countingCredited_ ? StoredCurrency::Read(*store, rewardKind.key)
+                                                : StoredCurrency::Add(*store, rewardKind.key, step);
   Label* label = kind == kCoinsKind ? coinText : gemsText;
-  if (label != nullptr) label->SetNumber(stored);
+  if (label != nullptr) label->SetNumber(stored - Behind(kind));
   EventBroker::CallPlaySound(SoundId::kCoin);
   const RectPlacement* at = kind == kCoinsKind ? coinTextPosition : gemsTextPosition;
   if (at != nullptr) EventBroker::CallSpawnEffect(rewardKind.effectPoolId, at->WorldPosition());
@@ -114,12 +156,16 @@ void UIAddRewards::CreditStep(int kind, int step) {
 void UIAddRewards::CreditRest() {
   PreferenceStore* store = Store();
   if (store == nullptr) return;
-  if (Counting() && amount > 0) StoredCurrency::Add(*store, Kind(KindOf(ID)).key, amount);
+  if (Counting() && !countingCredited_ && amount > 0)
+    StoredCurrency::Add(*store, Kind(KindOf(ID)).key, amount);
   for (int k = 0; k < kKindCount; ++k) {
     int& slot = pending[static_cast<std::size_t>(k)];
     if (slot > 0) StoredCurrency::Add(*store, Kind(k).key, slot);
     slot = 0;
+    // Already in the store: only the showing is left undone.
+    credited[static_cast<std::size_t>(k)] = 0;
   }
+  countingCredited_ = false;
   ID = {};
   amount = 0;
   canRefresh = false;

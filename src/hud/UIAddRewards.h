@@ -18,6 +18,12 @@
 //   - when the component is switched off (the scene is left) what is still
 //     pending or not yet counted is written to the store at once.
 // IDs other than "Coins" and "Gems", and amounts of 0 or less, credit nothing.
+//
+// A reward its granter has already written to the store, in one
+// transaction with what it pays for (an achievement's claim), is handed
+// over with AddCreditedReward instead: it counts up the same way but
+// writes nothing, and until then the counter shows the stored total less
+// what is still to be shown.
 // Without a menu panel (a scene with nothing to fly into) a reward is
 // credited at once.
 //
@@ -58,6 +64,8 @@ class UIAddRewards : public Component {
   // Pending rewards raised but not yet counted, summed per reward kind
   // (0 coins, 1 gems).
   std::array<int, 2> pending{};
+  // Rewards already in the store and not yet shown counting up, per kind.
+  std::array<int, 2> credited{};
   // Some pending reward waits to be counted.
   bool canRefresh = false;
   // The running count-up: its reward ID (empty while none runs) and the
@@ -75,6 +83,9 @@ class UIAddRewards : public Component {
 
   // Handler of addReward.
   void AddReward(std::string_view rewardID, int rewardAmount);
+  // Shows a reward its granter has already stored: the count-up without
+  // the writes.
+  void AddCreditedReward(std::string_view rewardID, int rewardAmount);
 
   bool MenuShown() const;
   bool Counting() const { return !ID.empty(); }
@@ -83,6 +94,13 @@ class UIAddRewards : public Component {
   void RefreshRewards();
   Sequence CountUp(int kind, int total);
   void CreditStep(int kind, int step);
+  // What the counter of a kind lags behind the store: credited rewards not
+  // yet shown.
+  int Behind(int kind) const;
+  void ShowBehind();
+
+  // The running count-up shows a credited reward (writes nothing).
+  bool countingCredited_ = false;
   // Writes everything not yet credited to the store.
   void CreditRest();
   PreferenceStore* Store() const;

@@ -12,10 +12,14 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
+#include "progression/AchievementManager.h"
+#include "progression/AchievementMonitor.h"
 #include "scenes/MenuHud.h"
 #include "scenes/SceneCommon.h"
 #include "scenes/menu/AchievementsPanel.h"
 #include "scenes/menu/DailyRewardsPanel.h"
+#include "scenes/menu/GameServicesButtons.h"
+#include "scenes/menu/GameServicesScreenPanel.h"
 #include "scenes/menu/HomePanel.h"
 #include "scenes/menu/LeavePanel.h"
 #include "scenes/menu/LevelsPanel.h"
@@ -24,6 +28,7 @@
 #include "scenes/menu/ShopPanel.h"
 #include "scenes/ui/UiBuilder.h"
 #include "services/AdsManager.h"
+#include "services/GPSManager.h"
 
 namespace zorvane {
 namespace {
@@ -113,12 +118,23 @@ void BuildMenuScene(Runtime& rt) {
   camera.orthographicSize = kCameraHalfHeight;
   camera.backgroundColor = MenuLook::kBackdropColor;
 
+  // Counts the achievements for the whole process; before the awards
+  // panel, which must hear an increase after it is counted.
+  rt.CreateObject("AchievementMonitor").AddComponent<AchievementMonitor>();
+  // The game-services glue, kept across the track loads; a fresh one
+  // replaces it (and submits a waiting high score) each time the menu is
+  // entered.
+  rt.CreateObject("GPSManager").AddComponent<GPSManager>();
+
   // The menu subscribes before any panel announces itself.
   MenuManager& menu = rt.CreateObject("MenuManager").AddComponent<MenuManager>();
   menu.links = kMenuLinks;
   menu.levelCount = TrackSceneCount(rt.Scenes());
 
   BuildPanels(ui, menu);
+  BuildGameServicesButtons(ui, *menu.menus[MenuPanel::kHome]);
+  // The game-services account's screens, drawn over the menu.
+  BuildGameServicesScreenPanel(ui);
   menu.offScreen = &BuildCover(ui);
 
   Pool& pool = rt.CreateObject("Pool").AddComponent<Pool>();
@@ -127,14 +143,18 @@ void BuildMenuScene(Runtime& rt) {
   pool.templates[MenuPoolId::kGemEffect] = EffectTemplate("GemEffect", MenuPoolId::kGemEffect, kGemColor);
 
   // Rewards counted into the home panel's counters, their sparkles, and the notices.
-  BuildMenuHud(rt, menu);
+  const MenuHud hud = BuildMenuHud(rt, menu);
+  AchievementManager& awards = *rt.FindByName("AchievementManager")->GetComponent<AchievementManager>();
+  awards.flyIn = &hud.rewards;
 
   // The menu fades out on the loader's curtain when the player leaves.
   menu.fader = &BuildLevelLoader(rt).curtain;
 
   // The rewarded-advert glue, kept across the track loads for the revive
   // offer; a fresh one replaces it each time the menu is entered.
-  rt.CreateObject("AdsManager").AddComponent<AdsManager>().menuManager = &menu;
+  AdsManager& ads = rt.CreateObject("AdsManager").AddComponent<AdsManager>();
+  ads.menuManager = &menu;
+  ads.achievementManager = &awards;
 
   rt.EndBuild();
 }

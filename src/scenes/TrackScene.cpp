@@ -6,6 +6,7 @@
 #include "hud/RunResult.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
+#include "progression/AchievementMonitor.h"
 #include "progression/QuestManager.h"
 #include "scenes/QuestList.h"
 #include "scenes/RunPanels.h"
@@ -69,6 +70,11 @@ void BuildTrackScene(Runtime& rt, int sceneIndex) {
   // the track makes one, so that the revive offer works.
   if (AdsManager::instance == nullptr) {
     rt.CreateObject("AdsManager").AddComponent<AdsManager>().initializeOutsideMenu = true;
+  }
+  // Likewise the achievement counting, which a menu entered before leaves
+  // running.
+  if (AchievementMonitor::instance == nullptr) {
+    rt.CreateObject("AchievementMonitor").AddComponent<AchievementMonitor>();
   }
 
   run.spawnPosition = &spawnPosition;

@@ -11,6 +11,7 @@
 #include "platform/SceneManager.h"
 #include "platform/SceneObject.h"
 #include "platform/services/AdService.h"
+#include "progression/AchievementManager.h"
 
 namespace zorvane {
 AdsManager::~AdsManager() {
@@ -23,6 +24,7 @@ void AdsManager::OnCreated() {
   }
   instance = this;
   Object().KeepAcrossSceneLoads();
+  referencesScene_ = Rt().Scenes().Serial();
   watched_ = &Rt().GetMetrics().Get(kAdvertsWatched);
   closed_ = &Rt().GetMetrics().Get(kAdvertsClosed);
 }
@@ -88,14 +90,24 @@ void AdsManager::GiveReward(int reward) {
       if (GameManager* run = Rt().FindActive<GameManager>()) run->ReviveMethod();
       break;
     case kDailyReward:
-    case kAchievementReward:
-      // Until the daily-reward and achievement panels take their rewards.
+      // Until the daily-reward panel takes its reward.
       Rt().Diagnostics() << "zorvane: a watched advert for reward " << reward
                          << " was dropped: no panel takes it yet\n";
+      break;
+    case kAchievementReward:
+      if (AchievementManager* panel = LivePanel(achievementManager)) panel->GetAchievementReward();
       break;
     default:
       break;
   }
+}
+
+template <class Panel>
+Panel* AdsManager::LivePanel(Panel* panel) const {
+  // The references point into the scene the glue was built with; once that
+  // scene is replaced they are gone, and so is any panel to pay.
+  if (panel == nullptr || Rt().Scenes().Serial() != referencesScene_) return nullptr;
+  return panel->IsActiveAndEnabled() ? panel : nullptr;
 }
 
 }  // namespace zorvane

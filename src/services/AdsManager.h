@@ -6,8 +6,9 @@
 //   1  addReward("Coins", 100)      2  addReward("Gems", 100)
 //   3  the scene's GameManager::ReviveMethod; not watched: the active scene
 //      is restarted through GameManager::CallsToRestartLevel
-//   4  dailyRewards' reward, 5  achievementManager's reward: until those
-//      panels exist a result for them is dropped with one diagnostics line
+//   4  dailyRewards' reward: until that panel exists a result for it is
+//      dropped with one diagnostics line
+//   5  achievementManager.GetAchievementReward, while that panel lives
 // With no advert ready a request does nothing at all.
 //
 // Each result answers the request it was shown for: it is read with that
@@ -46,8 +47,9 @@ class AdsManager : public Component {
   static inline AdsManager* instance = nullptr;
 
   // Scene settings, not owned; each may be absent. menuManager is read by
-  // nothing; dailyRewards takes reward 4, achievementManager reward 5, once
-  // those panels are built.
+  // nothing; dailyRewards takes reward 4 once that panel is built,
+  // achievementManager reward 5. They are used only while the scene the
+  // glue was created in is on, and while the component is enabled.
   MenuManager* menuManager = nullptr;
   DailyRewards* dailyRewards = nullptr;
   AchievementManager* achievementManager = nullptr;
@@ -86,7 +88,12 @@ class AdsManager : public Component {
   void Count(AdResult result);
   void GiveReward(int reward);
 
+  template <class Panel>
+  Panel* LivePanel(Panel* panel) const;
+
   Request last_;
+  // SceneManager::Serial() of the scene the references point into.
+  std::uint64_t referencesScene_ = 0;
   Metric* watched_ = nullptr;
   Metric* closed_ = nullptr;
 };

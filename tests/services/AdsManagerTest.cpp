@@ -192,7 +192,7 @@ TEST_F(AdsManagerTest, AResultWhoseSceneHasGoneIsDropped) {
 }
 
 TEST_F(AdsManagerTest, DailyAndAchievementRewardsAreDroppedWithOneLineUntilTheirPanelsExist) {
-  for (const int reward : {AdsManager::kDailyReward, AdsManager::kAchievementReward}) {
+  for (const int reward : {AdsManager::kDailyReward}) {
     SCOPED_TRACE(reward);
     EventBroker::ResetForTests();
     AdsMenu menu;
