@@ -33,16 +33,18 @@ void GPSManager::OnFirstFrame() {
     // A sign-in that completes later, still in this process, submits what
     // waits by then: the glue current at that moment does it.
     Rt().Services().gameServices->SignIn([](bool signedIn) {
-      if (signedIn && instance != nullptr) instance->SubmitLeaderboard();
+      if (signedIn && instance != nullptr && !instance->submitted_) instance->SubmitLeaderboard();
     });
   }
-  SubmitLeaderboard();
+  // A sign-in answered at once has submitted already: once per start.
+  if (!submitted_) SubmitLeaderboard();
 }
 
 void GPSManager::SubmitLeaderboard() {
   PreferenceStore* store = Rt().Services().store;
   GameServicesClient* client = Rt().Services().gameServices;
   if (store->GetInt(SaveKeys::kSubmitHighscore) != 1 || !client->IsSignedIn()) return;
+  submitted_ = true;
   const std::int32_t score = store->GetInt(SaveKeys::kHighscore);
   // The store outlives every glue; the answer may come after this one is gone.
   client->SubmitScore(kGameServicesIds.Leaderboard(LeaderboardNames::Highscore), std::int64_t{score},

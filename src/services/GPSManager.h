@@ -39,6 +39,10 @@ class GPSManager : public Component {
   // Submits the stored "Highscore" when "SubmitHighscore" is 1 and the
   // player is signed in.
   void SubmitLeaderboard();
+
+ private:
+  // This glue has submitted the waiting score.
+  bool submitted_ = false;
 };
 
 }  // namespace zorvane

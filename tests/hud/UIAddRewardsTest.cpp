@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -249,6 +250,44 @@ TEST_F(UIAddRewardsTest, WithoutAMenuPanelARewardIsCreditedAtOnce) {
   EXPECT_EQ(Gems(), kStartGems + 30);
   EXPECT_EQ(Coins(), kStartCoins + 5);
   EXPECT_FALSE(Store().HasKey("Stars"));
+}
+
+}  // namespace
+}  // namespace zorvane
+
+namespace zorvane {
+namespace {
+
+// A reward its granter has stored already (an achievement's claim): the
+// counter starts below the store by it and counts up to the store, and
+// nothing is written, whether the count-up runs to its end, is cut short by
+// leaving the scene, or runs beside a reward still to credit.
+TEST_F(UIAddRewardsTest, ACreditedRewardCountsUpToTheStoreWithoutWritingIt) {
+  Store().SetInt(SaveKeys::kCoins, kStartCoins + 100);
+  rewards->AddCreditedReward("Coins", 100);
+  rt.Frame(kFrame);
+  EXPECT_EQ(coinText->Text(), std::to_string(kStartCoins)) << "the counter waits for the count-up";
+
+  EventBroker::CallAddReward("Coins", 20);
+  Seconds(6.0f);
+
+  EXPECT_EQ(Coins(), kStartCoins + 120) << "the credited 100 once, the 20 once";
+  EXPECT_EQ(coinText->Text(), std::to_string(kStartCoins + 120));
+  EXPECT_EQ(log->sounds.size(), 20u);
+  EXPECT_EQ(log->coinTextAtSound.back(), std::to_string(kStartCoins + 120));
+  EXPECT_EQ(log->coinTextAtSound[0], std::to_string(kStartCoins + 10)) << "up from the store less the rest";
+  EXPECT_EQ(log->coinTextAtSound[9], std::to_string(kStartCoins + 100));
+  EXPECT_EQ(log->coinTextAtSound[10], std::to_string(kStartCoins + 102))
+      << "then the 20, credited as it counts";
+}
+
+TEST_F(UIAddRewardsTest, LeavingTheSceneDuringACreditedCountUpWritesNothingMore) {
+  Store().SetInt(SaveKeys::kCoins, kStartCoins + 300);
+  rewards->AddCreditedReward("Coins", 300);
+  Seconds(1.3f);
+  rewards->Object().SetActive(false);
+  EXPECT_EQ(Coins(), kStartCoins + 300);
+  EXPECT_EQ(rewards->credited, (std::array<int, 2>{0, 0}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/EventBroker.h"
 #include "hud/PowerUpManager.h"
 #include "player/PlayerController.h"
+#include "services/GPSManager.h"
 #include "track/CameraFollow.h"
 #include "track/Coin.h"
 #include "track/PlayerEffects.h"
@@ -22,6 +23,7 @@ inline void ResetGameGlobals(int shapeCount = 0) {
   ShapeObstacle::powerUp03Activated = false;
   PowerUpManager::canSpawnPU = false;
   Coin::magnetCollecting = false;
+  GPSManager::loggedIn = false;
 }
 
 }  // namespace zorvane::testing
