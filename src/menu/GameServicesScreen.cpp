@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 
+#include "game/AchievementIds.h"
 #include "game/SaveKeys.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
@@ -25,7 +26,7 @@ void Set(Label* label, std::string_view text) {
 // game does not name.
 std::string_view TitleOf(std::string_view serviceId) {
   const int number = kGameServicesIds.AchievementNumber(serviceId);
-  return number >= 0 ? SaveKeys::kAchievementIds[static_cast<std::size_t>(number)] : serviceId;
+  return number >= 0 ? AchievementId::kAll[static_cast<std::size_t>(number)] : serviceId;
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "game/AchievementIds.h"
 #include "game/SaveKeys.h"
 #include "platform/Component.h"
 
@@ -37,7 +38,7 @@ class UIAddRewards;
 
 class AchievementManager : public Component {
  public:
-  static constexpr int kCount = SaveKeys::kAchievementCount;
+  static constexpr int kCount = AchievementId::kCount;
   static constexpr int kNoClaim = -1;
   static constexpr std::string_view kClaimText = "Claim";
   static constexpr std::string_view kClaimedText = "Claimed";
@@ -53,7 +54,7 @@ class AchievementManager : public Component {
   // The reward amount, kClaimText or kClaimedText.
   PerAchievement<Label*> rewardText{};
   PerAchievement<Label*> achievHeaders{};
-  PerAchievement<std::string_view> achievementIds = SaveKeys::kAchievementIds;
+  PerAchievement<std::string_view> achievementIds = AchievementId::kAll;
   // Goals of 1 or more, and coin rewards.
   PerAchievement<int> goals{};
   PerAchievement<int> rewards{};

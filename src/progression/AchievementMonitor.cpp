@@ -1,6 +1,7 @@
 #include "progression/AchievementMonitor.h"
 
 #include "core/EventBroker.h"
+#include "game/AchievementIds.h"
 #include "game/SaveKeys.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
@@ -23,7 +24,7 @@ void AchievementMonitor::OnCreated() {
   if (!firstOfProcess) return;
   PreferenceStore& store = *Rt().Services().store;
   StoreTransaction warm(store);
-  for (std::string_view id : SaveKeys::kAchievementIds) store.AddInt(id, 0);
+  for (std::string_view id : AchievementId::kAll) store.AddInt(id, 0);
 }
 
 void AchievementMonitor::OnEnabled() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "game/AchievementIds.h"
 #include "game/SaveKeys.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
@@ -56,7 +57,7 @@ void GPSManager::SubmitLeaderboard() {
 }
 
 void GPSManager::SubmitAchievement(int achievementNumber) {
-  if (achievementNumber < 0 || achievementNumber >= SaveKeys::kAchievementCount) return;
+  if (achievementNumber < 0 || achievementNumber >= AchievementId::kCount) return;
   Rt().Services().gameServices->UnlockAchievement(
       kGameServicesIds.Achievement(static_cast<AchievementNames>(achievementNumber)));
 }

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "game/AchievementIds.h"
 #include "game/SaveKeys.h"
 
 namespace zorvane {
@@ -29,7 +30,7 @@ enum class AchievementNames : int {
 enum class LeaderboardNames : int { Highscore };
 
 struct GameServicesIds {
-  std::array<std::string_view, SaveKeys::kAchievementCount> achievements;
+  std::array<std::string_view, AchievementId::kCount> achievements;
   std::array<std::string_view, 1> leaderboards;
 
   constexpr std::string_view Achievement(AchievementNames name) const {

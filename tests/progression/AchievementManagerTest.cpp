@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "core/EventBroker.h"
+#include "game/AchievementIds.h"
 #include "game/SaveKeys.h"
+#include "game/SceneIds.h"
 #include "menu/MenuManager.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
@@ -31,7 +33,7 @@ constexpr int kOtherScene = 2;
 // "Fulfill Quests", whose goal the scene sets above 1.
 constexpr int kQuests = 3;
 
-std::string_view Id(int i) { return SaveKeys::kAchievementIds[static_cast<std::size_t>(i)]; }
+std::string_view Id(int i) { return AchievementId::kAll[static_cast<std::size_t>(i)]; }
 
 // The real menu scene with its awards panel, on headless services.
 class AchievementManagerTest : public ::testing::Test {
@@ -39,14 +41,14 @@ class AchievementManagerTest : public ::testing::Test {
   void SetUp() override {
     testing::ResetGameGlobals();
     GPSManager::loggedIn = false;
-    rt.Scenes().Register(kMenuSceneIndex, "Menu", BuildMenuScene);
+    rt.Scenes().Register(SceneId::kMenu, "Menu", BuildMenuScene);
     rt.Scenes().Register(kOtherScene, "Track", [](Runtime&) {});
     services.ads.SetAvailable(true);
   }
   void TearDown() override { testing::ResetGameGlobals(); }
 
   AchievementManager& Enter() {
-    EXPECT_TRUE(rt.Scenes().LoadNow(kMenuSceneIndex));
+    EXPECT_TRUE(rt.Scenes().LoadNow(SceneId::kMenu));
     Frames(kSettleFrames);
     return *rt.FindActive<AchievementManager>();
   }
@@ -201,9 +203,9 @@ TEST_F(AchievementManagerTest, TheMarkAndTheCoinsAreWrittenInOneTransaction) {
   HeadlessServices doubled(&store);
   doubled.ads.SetAvailable(true);
   Runtime own(doubled.Services());
-  own.Scenes().Register(kMenuSceneIndex, "Menu", BuildMenuScene);
+  own.Scenes().Register(SceneId::kMenu, "Menu", BuildMenuScene);
   store.SetInt(Id(2), 1);
-  own.Scenes().LoadNow(kMenuSceneIndex);
+  own.Scenes().LoadNow(SceneId::kMenu);
   for (int i = 0; i < kSettleFrames; ++i) own.Frame(kFrame);
   AchievementManager& awards = *own.FindActive<AchievementManager>();
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/EventBroker.h"
+#include "game/AchievementIds.h"
 #include "game/SaveKeys.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
@@ -72,17 +73,17 @@ TEST_F(AchievementMonitorTest, OneMonitorCountsAcrossSceneLoadsAndANewerOneRepla
   Enter(2);
   EXPECT_NE(AchievementMonitor::instance, first);
 
-  EventBroker::CallIncreaseAchievementCounter(SaveKeys::kAchievementIds[8], 1);
+  EventBroker::CallIncreaseAchievementCounter(AchievementId::kAll[8], 1);
 
-  EXPECT_EQ(services.Store().GetInt(SaveKeys::kAchievementIds[8]), 1) << "counted once";
+  EXPECT_EQ(services.Store().GetInt(AchievementId::kAll[8]), 1) << "counted once";
   EXPECT_EQ(EventBroker::increaseAchievementCounter.HandlerCount(), 1u);
 }
 
 TEST_F(AchievementMonitorTest, TheFirstMonitorLeavesTheStoredCountersAsTheyAre) {
-  services.Store().SetInt(SaveKeys::kAchievementIds[0], 3);
+  services.Store().SetInt(AchievementId::kAll[0], 3);
   Enter(0);
-  EXPECT_EQ(services.Store().GetInt(SaveKeys::kAchievementIds[0]), 3);
-  EXPECT_EQ(services.Store().GetInt(SaveKeys::kAchievementIds[9]), 0);
+  EXPECT_EQ(services.Store().GetInt(AchievementId::kAll[0]), 3);
+  EXPECT_EQ(services.Store().GetInt(AchievementId::kAll[9]), 0);
 }
 
 }  // namespace
