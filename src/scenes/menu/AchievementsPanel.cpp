@@ -45,7 +45,6 @@ constexpr AchievementManager::PerAchievement<int> kRewards = {
     100, 300, 800, 400, 500, 200, 250, 150, 150, 1000,
 };
 
-constexpr Color kRowColor{0.14f, 0.16f, 0.28f, 1.0f};
 constexpr Color kClaimColor{0.95f, 0.62f, 0.12f, 1.0f};
 constexpr Color kBadgeColor{0.90f, 0.22f, 0.25f, 1.0f};
 constexpr TextStyle kTitleStyle{26, kTextColor, TextAlign::kLeft};
@@ -81,7 +80,7 @@ UiPlace RowPlace(int i) {
 void BuildRow(UiBuilder& ui, SceneObject& panel, AchievementManager& awards, int i) {
   const std::size_t a = static_cast<std::size_t>(i);
   SceneObject& row = ui.Element(Numbered("AchievementRow", i), panel, RowPlace(i));
-  ui.Picture(Numbered("AchievementRowBack", i), row, UiPlace::Fill(), "ui_panel", kRowColor);
+  ui.Picture(Numbered("AchievementRowBack", i), row, UiPlace::Fill(), "ui_panel", kInsetColor);
   awards.achievHeaders[a] = &ui.Text(Numbered("AchievementTitle", i), row, kTitlePlace, {}, kTitleStyle);
   awards.fills[a] =
       &ui.FillBar(Numbered("AchievementBar", i), Numbered("AchievementFill", i), row, kBarPlace, kBarStyle);

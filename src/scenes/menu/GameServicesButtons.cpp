@@ -6,7 +6,6 @@
 #include "platform/SceneObject.h"
 #include "scenes/menu/MenuLook.h"
 #include "scenes/ui/UiBuilder.h"
-#include "scenes/ui/UiRow.h"
 #include "services/GPSManager.h"
 
 namespace zorvane {
@@ -17,11 +16,12 @@ using namespace MenuLook;
 
 constexpr std::string_view kGroupName = "GpsButtons";
 constexpr Color kServicesColor{0.22f, 0.58f, 0.42f, 1.0f};
-constexpr ButtonStyle kServicesStyle{kServicesColor, {28, kTextColor}};
-// A group of its own: on the right, between Exit and the bottom row.
-constexpr UiPlace kOwnGroupPlace = UiPlace::At(kRight, {-150, -145}, {220, 150});
-// The two buttons share the group's height.
-constexpr UiRow kButtons = UiRow::Centred(UiPlace::At(kCentre, {0, 0}, {220, 62}), {0, -76}, 2);
+constexpr ButtonStyle kServicesStyle{kServicesColor, {26, kTextColor}};
+// A group of its own, where the home panel has none: on the right.
+constexpr UiPlace kOwnGroupPlace = UiPlace::Pinned(kRight, kRight, {-24, -150}, {250, 100});
+// The two buttons share the group's height, one above the other.
+constexpr UiPlace kLeaderboardPlace = UiPlace::Span({0.0f, 0.53f}, {1.0f, 1.0f});
+constexpr UiPlace kAchievementsPlace = UiPlace::Span({0.0f, 0.0f}, {1.0f, 0.47f});
 
 SceneObject* FindGroup(SceneObject& object) {
   if (object.Name() == kGroupName) return &object;
@@ -36,10 +36,10 @@ SceneObject* FindGroup(SceneObject& object) {
 void BuildGameServicesButtons(UiBuilder& ui, SceneObject& home) {
   SceneObject* group = FindGroup(home);
   if (group == nullptr) group = &ui.Element(std::string(kGroupName), home, kOwnGroupPlace);
-  ui.Control("LeaderboardBtn", *group, kButtons.Place(0), "Leaderboard", kServicesStyle, [] {
+  ui.Control("LeaderboardBtn", *group, kLeaderboardPlace, "Leaderboard", kServicesStyle, [] {
     if (GPSManager::instance != nullptr) GPSManager::instance->ShowLeaderboardUI();
   });
-  ui.Control("GpsAchievementsBtn", *group, kButtons.Place(1), "Achievements", kServicesStyle, [] {
+  ui.Control("GpsAchievementsBtn", *group, kAchievementsPlace, "Achievements", kServicesStyle, [] {
     if (GPSManager::instance != nullptr) GPSManager::instance->ShowAchievementUI();
   });
   group->SetActive(true);

@@ -2,8 +2,8 @@
 // The game-services buttons of the home panel: "Leaderboard" and
 // "Achievements", which open the service's own screens through the
 // game-services glue. They go into the home panel's "GpsButtons" group
-// when it has one (and show it); otherwise into a group of their own,
-// "GpsButtons", on the right under Exit, clear of the rest of the panel.
+// (and show it), one above the other; a home panel without one gets a group
+// of its own, "GpsButtons", on the right.
 // Objects: "LeaderboardBtn" and "GpsAchievementsBtn".
 namespace zorvane {
 

@@ -6,6 +6,7 @@
 #include "menu/GameServicesScreen.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
+#include "platform/ui/Button.h"
 #include "scenes/menu/MenuLook.h"
 #include "scenes/ui/UiBuilder.h"
 #include "scenes/ui/UiRow.h"
@@ -18,24 +19,19 @@ using namespace MenuLook;
 
 // Over the menu's panels, under the cover shown while the game closes.
 constexpr int kSortingOrder = 50;
-constexpr Color kDimColor{0.0f, 0.0f, 0.0f, 0.55f};
-constexpr Color kRowColor{0.20f, 0.22f, 0.36f, 1.0f};
-constexpr Color kGoldColor{0.98f, 0.80f, 0.25f, 1.0f};
-constexpr Color kDimTextColor{0.75f, 0.78f, 0.90f, 1.0f};
-constexpr TextStyle kTitleStyle{60, kTextColor};
 constexpr TextStyle kSubtitleStyle{26, kDimTextColor};
-constexpr TextStyle kRankStyle{28, kGoldColor, TextAlign::kRight};
+constexpr TextStyle kRankStyle{28, kCoinTextColor, TextAlign::kRight};
 constexpr TextStyle kNameStyle{28, kTextColor, TextAlign::kLeft};
-constexpr TextStyle kValueStyle{28, kGoldColor, TextAlign::kRight};
+constexpr TextStyle kValueStyle{28, kCoinTextColor, TextAlign::kRight};
 constexpr TextStyle kDateStyle{26, kDimTextColor, TextAlign::kRight};
 constexpr TextStyle kEmptyStyle{30, kDimTextColor};
 
+// The card as the menu's panels have it: the header band with the title
+// and the close button, the player under it, then the rows.
 constexpr UiPlace kCardPlace = UiPlace::At(kCentre, {0, 0}, {920, 680});
-constexpr UiPlace kTitlePlace = UiPlace::At(kTop, {0, -48}, {800, 70});
-constexpr UiPlace kSubtitlePlace = UiPlace::At(kTop, {0, -100}, {800, 32});
-constexpr UiRow kRows = UiRow::From(UiPlace::At(kTop, {0, -148}, {860, 42}), {0, -46});
+constexpr UiPlace kSubtitlePlace = UiPlace::At(kTop, {0, -126}, {800, 32});
+constexpr UiRow kRows = UiRow::From(UiPlace::At(kTop, {0, -176}, {860, 44}), {0, -49});
 constexpr UiPlace kEmptyPlace = UiPlace::At(kCentre, {0, 20}, {800, 50});
-constexpr UiPlace kClosePlace = UiPlace::At(kBottom, {0, 45}, {220, 64});
 
 // Within a row, as fractions of it.
 constexpr UiPlace kRankPlace = UiPlace::Span({0.00f, 0.0f}, {0.07f, 1.0f});
@@ -47,7 +43,7 @@ std::string Numbered(const char* name, std::size_t i) { return name + std::to_st
 
 void BuildRow(UiBuilder& ui, SceneObject& card, GameServicesScreen& screen, std::size_t i) {
   SceneObject& row = ui.Element(Numbered("ServiceScreenRow", i), card, kRows.Place(static_cast<int>(i)));
-  ui.Picture(Numbered("ServiceScreenRowBack", i), row, UiPlace::Fill(), "ui_pill", kRowColor);
+  ui.Picture(Numbered("ServiceScreenRowBack", i), row, UiPlace::Fill(), "ui_pill", kInsetColor);
   GameServicesScreen::Row& r = screen.rows[i];
   r.row = &row;
   r.rank = &ui.Text(Numbered("ServiceScreenRank", i), row, kRankPlace, {}, kRankStyle);
@@ -64,13 +60,16 @@ GameServicesScreen& BuildGameServicesScreenPanel(UiBuilder& ui) {
       ui.Rt().CreateObject("GameServicesScreenLogic").AddComponent<GameServicesScreen>();
   SceneObject& canvas = ui.CanvasRoot("GameServicesScreen", kSortingOrder);
   SceneObject& dim = ui.Panel("ServiceScreenDim", canvas, UiPlace::Fill(), kDimColor);
-  SceneObject& card = ui.Panel("ServiceScreenCard", dim, kCardPlace, kPopupColor);
-  screen.title = &ui.Text("ServiceScreenTitle", card, kTitlePlace, {}, kTitleStyle);
+  SceneObject& card = ui.Panel("ServiceScreenCard", dim, kCardPlace, kCardColor);
+  SceneObject& header = ui.Element("ServiceScreenHeader", card, kHeaderPlace);
+  ui.Picture("ServiceScreenHeaderBand", header, UiPlace::Fill(), "", kHeaderColor);
+  screen.title = &ui.Text("ServiceScreenTitle", card, kPanelTitlePlace, {}, kHeaderTitleStyle);
   screen.subtitle = &ui.Text("ServiceScreenPlayer", card, kSubtitlePlace, {}, kSubtitleStyle);
   for (std::size_t i = 0; i < GameServicesScreen::kRowCount; ++i) BuildRow(ui, card, screen, i);
   screen.emptyText = &ui.Text("ServiceScreenEmpty", card, kEmptyPlace, {}, kEmptyStyle);
-  ui.Control("ServiceScreenClose", card, kClosePlace, "Close", kButtonStyle,
-             [&screen] { screen.CloseBtn(); });
+  Button& close =
+      ui.Control("ServiceScreenClose", card, kBackPlace, "", kCloseStyle, [&screen] { screen.CloseBtn(); });
+  ui.Picture("ServiceScreenCloseIcon", close.Object(), kCloseIconPlace, "icon_close");
   screen.panel = &canvas;
   canvas.SetActive(false);
   return screen;
