@@ -10,8 +10,10 @@ namespace zorvane {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr ArtColor kWhite = Hex(0xFFFFFF);
 constexpr ArtColor kInk = Hex(0x24304A);
+// Badges and strip icons share one fill: the figure keeps its character's
+// colours in every shape, so the outline, not a colour, says which shape.
+constexpr ArtColor kCueFill = Hex(0xF7F4EA);
 constexpr ArtColor Grey(double v, double a = 1.0) { return {v, v, v, a}; }
 
 void Beam(cairo_t* cr, double w, double h) {
@@ -46,9 +48,9 @@ void DrawShapeIcon(cairo_t* cr, const ArtBox& box) {
   const int shape = box.numbers[0];
   const double c = box.width / 2.0;
   ShapePath::Append(cr, shape, c, c, box.width * 0.4);
-  ShapePath::Colour(shape).Use(cr);
+  kCueFill.Use(cr);
   cairo_fill_preserve(cr);
-  ArtPaint::Stroke(cr, box.width * 0.06, kWhite);
+  ArtPaint::Stroke(cr, box.width * 0.07, kInk);
 }
 
 void DrawShadow(cairo_t* cr, const ArtBox& box) {
@@ -65,13 +67,30 @@ void DrawShadow(cairo_t* cr, const ArtBox& box) {
   cairo_restore(cr);
 }
 
+// A lane painted on the ground: a dark band with white chevrons pointing the
+// way, edged top and bottom, so the zone reads as a road marking.
 void DrawFloorZone(cairo_t* cr, const ArtBox& box) {
-  cairo_rectangle(cr, 0, 0, box.width, box.height);
-  ArtPaint::VerticalGradient(cr, 0, box.height, Grey(1.0, 0.15), Grey(1.0, 1.0));
+  const double w = box.width, h = box.height;
+  cairo_rectangle(cr, 0, 0, w, h);
+  Grey(0.0, 0.35).Use(cr);
   cairo_fill(cr);
-  cairo_rectangle(cr, 0, 0, box.width, 2);
+  constexpr double kEdge = 3.0;
+  cairo_rectangle(cr, 0, 0, w, kEdge);
+  cairo_rectangle(cr, 0, h - kEdge, w, kEdge);
   Grey(1.0, 0.9).Use(cr);
   cairo_fill(cr);
+  const double pitch = h * 2.5;
+  const double reach = h * 0.55;
+  for (double x = pitch * 0.5; x + reach < w; x += pitch) {
+    cairo_move_to(cr, x, h * 0.2);
+    cairo_line_to(cr, x + reach, h * 0.5);
+    cairo_line_to(cr, x, h * 0.8);
+  }
+  cairo_set_line_width(cr, h * 0.18);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  Grey(1.0, 1.0).Use(cr);
+  cairo_stroke(cr);
 }
 
 void DrawGroundBlock(cairo_t* cr, const ArtBox& box) {
@@ -97,17 +116,15 @@ void DrawGroundBlock(cairo_t* cr, const ArtBox& box) {
 }  // namespace
 
 void TrackArt::DrawBadge(cairo_t* cr, int shape, double cx, double cy, double size) {
-  const ArtColor colour = ShapePath::Colour(shape);
+  const ArtColor colour = kCueFill;
   const double r = size * 0.5;
   cairo_new_path(cr);
   cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
-  ArtPaint::RadialGlow(cr, cx, cy, r, colour.Shade(1.3), 0.75);
+  ArtPaint::RadialGlow(cr, cx, cy, r, kInk, 0.6);
   cairo_fill(cr);
   ShapePath::Append(cr, shape, cx, cy, r * 0.66);
   cairo_path_t* outline = cairo_copy_path(cr);
-  ArtPaint::Stroke(cr, r * 0.3, kInk);
-  cairo_append_path(cr, outline);
-  ArtPaint::Stroke(cr, r * 0.17, kWhite);
+  ArtPaint::Stroke(cr, r * 0.26, kInk);
   cairo_append_path(cr, outline);
   colour.Use(cr);
   cairo_fill(cr);
@@ -130,7 +147,7 @@ void TrackArt::Register(ArtRegistry& registry) {
   registry.Add({"gate_shape%d", {shapes}, 128, 128, 0, ArtPage::kSprites, DrawBadgePiece});
   registry.Add({"shape%d", {shapes}, 96, 96, 0, ArtPage::kSprites, DrawShapeIcon});
   registry.Add({"shadow", {}, 128, 48, 0, ArtPage::kSprites, DrawShadow});
-  registry.Add({"floor_zone", {}, 256, 32, 0, ArtPage::kSprites, DrawFloorZone});
+  registry.Add({"floor_zone", {}, 1024, 24, 0, ArtPage::kSprites, DrawFloorZone});
   registry.Add({"ground_block", {}, 480, 64, 0, ArtPage::kSprites, DrawGroundBlock});
 }
 

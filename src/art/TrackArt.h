@@ -3,11 +3,13 @@
 //   "gate_frame"    the gate's beam, a tall glassy bar (16 x 320, for a gate
 //                   0.6 units wide and 12 high);
 //   "gate_shape%d"  the shape badge a gate, spring pad or spiked ball shows
-//                   (128 x 128): the shape in its colour, white-rimmed, on a
-//                   glow, readable against sky and beam alike;
-//   "shape%d"       the HUD's plainer shape icons (96 x 96);
+//                   (128 x 128): the shape in one light fill for every
+//                   shape, ink-rimmed, on a dark glow, readable against sky
+//                   and beam alike;
+//   "shape%d"       the HUD's plainer shape icons (96 x 96), the same fill;
 //   "shadow"        the soft shadow under the figure (128 x 48);
-//   "floor_zone"    a white band fading upwards, for a tinted zone (256 x 32);
+//   "floor_zone"    the lane marked on the ground under a low ceiling, white
+//                   chevrons on a dark band, tinted (1024 x 24);
 //   "ground_block"  a raised stone block with a lighter top (480 x 64).
 #include <cairo.h>
 

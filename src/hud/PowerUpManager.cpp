@@ -124,7 +124,8 @@ void PowerUpManager::CheckFreePosition() {
   // magnet's is then always slot 0, where it was built.
   std::size_t running = 0;
   for (const PowerUp& p : kPowerUps) {
-    MoveToSlot(this->*p.transform, positions[running]);
+    const bool hidden = lagPreventRunning_ && !(this->*p.isActive) && lagPreventSpot != nullptr;
+    MoveToSlot(this->*p.transform, hidden ? lagPreventSpot : positions[running]);
     if (this->*p.isActive) ++running;
   }
   canCheckPos = false;
@@ -136,6 +137,7 @@ Sequence PowerUpManager::LagPrevent() {
   lagPreventRunning_ = true;
   if (Canvas* canvas = OwnCanvas()) canvas->sortingOrder = kLagPreventOrder;
   ShowWidgets(true);
+  CheckFreePosition();
   co_await WaitGameSeconds(kLagPreventSeconds);
   EndLagPrevent();
 }
@@ -143,6 +145,7 @@ Sequence PowerUpManager::LagPrevent() {
 void PowerUpManager::EndLagPrevent() {
   lagPreventRunning_ = false;
   ShowWidgets(false);
+  CheckFreePosition();
   if (Canvas* canvas = OwnCanvas()) canvas->sortingOrder = kShownOrder;
 }
 

@@ -20,7 +20,9 @@
 //
 // LagPrevent: on the first frame the three widgets are shown once on the
 // canvas set behind the rest of the UI for kLagPreventSeconds, so their
-// first real appearance does not cost a hitch mid-run.
+// first real appearance does not cost a hitch mid-run. Meanwhile the ones
+// not running stand at lagPreventSpot (when the scene gives one), out of the
+// player's sight, since nothing opaque lies behind the slots.
 //
 // Widgets, fills, slots and the canvas are scene objects (not owned); a
 // missing one is skipped.
@@ -63,6 +65,8 @@ class PowerUpManager : public Component {
   Image* powerUp03TimerFill = nullptr;
   // Scene setting: the three slots, slot 0 first.
   std::array<RectPlacement*, kSlotCount> positions{};
+  // Scene setting: where LagPrevent draws the widgets, off the canvas.
+  RectPlacement* lagPreventSpot = nullptr;
   // The slots are reassigned at the end of this frame.
   bool canCheckPos = false;
   // Game seconds per upgrade level 0..10.

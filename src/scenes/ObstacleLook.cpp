@@ -32,7 +32,8 @@ void DressPiece(const ObstacleLook& look, SceneObject& piece) {
     } else if (rend->sprite == "ground_block") {
       rend->sprite = look.groundBlock;
     } else if (rend->sprite == "floor_zone") {
-      rend->color = look.floorTint;
+      // The theme's hue; the lane is a marking, not a veil, so it is opaque.
+      rend->color = Color{look.floorTint.r, look.floorTint.g, look.floorTint.b, 1.0f};
     } else if (IsSteel(rend->sprite)) {
       rend->color = look.spikeTint;
     }

@@ -52,6 +52,9 @@ constexpr float kArmWidth = 0.12f;
 constexpr float kChainWidth = 0.1f;
 constexpr Color kChainColor{0.6f, 0.6f, 0.65f, 1.0f};
 constexpr Color kFloorTint{0.3f, 0.5f, 1.0f, 0.15f};
+// The zone itself is not drawn: its lane is a marking on the ground's top
+// edge, straddling it, tall enough to read at a glance.
+constexpr float kLaneHeight = 0.36f;
 
 SceneObject& Child(Runtime& rt, SceneObject& parent, std::string name, Vec2 local) {
   SceneObject& child = rt.CreateObject(std::move(name), &parent);
@@ -249,7 +252,8 @@ SceneObject& AddFloorZone(Runtime& rt, SceneObject& set, float left, float right
   SceneObject& zone = Child(rt, set, "FloorZone", {(left + right) * 0.5f, height * 0.5f});
   zone.SetTag(std::string(Tag::kFloor));
   AddZone(zone, size);
-  AddSprite(zone, "floor_zone", size, kBackOrder).color = kFloorTint;
+  SceneObject& lane = Child(rt, zone, "FloorLane", {0.0f, -height * 0.5f});
+  AddSprite(lane, "floor_zone", {size.x, kLaneHeight}, kBackOrder).color = kFloorTint;
   return zone;
 }
 

@@ -64,8 +64,9 @@ constexpr float kCameraLead = 6.0f;
 constexpr float kCameraHalfHeight = 6.0f;
 // How high the camera may rise while the figure is high in the air.
 constexpr float kWantedVerticalClamp = 2.5f;
-constexpr float kShakeIntensity = 0.2f;  // world units
-constexpr int kShakeSteps = 15;          // of 0.02 game seconds
+// The most the shake allows, for half a second: a death is felt.
+constexpr float kShakeIntensity = 0.3f;  // world units
+constexpr int kShakeSteps = 25;          // of 0.02 game seconds
 
 // The coin collection point, this far in from the view's top left corner.
 constexpr Vec2 kCoinCollectInset{1.0f, 1.0f};

@@ -25,6 +25,8 @@ using namespace UiAnchor;
 // The timer slots: a column under the pause control, slot 0 on top.
 constexpr UiRow kSlots =
     UiRow::From(UiPlace::At(kTopRight, {-72.0f, -190.0f}, {100.0f, 100.0f}), {0.0f, -120.0f});
+// Beyond the top right corner: LagPrevent's first draw happens off screen.
+constexpr UiPlace kLagPreventSpot = UiPlace::At(kTopRight, {300.0f, 300.0f}, {100.0f, 100.0f});
 constexpr UiPlace kTimerIconPlace = UiPlace::At(kCentre, {}, {60.0f, 60.0f});
 constexpr UiPlace kTimerRingPlace = UiPlace::At(kCentre, {}, {100.0f, 100.0f});
 constexpr Color kTimerBacking{0.05f, 0.05f, 0.1f, 0.75f};
@@ -75,6 +77,8 @@ PowerUpManager& BuildPowerUpTimers(UiBuilder& ui, SceneObject& powerUpHUD) {
     SceneObject& object = ui.Element("Slot" + std::to_string(slot), canvas, kSlots.Place(slot));
     manager.positions[static_cast<std::size_t>(slot)] = object.GetComponent<RectPlacement>();
   }
+  manager.lagPreventSpot =
+      ui.Element("LagPreventSpot", canvas, kLagPreventSpot).GetComponent<RectPlacement>();
   const TimerWidget magnet = BuildTimer(ui, canvas, kTimers[0]);
   const TimerWidget doubler = BuildTimer(ui, canvas, kTimers[1]);
   const TimerWidget multiform = BuildTimer(ui, canvas, kTimers[2]);

@@ -296,6 +296,28 @@ TEST_F(PowerUpManagerTest, TheWidgetsAreDrawnOnceBehindTheUiAtTheStart) {
   for (int powerUp = 1; powerUp <= 3; ++powerUp) EXPECT_FALSE(Widget(powerUp)->ActiveSelf());
 }
 
+TEST_F(PowerUpManagerTest, TheFirstDrawIsOffScreenAndAPickupMeanwhileShowsInItsSlot) {
+  Build();
+  Frames(1);
+  const Vec2 screen = rt.GetInput().ScreenSize();
+  const auto onScreen = [&](int powerUp) {
+    const Rect r = Placement(powerUp)->ScreenRect();
+    return r.Right() > 0.0f && r.x < screen.x && r.Bottom() > 0.0f && r.y < screen.y;
+  };
+  for (int powerUp = 1; powerUp <= 3; ++powerUp) EXPECT_FALSE(onScreen(powerUp)) << powerUp;
+
+  Raise(2, true);
+  Frames(1);
+  EXPECT_TRUE(onScreen(2));
+  EXPECT_EQ(SlotOf(2), 0);
+  EXPECT_FALSE(onScreen(1));
+  EXPECT_FALSE(onScreen(3));
+
+  Frames(static_cast<int>(PowerUpManager::kLagPreventSeconds / kFrame) + 1);
+  EXPECT_EQ(SlotOf(2), 0);
+  EXPECT_EQ(SlotOf(3), 1) << "back in the slots once the first draw is over";
+}
+
 TEST_F(PowerUpManagerTest, HidingTheHudDuringTheFirstDrawLeavesNoWidgetUp) {
   Build();
   Frames(1);
