@@ -184,11 +184,24 @@ void UiPainter::DrawText(const TextImage& image, const Rect& rect, TextAlign ali
   const SDL_FRect target{std::round(x), std::round(y), w, h};
   const float luminance = 0.2126f * colour.r + 0.7152f * colour.g + 0.0722f * colour.b;
   if (luminance > kShadowFromLuminance) {
-    // Light text gets a soft drop shadow, so it reads over a bright sky too.
+    // Light text gets a soft drop shadow and an outline, so it reads over a
+    // bright sky too.
     const SDL_FRect shadow{target.x, target.y + std::max(1.0f, std::round(h * kShadowDrop)), w, h};
     SDL_SetTextureColorMod(image.texture, 0, 0, 0);
     SDL_SetTextureAlphaMod(image.texture, ToSdlColor({0, 0, 0, colour.a * kShadowAlpha}).a);
     SDL_RenderCopyF(renderer_, image.texture, nullptr, &shadow);
+    const SDL_Color ink = ToSdlColor({kOutlineInk.r, kOutlineInk.g, kOutlineInk.b, colour.a * kOutlineAlpha});
+    SDL_SetTextureColorMod(image.texture, ink.r, ink.g, ink.b);
+    SDL_SetTextureAlphaMod(image.texture, ink.a);
+    const float r = std::max(1.0f, std::round(h * kOutlineWidth));
+    const float d = std::round(r * 0.7071f);
+    constexpr std::array<std::array<float, 2>, 8> kAround{
+        {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}};
+    for (const auto& [dx, dy] : kAround) {
+      const float step = (dx != 0.0f && dy != 0.0f) ? d : r;
+      const SDL_FRect ring{target.x + dx * step, target.y + dy * step, w, h};
+      SDL_RenderCopyF(renderer_, image.texture, nullptr, &ring);
+    }
   }
   const SDL_Color c = ToSdlColor(colour);
   SDL_SetTextureColorMod(image.texture, c.r, c.g, c.b);

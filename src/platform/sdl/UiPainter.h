@@ -31,6 +31,12 @@ class UiPainter {
   static constexpr float kShadowFromLuminance = 0.5f;
   static constexpr float kShadowDrop = 0.05f;  // of the text's height
   static constexpr float kShadowAlpha = 0.35f;
+  // Light text is also ringed by a dark outline, so its letters keep their
+  // edges over the whitest sky: the text's own texture drawn dark at eight
+  // offsets, no extra rendering.
+  static constexpr float kOutlineWidth = 0.045f;  // of the text's height
+  static constexpr float kOutlineAlpha = 0.85f;
+  static constexpr Color kOutlineInk{0.05f, 0.07f, 0.14f, 1.0f};
 
   UiPainter(SDL_Renderer* renderer, const SpriteAtlas& atlas, GeometryBatch& batch, TextCache& text);
 

@@ -1,6 +1,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -189,6 +190,48 @@ TEST_F(OffscreenRendererTest, DrawingOnlyForScreenshotsStillShootsTheLatestFrame
   const PngPicture shot = Shoot("late.png");
   EXPECT_EQ(shot.CountDiffering(300, 100, 40, 40, kSkyRgb, 1), 0);
   EXPECT_GT(shot.CountDiffering(161, 165, 30, 30, kSkyRgb), 800) << "the coin at half the size";
+}
+
+TEST_F(OffscreenRendererTest, LightTextKeepsDarkEdgesOverTheWhitestSky) {
+  Open(1280, 720);
+  BuildScene(rt);
+  rt.FindByName("Camera")->GetComponent<Camera>()->backgroundColor = {1.0f, 1.0f, 1.0f, 1.0f};
+  rt.Frame(1.0f / 60.0f);
+  const PngPicture shot = Shoot("white.png");
+  ASSERT_TRUE(shot.Loaded());
+  const auto dark = [](std::uint32_t rgb) { return PngPicture::Near(rgb, 0x000000, 90); };
+  // Each row through the letters meets an outline before any lettering, and
+  // the white letter bodies stay white inside their outlines.
+  int rowsWithLetters = 0;
+  int outlinedRows = 0;
+  int enclosedWhite = 0;
+  for (int y = 120; y < 200; ++y) {
+    int first = -1;
+    int lastDark = -1;
+    for (int x = 740; x < 1140; ++x) {
+      const std::uint32_t p = shot.At(x, y);
+      if (first < 0 && !PngPicture::Near(p, 0xFFFFFF, 8)) first = x;
+      if (dark(p)) {
+        if (lastDark >= 0) {
+          for (int between = lastDark + 1; between < x; ++between) {
+            enclosedWhite += PngPicture::Near(shot.At(between, y), 0xFFFFFF, 16) ? 1 : 0;
+          }
+        }
+        lastDark = x;
+      }
+    }
+    if (first < 0) continue;
+    ++rowsWithLetters;
+    // Past the outline's own soft edge, a few pixels in.
+    std::uint32_t darkest = 0xFF;
+    for (int x = first; x < first + 4; ++x) darkest = std::min(darkest, shot.At(x, y) & 0xFF);
+    outlinedRows += darkest < 0x80u ? 1 : 0;
+  }
+  EXPECT_GT(rowsWithLetters, 30);
+  // The tips of letters are softer than their sides.
+  EXPECT_GE(outlinedRows * 10, rowsWithLetters * 9) << outlinedRows << " of " << rowsWithLetters;
+  EXPECT_GT(shot.CountDiffering(740, 110, 400, 100, 0xFFFFFF, 120), 1500) << "too little dark outline";
+  EXPECT_GT(enclosedWhite, 1000) << "the outline fills the letters in";
 }
 
 TEST_F(OffscreenRendererTest, AScreenshotBeforeAnyFrameOrToAFolderThatIsNotThereFails) {
