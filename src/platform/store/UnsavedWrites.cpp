@@ -16,9 +16,31 @@ const UnsavedWrites::Value* UnsavedWrites::Find(std::string_view key) const {
   return it != entries_.end() && it->second.unsaved ? &it->second.value : nullptr;
 }
 
+UnsavedWrites::UnsavedWrites() {
+  spares_.reserve(kSpareEntries);
+  Entries making;
+  for (int i = 0; i < kSpareEntries; ++i) {
+    std::string key(kSpareKeyLength - 1, ' ');
+    key.push_back(static_cast<char>('a' + i));
+    const auto it = making.emplace(std::move(key), Entry{}).first;
+    spares_.push_back(making.extract(it));
+  }
+}
+
+UnsavedWrites::Entries::iterator UnsavedWrites::Insert(std::string_view key) {
+  if (spares_.empty() || key.size() > kSpareKeyLength)
+    return entries_.emplace(std::string(key), Entry{}).first;
+  // The spare's key keeps its buffer, so the new key fits without the heap.
+  Entries::node_type node = std::move(spares_.back());
+  spares_.pop_back();
+  node.key().assign(key);
+  node.mapped() = Entry{};
+  return entries_.insert(std::move(node)).position;
+}
+
 UnsavedWrites::Entry& UnsavedWrites::Slot(std::string_view key) {
   auto it = entries_.find(key);
-  if (it == entries_.end()) it = entries_.emplace(std::string(key), Entry{}).first;
+  if (it == entries_.end()) it = Insert(key);
   if (!it->second.unsaved) {
     it->second.unsaved = true;
     ++unsaved_;

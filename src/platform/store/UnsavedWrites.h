@@ -6,10 +6,16 @@
 //
 // Saved entries are kept (marked saved, not erased) so that writing the same
 // keys again, as steady play does, reuses their nodes instead of the heap.
+// The first write of a key new to the process takes a node made ahead
+// (kSpareEntries of them, keys up to kSpareKeyLength characters), so a key
+// first written in play, such as a reward that falls due, costs no heap
+// either; past those, or for a longer key, a node is allocated.
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/store/PreferenceStore.h"
 
@@ -24,6 +30,11 @@ class UnsavedWrites {
     float floatValue = 0.0f;
     std::string textValue;
   };
+
+  static constexpr int kSpareEntries = 16;
+  static constexpr std::size_t kSpareKeyLength = 47;
+
+  UnsavedWrites();
 
   // The unsaved write under key, or null.
   const Value* Find(std::string_view key) const;
@@ -53,9 +64,12 @@ class UnsavedWrites {
     Value value;
     bool unsaved = false;
   };
+  using Entries = std::map<std::string, Entry, std::less<>>;
   Entry& Slot(std::string_view key);
+  Entries::iterator Insert(std::string_view key);
 
-  std::map<std::string, Entry, std::less<>> entries_;
+  Entries entries_;
+  std::vector<Entries::node_type> spares_;
   int unsaved_ = 0;
 };
 

@@ -6,11 +6,14 @@
 
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <sstream>
+#include <string>
 #include <vector>
 
+#include "app/AllocationCounter.h"
 #include "platform/store/DamagedDatabase.h"
 #include "platform/store/SqliteStore.h"
 #include "platform/store/TempFolder.h"
@@ -165,6 +168,36 @@ TEST_F(SqliteStoreTest, WritesTheFileRefusesStayInEffectAndAreReportedOncePerStr
   ASSERT_NE(store, nullptr);
   EXPECT_FALSE(store->HasKey("first"));
   EXPECT_FALSE(store->HasKey("small"));
+}
+
+// A reward falling due in play writes a key the process has not written
+// before; the frame it happens in must not touch the heap.
+TEST_F(SqliteStoreTest, KeysFirstWrittenInPlayTakeNoHeapAndAreKept) {
+  auto store = Open();
+  ASSERT_NE(store, nullptr);
+  store->SetInt("Coins", 10);
+  const std::uint64_t before = AllocationCount();
+  store->SetInt("PendingReward", 1);
+  store->AddInt("QuestSetsDone", 2);
+  store->SetFloat("UnlockTimer", 0.5f);
+  store->SetText("QuitTime", "1234");
+  EXPECT_EQ(AllocationCount(), before);
+
+  // Past the nodes made ahead, and for a long key, writes still land.
+  std::vector<std::string> more;
+  for (int i = 0; i < UnsavedWrites::kSpareEntries; ++i) more.push_back("Extra" + std::to_string(i));
+  more.push_back(std::string(UnsavedWrites::kSpareKeyLength + 1, 'k'));
+  for (std::size_t i = 0; i < more.size(); ++i) store->SetInt(more[i], static_cast<int>(i) + 100);
+  store.reset();
+
+  store = Open();
+  ASSERT_NE(store, nullptr);
+  EXPECT_EQ(store->GetInt("Coins"), 10);
+  EXPECT_EQ(store->GetInt("PendingReward"), 1);
+  EXPECT_EQ(store->GetInt("QuestSetsDone"), 2);
+  EXPECT_EQ(store->GetFloat("UnlockTimer"), 0.5f);
+  EXPECT_EQ(store->GetText("QuitTime"), "1234");
+  for (std::size_t i = 0; i < more.size(); ++i) EXPECT_EQ(store->GetInt(more[i]), static_cast<int>(i) + 100);
 }
 
 }  // namespace
