@@ -1,6 +1,7 @@
 #include "sound/SoundSynth.h"
 
 #include <initializer_list>
+#include <iostream>
 #include <utility>
 
 #include "platform/audio/MusicSynth.h"
@@ -185,7 +186,7 @@ std::vector<std::int16_t> SoundSynth::Effect(std::size_t soundNumber) {
 
 std::vector<std::int16_t> SoundSynth::Music(std::size_t track) {
   if (track >= kMusicClips.size()) return {};
-  return MusicSynth::Render(Score(track)).ToPcm(kMusicPeak);
+  return MusicSynth::Render(Score(track), std::cerr).ToPcm(kMusicPeak);
 }
 
 std::vector<SynthClip> SoundSynth::All() {

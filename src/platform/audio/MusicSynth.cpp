@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -199,6 +200,10 @@ void PlayDrum(LoopMixer& out, std::string_view pattern, double barStart, double 
   }
 }
 
+bool IsDrumText(std::string_view pattern) {
+  return pattern.find_first_not_of("xo. |") == std::string_view::npos;
+}
+
 int ChordDegree(std::string_view chords, int bar) {
   int index = 0;
   int degree = 0;
@@ -230,13 +235,29 @@ int MusicSynth::CountBars(std::string_view chords) {
   bool valid = true;
   ForEachToken(chords, [&](const Token& token) {
     if (token.kind == TokenKind::kBar) return;
-    if (token.kind != TokenKind::kNote || token.degree < 0 || token.degree >= kDegrees) valid = false;
+    if (token.kind != TokenKind::kNote) valid = false;
     ++bars;
   });
   return valid ? bars : -1;
 }
 
-SynthBuffer MusicSynth::Render(const MusicScore& score) {
+std::string_view MusicSynth::Fault(const MusicScore& score) {
+  if (!(score.beatsPerMinute > 0.0f) || !std::isfinite(score.beatsPerMinute))
+    return "its tempo is not above 0";
+  if (CountBars(score.chords) <= 0) return "its chords are not degrees 1..7";
+  if (CountSteps(score.melody) < 0) return "its melody holds a token that is no note";
+  if (CountSteps(score.bass) < 0) return "its bass holds a token that is no note";
+  if (CountSteps(score.arpeggio) < 0) return "its arpeggio holds a token that is no note";
+  if (!IsDrumText(score.kick) || !IsDrumText(score.snare) || !IsDrumText(score.hat))
+    return "a drum text holds a step that is none of x, o and .";
+  return {};
+}
+
+SynthBuffer MusicSynth::Render(const MusicScore& score, std::ostream& diagnostics) {
+  if (const std::string_view fault = Fault(score); !fault.empty()) {
+    diagnostics << "zorvane: a music score is not playable (" << fault << "); its loop plays silence\n";
+    return SynthBuffer(kSilentLoopSeconds, true);
+  }
   SynthBuffer buffer(LoopSeconds(score), true);
   LoopMixer out(buffer);
   const double beat = 60.0 / score.beatsPerMinute;
