@@ -198,6 +198,17 @@ TEST_F(AchievementManagerTest, AResultArrivingAfterThePanelIsGoneIsDropped) {
   EXPECT_EQ(Store().GetInt(SaveKeys::AchievementOwned(Id(1))), 0);
 }
 
+TEST_F(AchievementManagerTest, AResultForAPanelSwitchedOffIsDropped) {
+  Finish(4);
+  AchievementManager& awards = Enter();
+  awards.ClaimBtn(4);
+  awards.SetEnabled(false);
+  services.ads.Complete(AdResult::kWatched);
+
+  EXPECT_EQ(Coins(), 0);
+  EXPECT_EQ(Store().GetInt(SaveKeys::AchievementOwned(Id(4))), 0);
+}
+
 TEST_F(AchievementManagerTest, TheMarkAndTheCoinsAreWrittenInOneTransaction) {
   testing::StoreDouble store;
   HeadlessServices doubled(&store);
