@@ -71,8 +71,14 @@ int SaveKeys::ReadCurrentDay(const PreferenceStore& store) {
   return ReadIndex(store, kCurrentDay, kDayCount, 0);
 }
 
+bool SaveKeys::LevelIsUnlocked(const PreferenceStore& store, int level) {
+  return level == 0 || store.GetInt(LevelUnlocked(level)) == 1;
+}
+
 int SaveKeys::ReadCurrentLevel(const PreferenceStore& store, int levelCount) {
-  return ReadInRange(store, kCurrentLevel, SceneId::kFirstTrack, levelCount, SceneId::kFirstTrack);
+  const int scene = ReadInRange(store, kCurrentLevel, SceneId::kFirstTrack, levelCount, SceneId::kFirstTrack);
+  // A level selected but never bought can only come from an edited save.
+  return LevelIsUnlocked(store, scene - SceneId::kFirstTrack) ? scene : SceneId::kFirstTrack;
 }
 
 int SaveKeys::ReadCurrentLevelIndex(const PreferenceStore& store, int levelCount) {

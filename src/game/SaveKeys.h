@@ -103,8 +103,10 @@ class SaveKeys {
   static int ReadCurrentQuest(const PreferenceStore& store, int slot);
   // Day index 0..4; 0 otherwise.
   static int ReadCurrentDay(const PreferenceStore& store);
-  // Scene index 2..levelCount+1 of the selected track; 2 (the first track)
-  // otherwise, also when the key is missing.
+  // Level 0 is always unlocked; another level when "LevelUnlocked{0}" holds 1.
+  static bool LevelIsUnlocked(const PreferenceStore& store, int level);
+  // Scene index 2..levelCount+1 of the selected track when that level is
+  // unlocked; 2 (the first track) otherwise, also when the key is missing.
   static int ReadCurrentLevel(const PreferenceStore& store, int levelCount);
   // The same as a level index 0..levelCount-1.
   static int ReadCurrentLevelIndex(const PreferenceStore& store, int levelCount);

@@ -98,8 +98,38 @@ TEST(SaveKeysTest, StoredIndicesOutsideTheirRangeFallBackToTheKeysDefaultOrTheNe
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     MemoryStore store;
+    // Every track bought, so only the range decides here.
+    for (int level = 1; level < 4; ++level) store.SetInt(SaveKeys::LevelUnlocked(level), 1);
     if (c.stored) store.SetInt(c.key, *c.stored);
     EXPECT_EQ(c.read(store), c.expected);
+  }
+}
+
+TEST(SaveKeysTest, ASelectedTrackThatWasNeverUnlockedReadsAsTheFirstTrackWhichIsAlwaysUnlocked) {
+  struct Case {
+    const char* name;
+    int currentLevel;
+    int unlockLevel;  // the level whose unlock key is written, -1 none
+    int unlockValue;
+    int scene;
+  };
+  const Case cases[] = {
+      {"a bought track", 4, 2, 1, 4},
+      {"a track never bought", 4, -1, 0, 2},
+      {"another track bought", 4, 1, 1, 2},
+      {"an unlock key holding 0", 3, 1, 0, 2},
+      {"an unlock key holding 2", 3, 1, 2, 2},
+      {"the first track without its key", 2, -1, 0, 2},
+      {"the first track with its key at 0", 2, 0, 0, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MemoryStore store;
+    store.SetInt(SaveKeys::kCurrentLevel, c.currentLevel);
+    if (c.unlockLevel >= 0) store.SetInt(SaveKeys::LevelUnlocked(c.unlockLevel), c.unlockValue);
+    EXPECT_EQ(SaveKeys::ReadCurrentLevel(store, 3), c.scene);
+    EXPECT_EQ(SaveKeys::ReadCurrentLevelIndex(store, 3), c.scene - 2);
+    EXPECT_TRUE(SaveKeys::LevelIsUnlocked(store, 0));
   }
 }
 

@@ -288,14 +288,21 @@ TEST_F(MenuManagerTest, PlayLoadsTheStoredTrackAndFallsBackToTheFirstTrackForAny
     int loaded;
   };
   const std::vector<Case> cases = {
-      {"missing", false, 0, 2},   {"first track", true, 2, 2},
-      {"last track", true, 4, 4}, {"one past the last", true, 5, 2},
-      {"the menu", true, 1, 2},   {"the splash", true, 0, 2},
-      {"negative", true, -3, 2},  {"huge", true, std::numeric_limits<std::int32_t>::max(), 2},
+      {"missing", false, 0, 2},
+      {"first track", true, 2, 2},
+      {"last track", true, 4, 4},
+      {"one past the last", true, 5, 2},
+      {"the menu", true, 1, 2},
+      {"the splash", true, 0, 2},
+      {"negative", true, -3, 2},
+      {"huge", true, std::numeric_limits<std::int32_t>::max(), 2},
+      {"a track never bought", true, 3, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     HeadlessServices fresh;
+    // The last track (scene 4) bought, the middle one (scene 3) not.
+    fresh.Store().SetInt(SaveKeys::LevelUnlocked(2), 1);
     if (c.stored) fresh.Store().SetInt(SaveKeys::kCurrentLevel, c.value);
     Runtime local(fresh.Services());
     auto& m = local.CreateObject("menu").AddComponent<MenuManager>();
@@ -307,6 +314,7 @@ TEST_F(MenuManagerTest, PlayLoadsTheStoredTrackAndFallsBackToTheFirstTrackForAny
 }
 
 TEST_F(MenuManagerTest, PlayClosesTheSubmenusAndDisablesThePlayButtonUntilTheNextStart) {
+  Store().SetInt(SaveKeys::LevelUnlocked(1), 1);
   Store().SetInt(SaveKeys::kCurrentLevel, 3);
   menu->ChooseMenu(0);
   menu->PlayBtn();

@@ -131,6 +131,7 @@ TEST_F(MenuSceneTest, PlayLoadsTheStoredTrackOnceAndADamagedValuePlaysTheFirstTr
     int stored;
     int loaded;
   };
+  for (int level = 1; level < kTracks; ++level) services.Store().SetInt(SaveKeys::LevelUnlocked(level), 1);
   for (const Case c : {Case{3, 3}, Case{4, 4}, Case{9, 2}, Case{1, 2}}) {
     SCOPED_TRACE(c.stored);
     services.Store().SetInt(SaveKeys::kCurrentLevel, c.stored);
