@@ -67,6 +67,23 @@ void DrawTileEquipped(cairo_t* cr, const ArtBox& box) {
   DrawTile(cr, box, Hex(0x35B567), Hex(0x21864A), Hex(0xFFD24A), 7.0);
 }
 
+// A button painted in its own colour, for buttons whose state shows in
+// their colour (the level panel's buy, choose and active).
+void DrawColouredButton(cairo_t* cr, const ArtBox& box, unsigned face, unsigned lip) {
+  const double r = 30.0;
+  const double lipHeight = 8.0;
+  const ArtColor faceColour = Hex(face);
+  ShapePath::RoundedRect(cr, 0, 0, box.width, box.height, r);
+  Hex(lip).Use(cr);
+  cairo_fill(cr);
+  ShapePath::RoundedRect(cr, 0, 0, box.width, box.height - lipHeight, r);
+  ArtPaint::VerticalGradient(cr, 0, box.height - lipHeight, faceColour, faceColour.Shade(0.88));
+  cairo_fill(cr);
+  ShapePath::RoundedRect(cr, 6, 4, box.width - 12, 14, 7);
+  Grey(1.0, 0.3).Use(cr);
+  cairo_fill(cr);
+}
+
 void DrawCircle(cairo_t* cr, const ArtBox& box) {
   ArtPaint::Disc(cr, box.width / 2.0, box.height / 2.0, box.width / 2.0 - 1.0, Grey(1.0));
 }
@@ -108,6 +125,12 @@ void UiArt::Register(ArtRegistry& registry) {
   registry.Add({"shop_tile_for_sale", {}, 96, 96, 32, ArtPage::kSprites, DrawTileForSale});
   registry.Add({"shop_tile_owned", {}, 96, 96, 32, ArtPage::kSprites, DrawTileOwned});
   registry.Add({"shop_tile_equipped", {}, 96, 96, 32, ArtPage::kSprites, DrawTileEquipped});
+  const auto coloured = [](unsigned face, unsigned lip) {
+    return [face, lip](cairo_t* cr, const ArtBox& box) { DrawColouredButton(cr, box, face, lip); };
+  };
+  registry.Add({"ui_button_gold", {}, 96, 96, 32, ArtPage::kSprites, coloured(0xE8A317, 0x9C6A08)});
+  registry.Add({"ui_button_blue", {}, 96, 96, 32, ArtPage::kSprites, coloured(0x3A78D8, 0x24508F)});
+  registry.Add({"ui_button_green", {}, 96, 96, 32, ArtPage::kSprites, coloured(0x2FB35A, 0x1C7538)});
   registry.Add({"ui_circle", {}, 128, 128, 0, ArtPage::kSprites, DrawCircle});
   registry.Add({"ui_ring", {}, 128, 128, 0, ArtPage::kSprites, DrawRing});
   registry.Add({ArtRegistry::kPlaceholder, {}, 64, 64, 0, ArtPage::kSprites, DrawPlaceholder});

@@ -9,6 +9,7 @@
 #include "hud/StoredCurrency.h"
 #include "menu/IAmEnabled.h"
 #include "platform/Runtime.h"
+#include "platform/SceneObject.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/store/StoreTransaction.h"
 #include "platform/ui/Image.h"
@@ -54,7 +55,9 @@ void LevelSelector::RefreshLevels() {
   const int selected = SaveKeys::ReadCurrentLevel(*store, LevelCount()) - SceneId::kFirstTrack;
   for (int level = 0; level < LevelCount(); ++level) {
     Label* price = At(priceTexts, level);
-    if (!SaveKeys::LevelIsUnlocked(*store, level)) {
+    const bool locked = !SaveKeys::LevelIsUnlocked(*store, level);
+    if (SceneObject* icon = At(priceIcons, level)) icon->SetActive(locked);
+    if (locked) {
       if (price != nullptr) price->SetNumber(prices[static_cast<std::size_t>(level)]);
       ShowButton(level, kLockedSprite, kBuy);
       continue;

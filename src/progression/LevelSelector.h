@@ -32,6 +32,7 @@ class Image;
 class Label;
 class MenuBackgroudSelector;
 class PreferenceStore;
+class SceneObject;
 
 class LevelSelector : public Component {
  public:
@@ -59,6 +60,8 @@ class LevelSelector : public Component {
   // Button backgrounds: locked, unlocked, selected.
   std::array<std::string, 3> spritesForButtons;
   std::vector<Label*> btnTexts;
+  // May be empty: a gem beside each price, shown while the level is locked.
+  std::vector<SceneObject*> priceIcons;
   // The gem balance shown in the panel.
   Label* gemsText = nullptr;
   MenuBackgroudSelector* menuBackgroudSelector = nullptr;

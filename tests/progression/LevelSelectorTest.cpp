@@ -51,19 +51,21 @@ struct Raised {
   void Fade(bool fadeIn) { fades.push_back(fadeIn); }
 };
 
-// A level as the panel shows it: price label, button background, caption.
+// A level as the panel shows it: price label, the gem beside it, button
+// background, caption.
 struct Shown {
   std::string price;
+  bool gem;
   std::string background;
   std::string caption;
   bool operator==(const Shown&) const = default;
 };
 std::ostream& operator<<(std::ostream& out, const Shown& s) {
-  return out << "{" << s.price << ", " << s.background << ", " << s.caption << "}";
+  return out << "{" << s.price << (s.gem ? " gems, " : ", ") << s.background << ", " << s.caption << "}";
 }
-const Shown kActive{"Unlocked", std::string(kSelectedSprite), "Active"};
-const Shown kChoose{"Unlocked", std::string(kUnlockedSprite), "Choose"};
-Shown Buy(int price) { return {std::to_string(price), std::string(kLockedSprite), "Buy"}; }
+const Shown kActive{"Unlocked", false, std::string(kSelectedSprite), "Active"};
+const Shown kChoose{"Unlocked", false, std::string(kUnlockedSprite), "Choose"};
+Shown Buy(int price) { return {std::to_string(price), true, std::string(kLockedSprite), "Buy"}; }
 
 // The stored progress a case starts from; nullopt leaves a key missing.
 struct Progress {
@@ -115,6 +117,7 @@ class LevelSelectorTest : public ::testing::Test {
     for (int i = 0; i < kLevels; ++i) {
       SceneObject& card = rt.CreateObject("Level" + std::to_string(i));
       selector.priceTexts.push_back(&rt.CreateObject("Price", &card).AddComponent<Label>());
+      selector.priceIcons.push_back(&rt.CreateObject("Gem", &card));
       selector.confirmBtnImages.push_back(&rt.CreateObject("Button", &card).AddComponent<Image>());
       selector.btnTexts.push_back(&rt.CreateObject("Caption", &card).AddComponent<Label>());
     }
@@ -133,7 +136,8 @@ class LevelSelectorTest : public ::testing::Test {
     std::vector<Shown> shown;
     const LevelSelector& s = *scene->selector;
     for (int i = 0; i < kLevels; ++i) {
-      shown.push_back({s.priceTexts[i]->Text(), s.confirmBtnImages[i]->sprite, s.btnTexts[i]->Text()});
+      shown.push_back({s.priceTexts[i]->Text(), s.priceIcons[i]->ActiveSelf(), s.confirmBtnImages[i]->sprite,
+                       s.btnTexts[i]->Text()});
     }
     return shown;
   }
