@@ -70,9 +70,6 @@ constexpr Panel kSmallPanels[] = {
 
 void BuildPanels(UiBuilder& ui, MenuManager& menu) {
   SceneObject& canvas = ui.CanvasRoot("MenuCanvas");
-  // The backdrop picture (the selected track's scenery) is built into this
-  // layer, behind every panel.
-  ui.Element("MenuBackdrop", canvas, UiPlace::Fill());
   menu.menus.assign(MenuPanel::kBigMenuCount, nullptr);
   for (const Panel& panel : kBigPanels) menu.menus[panel.id] = &panel.build(ui, menu, canvas);
   menu.btnsMenus.assign(MenuPanel::kSmallMenuCount, nullptr);

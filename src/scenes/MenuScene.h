@@ -1,9 +1,9 @@
 #pragma once
 // Scene 1, the menu: the main menu on a 1280 x 720 reference canvas (the
-// backdrop layer "MenuBackdrop" behind everything, the home panel with
-// title, the equipped character, high score, coins, gems, play, the
-// settings drawer, the big and small panels, the three link buttons and
-// leaving), the cover shown while the
+// home panel with title, the equipped character, high score, coins, gems,
+// play, the settings drawer, the big and small panels, the three link
+// buttons and leaving) over the selected track's backdrop "MenuBackdrop"
+// (built with the levels panel, which changes it), the cover shown while the
 // application closes, the menu's effect pool and the scene loader with its
 // fade curtain.
 //
