@@ -12,7 +12,7 @@ namespace zorvane {
 
 // Runs on a freshly opened connection: checks integrity and that the table
 // there, if any, is exactly ours, changing nothing until both pass; then
-// switches to a WAL journal synced in full and creates the table in an empty
+// switches to a WAL journal that commits without syncing and creates the table in an empty
 // database. On failure, reason says why, in one line.
 SqliteStore::OpenStatus SetUpPreferenceDatabase(sqlite3* db, std::string& reason);
 

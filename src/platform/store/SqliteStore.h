@@ -1,10 +1,15 @@
 #pragma once
 // The durable preference store: one SQLite database file, one row per key,
-// in a WAL journal synced in full.
+// in a WAL journal that commits without waiting for the disk.
 //
 // Each write outside a StoreTransaction is its own transaction, and a group
-// is one transaction, so a write that has returned survives a crash, a kill
-// or a power cut whenever the file took it. The file is given a few
+// is one transaction (all or none). A write that has returned and that the
+// file took survives the game's crash, kill or quit: it is in the -wal,
+// which the operating system holds. It is not synced to the disk at once,
+// so a crash of the operating system or a power cut may lose the writes
+// since the last checkpoint (made at the close at quit, or once the -wal
+// grows past a few thousand pages, the only write that syncs); the file is
+// never damaged by one. The file is given a few
 // milliseconds to take a write (another program may hold its write lock);
 // a write it does not take (locked, full disk, I/O error, read-only) stays
 // in effect in memory, in front of the file, and all of them are retried

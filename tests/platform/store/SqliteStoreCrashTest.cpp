@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/store/SqliteStore.h"
+#include "platform/store/StoreTransaction.h"
 #include "platform/store/TempFolder.h"
 
 namespace zorvane {
@@ -107,6 +108,76 @@ TEST(SqliteStoreCrashTest, EveryReturnedWriteSurvivesAKillMidBurst) {
   for (std::int32_t i = 0; i <= last; ++i) ASSERT_TRUE(HoldsBurstValue(*reopened.store, i));
   EXPECT_GE(reopened.store->GetInt("lastReturned"), last);
   EXPECT_EQ(diagnostics.str(), "");
+}
+
+// A write the store has returned from, then a kill before anything else
+// happens: no later write, no close, no checkpoint.
+struct LastWriteCase {
+  const char* name;
+  void (*write)(PreferenceStore& store);
+  void (*expect)(const PreferenceStore& store);
+};
+
+const LastWriteCase kLastWriteCases[] = {
+    {"a set", [](PreferenceStore& store) { store.SetInt("Highscore", 4321); },
+     [](const PreferenceStore& store) { EXPECT_EQ(store.GetInt("Highscore"), 4321); }},
+    {"an addition", [](PreferenceStore& store) { store.AddInt("Coins", 25); },
+     [](const PreferenceStore& store) { EXPECT_EQ(store.GetInt("Coins"), 125); }},
+    {"a group",
+     [](PreferenceStore& store) {
+       const StoreTransaction group(store);
+       store.SetText("RunCheckpoint", "");
+       store.AddInt("Coins", 7);
+       store.AddInt("Gems", 2);
+     },
+     [](const PreferenceStore& store) {
+       EXPECT_EQ(store.GetText("RunCheckpoint"), "");
+       EXPECT_EQ(store.GetInt("Coins"), 107);
+       EXPECT_EQ(store.GetInt("Gems"), 2);
+     }},
+};
+
+TEST(SqliteStoreCrashTest, AKillRightAfterAReturnedWriteKeepsIt) {
+  for (const LastWriteCase& c : kLastWriteCases) {
+    SCOPED_TRACE(c.name);
+    testing::TempFolder folder;
+    const std::filesystem::path file = folder.Path() / "prefs.sqlite3";
+    {
+      std::ostringstream quiet;
+      auto seeded = SqliteStore::Open(file, quiet);
+      ASSERT_NE(seeded.store, nullptr) << seeded.reason;
+      seeded.store->SetInt("Coins", 100);
+      seeded.store->SetText("RunCheckpoint", "1,2,3");
+    }
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(fds[0]);
+      auto opened = SqliteStore::Open(file, std::cerr);
+      if (!opened.store) _exit(2);
+      c.write(*opened.store);
+      const char returned = 'w';
+      if (write(fds[1], &returned, 1) != 1) _exit(3);
+      for (;;) pause();
+    }
+    close(fds[1]);
+    char returned = 0;
+    const bool heard = read(fds[0], &returned, 1) == 1;
+    kill(child, SIGKILL);
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(heard) << "the child wrote nothing: " << status;
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+
+    std::ostringstream diagnostics;
+    auto reopened = SqliteStore::Open(file, diagnostics);
+    ASSERT_NE(reopened.store, nullptr) << reopened.reason;
+    c.expect(*reopened.store);
+    EXPECT_EQ(diagnostics.str(), "");
+  }
 }
 
 }  // namespace
