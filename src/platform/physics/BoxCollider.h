@@ -9,7 +9,10 @@ class BoxCollider : public Collider {
  public:
   // Width and height before scale; the sign is ignored.
   Vec2 Size() const { return size_; }
-  void SetSize(Vec2 size) { size_ = size; }
+  void SetSize(Vec2 size) {
+    size_ = size;
+    GeometryChanged();
+  }
 
  protected:
   ColliderShape MakeShape(const ShapeFrame& frame) const override;

@@ -9,7 +9,10 @@ class CircleCollider : public Collider {
  public:
   // Local units, before scale; the sign is ignored.
   float Radius() const { return radius_; }
-  void SetRadius(float radius) { radius_ = radius; }
+  void SetRadius(float radius) {
+    radius_ = radius;
+    GeometryChanged();
+  }
 
  protected:
   ColliderShape MakeShape(const ShapeFrame& frame) const override;

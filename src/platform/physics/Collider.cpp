@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <typeinfo>
 
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
@@ -84,23 +85,34 @@ void Collider::Sync() {
     return;
   }
   if (rigidbody_ == nullptr) PlaceOwnBody();
-  ApplyShape(MakeShape(ShapeFrame::Relative(Object(), rigidbody_ ? rigidbody_->Object() : Object())));
+  const ShapeFrame frame = ShapeFrame::Relative(Object(), rigidbody_ ? rigidbody_->Object() : Object());
+  if (shapeFresh_ && frame == shapeFrame_) return;
+  ApplyShape(MakeShape(frame));
+  shapeFrame_ = frame;
+  shapeFresh_ = true;
 }
 
 void Collider::ForgetBody() {
   fixture_ = nullptr;
   shape_ = {};
+  shapeFresh_ = false;
   rigidbody_ = nullptr;
 }
 
+// Asked for every collider before every step and ray cast: Rigidbody is
+// final, so comparing the exact type finds it without a dynamic_cast.
 Rigidbody* Collider::FindRigidbody() const {
   for (const SceneObject* o = &Object(); o != nullptr; o = o->Parent()) {
-    if (Rigidbody* body = o->GetComponent<Rigidbody>()) return body;
+    for (const auto& owned : o->Components()) {
+      Component& component = *owned;
+      if (typeid(component) == typeid(Rigidbody)) return static_cast<Rigidbody*>(&component);
+    }
   }
   return nullptr;
 }
 
 void Collider::Attach() {
+  shapeFresh_ = false;
   rigidbody_ = FindRigidbody();
   if (rigidbody_ != nullptr) {
     if (ownBody_ != nullptr) {
@@ -120,6 +132,7 @@ void Collider::Attach() {
 }
 
 void Collider::Detach() {
+  shapeFresh_ = false;
   if (rigidbody_ != nullptr) {
     DestroyFixture();
     shape_ = {};
@@ -207,6 +220,7 @@ void Collider::DestroyFixture() {
 }
 
 void Collider::RebuildFixture() {
+  shapeFresh_ = false;
   if (fixture_ == nullptr) return;
   b2Body& body = *fixture_->GetBody();
   DestroyFixture();

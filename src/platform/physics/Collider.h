@@ -60,7 +60,10 @@ class Collider : public Component {
   void SetBounciness(float bounciness);
   // Local units, before scale.
   Vec2 Offset() const { return offset_; }
-  void SetOffset(Vec2 offset) { offset_ = offset; }
+  void SetOffset(Vec2 offset) {
+    offset_ = offset;
+    GeometryChanged();
+  }
 
   // The Rigidbody this collider belongs to while it is in the world; null
   // for one on a body of its own, or while disabled.
@@ -77,6 +80,9 @@ class Collider : public Component {
  protected:
   // The collider's geometry, offset included, mapped through frame.
   virtual ColliderShape MakeShape(const ShapeFrame& frame) const = 0;
+  // Called by every setter of what MakeShape reads, so the shape is made
+  // again at the next step.
+  void GeometryChanged() { shapeFresh_ = false; }
 
  private:
   friend class PhysicsWorld;
@@ -106,6 +112,10 @@ class Collider : public Component {
   b2Body* ownBody_ = nullptr;
   b2Fixture* fixture_ = nullptr;
   ColliderShape shape_{};
+  // The frame shape_ was made in; while it and the geometry stay the same,
+  // Sync does not make the shape again.
+  ShapeFrame shapeFrame_{};
+  bool shapeFresh_ = false;
   Vec2 placedPosition_{};
   float placedRotation_ = 0.0f;
   bool placed_ = false;

@@ -15,6 +15,7 @@ bool PolygonCollider::SetPoints(std::span<const Vec2> points) {
   if (points.size() < 3 || points.size() > static_cast<std::size_t>(kMaxPoints)) return false;
   std::copy(points.begin(), points.end(), points_.begin());
   count_ = static_cast<int>(points.size());
+  GeometryChanged();
   return true;
 }
 

@@ -23,7 +23,7 @@ namespace zorvane {
 class Collider;
 class PhysicsWorld;
 
-class Rigidbody : public Component {
+class Rigidbody final : public Component {
  public:
   static constexpr float kDefaultMass = 1.0f;
 

@@ -182,6 +182,56 @@ TEST_F(ColliderTest, FlattenedShapeLeavesTheWorldUntilItGrowsBack) {
   EXPECT_NEAR(hit->point.y, 1.25f, 1e-4f);
 }
 
+// The shape is made again only when something it is made from changed:
+// each setter of a collider's geometry must still reach the world.
+TEST_F(ColliderTest, EachGeometrySetterReshapesACollider) {
+  struct Case {
+    const char* name;
+    void (*make)(SceneObject& object);
+    void (*change)(SceneObject& object);
+    float topBefore;
+    float topAfter;
+  };
+  const Case cases[] = {
+      {"box size", [](SceneObject& o) { o.AddComponent<BoxCollider>(); },
+       [](SceneObject& o) {
+         o.GetComponent<BoxCollider>()->SetSize({1.0f, 3.0f});
+       },
+       0.5f, 1.5f},
+      {"offset", [](SceneObject& o) { o.AddComponent<BoxCollider>(); },
+       [](SceneObject& o) {
+         o.GetComponent<BoxCollider>()->SetOffset({0.0f, 1.0f});
+       },
+       0.5f, 1.5f},
+      {"circle radius", [](SceneObject& o) { o.AddComponent<CircleCollider>(); },
+       [](SceneObject& o) { o.GetComponent<CircleCollider>()->SetRadius(2.0f); }, 0.5f, 2.0f},
+      {"polygon points", [](SceneObject& o) { o.AddComponent<PolygonCollider>(); },
+       [](SceneObject& o) {
+         const std::array<Vec2, 4> points = {Vec2{-1.0f, 0.0f}, Vec2{1.0f, 0.0f}, Vec2{1.0f, 2.0f},
+                                             Vec2{-1.0f, 2.0f}};
+         o.GetComponent<PolygonCollider>()->SetPoints(points);
+       },
+       0.5f, 2.0f},
+  };
+  float x = 0.0f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    x += 10.0f;
+    SceneObject& object = rt.CreateObject(c.name);
+    object.SetPosition({x, 0.0f});
+    c.make(object);
+    rt.Frame(Time::kFixedStep);
+    const std::optional<RayHit> before = rt.Physics().RayCastDown({x, 5.0f}, 10.0f, PhysicsWorld::kAllLayers);
+    ASSERT_TRUE(before.has_value());
+    EXPECT_NEAR(before->point.y, c.topBefore, 1e-4f);
+    c.change(object);
+    rt.Frame(Time::kFixedStep);
+    const std::optional<RayHit> after = rt.Physics().RayCastDown({x, 5.0f}, 10.0f, PhysicsWorld::kAllLayers);
+    ASSERT_TRUE(after.has_value());
+    EXPECT_NEAR(after->point.y, c.topAfter, 1e-4f);
+  }
+}
+
 TEST_F(ColliderTest, PolygonTakesTheConvexHullOfItsPoints) {
   SceneObject& ramp = rt.CreateObject("ramp");
   PolygonCollider& polygon = ramp.AddComponent<PolygonCollider>();
