@@ -194,16 +194,13 @@ void GameManager::ChangeHeaderText(std::string_view header) {
 
 void GameManager::Vibration() {
   const PlatformServices& services = Rt().Services();
-  const int switchedOff = services.store != nullptr ? services.store->GetInt(SaveKeys::kVibrations) : 0;
-  if (switchedOff == 0 && services.vibrator != nullptr) services.vibrator->Vibrate();
+  if (services.store->GetInt(SaveKeys::kVibrations) == 0) services.vibrator->Vibrate();
 }
 
 void GameManager::OnFocusChanged(bool focused) {
   if (!focused) PauseWhileAway();
-  NotificationService* notifications = Rt().Services().notifications;
-  if (notifications == nullptr) return;
   if (focused) {
-    notifications->Initialize(true);
+    Rt().Services().notifications->Initialize(true);
     return;
   }
   ScheduleReminders();

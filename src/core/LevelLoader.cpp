@@ -34,7 +34,7 @@ void LevelLoader::PlayBtn() {
 }
 
 void LevelLoader::NeverShowAgainBtn() {
-  if (PreferenceStore* store = Rt().Services().store) store->SetInt(SaveKeys::kCantShowTutorial2, 1);
+  Rt().Services().store->SetInt(SaveKeys::kCantShowTutorial2, 1);
   HideTutorial();
   canCloseTutorial = true;
 }
@@ -74,9 +74,8 @@ Sequence LevelLoader::LoadScene(int sceneIndex) {
 }
 
 bool LevelLoader::TutorialSwitchedOff() const {
-  const PreferenceStore* store = Rt().Services().store;
-  return store != nullptr && store->HasKey(SaveKeys::kCantShowTutorial2) &&
-         store->GetInt(SaveKeys::kCantShowTutorial2) != 0;
+  const PreferenceStore& store = *Rt().Services().store;
+  return store.HasKey(SaveKeys::kCantShowTutorial2) && store.GetInt(SaveKeys::kCantShowTutorial2) != 0;
 }
 
 void LevelLoader::HideTutorial() {

@@ -157,8 +157,7 @@ Canvas* PowerUpManager::OwnCanvas() const {
 }
 
 float PowerUpManager::StoredDuration(int powerUp) const {
-  const PreferenceStore* store = Rt().Services().store;
-  const int level = store != nullptr ? SaveKeys::ReadPowerUpLevel(*store, powerUp) : 0;
+  const int level = SaveKeys::ReadPowerUpLevel(*Rt().Services().store, powerUp);
   return durationLevels[static_cast<std::size_t>(level)];
 }
 

@@ -102,11 +102,10 @@ void ScoreManager::SetCoinMultiplier(bool on) { coinMultiplier = on ? 1 : 0; }
 void ScoreManager::StopCounting() { UpdateStats(); }
 
 void ScoreManager::UpdateStats() {
-  PreferenceStore* store = Rt().Services().store;
-  if (statsSaved || store == nullptr) return;
+  if (statsSaved) return;
   statsSaved = true;
   runsSaved_->Add();
-  if (!RunSave::Save(*store, RunTotals{coins, gems, score})) return;
+  if (!RunSave::Save(*Rt().Services().store, RunTotals{coins, gems, score})) return;
   for (int i = 0; i < kDistanceAchievementCount; ++i) {
     if (score >= kDistanceThresholds[i])
       EventBroker::CallIncreaseAchievementCounter(kDistanceAchievements[i], 1);

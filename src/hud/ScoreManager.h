@@ -103,8 +103,8 @@ class ScoreManager : public Component {
   // the stored "Highscore" is stored with "SubmitHighscore" = 1, the run's
   // coins and gems are added to "Coins" and "Gems", the checkpoint is
   // cleared); a new best raises every distance achievement it reaches.
-  // Does nothing on a second call, or without a store. Each save counts
-  // once in the report's runs_saved.
+  // Does nothing on a second call. Each save counts once in the report's
+  // runs_saved.
   void UpdateStats();
 
  private:

@@ -61,7 +61,7 @@ void UIAddRewards::AddReward(std::string_view rewardID, int rewardAmount) {
   const int kind = KindOf(rewardID);
   if (kind == kNoKind || rewardAmount <= 0) return;
   if (menu == nullptr) {
-    if (PreferenceStore* store = Store()) StoredCurrency::Add(*store, Kind(kind).key, rewardAmount);
+    StoredCurrency::Add(Store(), Kind(kind).key, rewardAmount);
     return;
   }
   int& slot = pending[static_cast<std::size_t>(kind)];
@@ -90,9 +90,8 @@ void UIAddRewards::ShowBehind() {
   for (int k = 0; k < kKindCount; ++k) {
     const int behind = Behind(k);
     Label* label = k == kCoinsKind ? coinText : gemsText;
-    PreferenceStore* store = Store();
-    if (behind <= 0 || label == nullptr || store == nullptr) continue;
-    label->SetNumber(std::int64_t{StoredCurrency::Read(*store, Kind(k).key)} - behind);
+    if (behind <= 0 || label == nullptr) continue;
+    label->SetNumber(std::int64_t{StoredCurrency::Read(Store(), Kind(k).key)} - behind);
   }
 }
 
@@ -141,11 +140,10 @@ Sequence UIAddRewards::CountUp(int kind, int total) {
 
 void UIAddRewards::CreditStep(int kind, int step) {
   amount -= step;
-  PreferenceStore* store = Store();
-  if (store == nullptr) return;
   const RewardKind& rewardKind = Kind(kind);
-  const std::int64_t stored = countingCredited_ ? StoredCurrency::Read(*store, rewardKind.key)
-                                                : StoredCurrency::Add(*store, rewardKind.key, step);
+  PreferenceStore& store = Store();
+  const std::int64_t stored = countingCredited_ ? StoredCurrency::Read(store, rewardKind.key)
+                                                : StoredCurrency::Add(store, rewardKind.key, step);
   Label* label = kind == kCoinsKind ? coinText : gemsText;
   if (label != nullptr) label->SetNumber(stored - Behind(kind));
   EventBroker::CallPlaySound(SoundId::kCoin);
@@ -154,13 +152,12 @@ void UIAddRewards::CreditStep(int kind, int step) {
 }
 
 void UIAddRewards::CreditRest() {
-  PreferenceStore* store = Store();
-  if (store == nullptr) return;
+  PreferenceStore& store = Store();
   if (Counting() && !countingCredited_ && amount > 0)
-    StoredCurrency::Add(*store, Kind(KindOf(ID)).key, amount);
+    StoredCurrency::Add(store, Kind(KindOf(ID)).key, amount);
   for (int k = 0; k < kKindCount; ++k) {
     int& slot = pending[static_cast<std::size_t>(k)];
-    if (slot > 0) StoredCurrency::Add(*store, Kind(k).key, slot);
+    if (slot > 0) StoredCurrency::Add(store, Kind(k).key, slot);
     slot = 0;
     // Already in the store: only the showing is left undone.
     credited[static_cast<std::size_t>(k)] = 0;
@@ -171,6 +168,6 @@ void UIAddRewards::CreditRest() {
   canRefresh = false;
 }
 
-PreferenceStore* UIAddRewards::Store() const { return Rt().Services().store; }
+PreferenceStore& UIAddRewards::Store() const { return *Rt().Services().store; }
 
 }  // namespace zorvane

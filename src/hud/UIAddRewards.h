@@ -103,7 +103,7 @@ class UIAddRewards : public Component {
   bool countingCredited_ = false;
   // Writes everything not yet credited to the store.
   void CreditRest();
-  PreferenceStore* Store() const;
+  PreferenceStore& Store() const;
 };
 
 }  // namespace zorvane

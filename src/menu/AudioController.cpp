@@ -18,17 +18,17 @@ void AudioController::OnFirstFrame() {
 }
 
 void AudioController::SetMusicFromStart() {
-  musicOn = AudioSettings::IsOn(Rt().Services().store, SaveKeys::kMusic);
+  musicOn = AudioSettings::IsOn(*Rt().Services().store, SaveKeys::kMusic);
   ShowMixerSetting(kMusicButton, musicOn);
 }
 
 void AudioController::SetSoundFromStart() {
-  soundOn = AudioSettings::IsOn(Rt().Services().store, SaveKeys::kSound);
+  soundOn = AudioSettings::IsOn(*Rt().Services().store, SaveKeys::kSound);
   ShowMixerSetting(kSoundButton, soundOn);
 }
 
 void AudioController::SetVibrationFromStart() {
-  vibrationsOn = AudioSettings::IsOn(Rt().Services().store, SaveKeys::kVibrations);
+  vibrationsOn = AudioSettings::IsOn(*Rt().Services().store, SaveKeys::kVibrations);
   Paint(kVibrationButton, vibrationsOn);
 }
 
@@ -47,9 +47,7 @@ void AudioController::SoundOn() {
 void AudioController::VibrationsOn() {
   vibrationsOn = !vibrationsOn;
   Store(SaveKeys::kVibrations, vibrationsOn);
-  if (vibrationsOn) {
-    if (Vibrator* vibrator = Rt().Services().vibrator) vibrator->Vibrate();
-  }
+  if (vibrationsOn) Rt().Services().vibrator->Vibrate();
   Paint(kVibrationButton, vibrationsOn);
 }
 
@@ -62,9 +60,7 @@ void AudioController::ShowMixerSetting(int button, bool on) {
   Paint(button, on);
 }
 
-void AudioController::Store(std::string_view key, bool on) {
-  if (PreferenceStore* store = Rt().Services().store) store->SetInt(key, on ? 0 : 1);
-}
+void AudioController::Store(std::string_view key, bool on) { Rt().Services().store->SetInt(key, on ? 0 : 1); }
 
 void AudioController::Paint(int button, bool on) {
   if (Image* image = btns[static_cast<std::size_t>(button)]) image->color = on ? kOnColor : kOffColor;

@@ -13,8 +13,8 @@
 //
 // Scene set-up: `m_Mixer` the audio output's mixer (null: nothing to mute),
 // `btns` the images of the music, sound and vibration toggles and
-// `stateTexts` their On / Off labels (null entries are left alone). With no store every setting reads as on
-// and nothing is written; with no vibrator switching vibration on does not buzz.
+// `stateTexts` their On / Off labels (null entries are left alone). A
+// setting never stored reads as on.
 #include <array>
 #include <string_view>
 

@@ -20,8 +20,7 @@ void AudioManager::OnCreated() {
   }
   instance = this;
   Object().KeepAcrossSceneLoads();
-  if (AudioOutput* output = Rt().Services().audio)
-    AudioSettings::ApplyStored(Rt().Services().store, output->Mixer());
+  AudioSettings::ApplyStored(*Rt().Services().store, Rt().Services().audio->Mixer());
 }
 
 void AudioManager::OnDestroyed() {

@@ -6,11 +6,11 @@
 
 namespace zorvane {
 
-bool AudioSettings::IsOn(const PreferenceStore* store, std::string_view key) {
-  return store == nullptr || store->GetInt(key) == 0;
+bool AudioSettings::IsOn(const PreferenceStore& store, std::string_view key) {
+  return store.GetInt(key) == 0;
 }
 
-void AudioSettings::ApplyStored(const PreferenceStore* store, AudioMixer& mixer) {
+void AudioSettings::ApplyStored(const PreferenceStore& store, AudioMixer& mixer) {
   mixer.SetFloat(kMusicParameter, Decibels(IsOn(store, SaveKeys::kMusic)));
   mixer.SetFloat(kSoundParameter, Decibels(IsOn(store, SaveKeys::kSound)));
 }

@@ -20,11 +20,11 @@ class AudioSettings {
   static constexpr std::string_view kMusicParameter = "Music";
   static constexpr std::string_view kSoundParameter = "Sound";
 
-  // A missing store reads as a fresh install: everything on.
-  static bool IsOn(const PreferenceStore* store, std::string_view key);
+  // A key never stored reads as a fresh install: on.
+  static bool IsOn(const PreferenceStore& store, std::string_view key);
   static float Decibels(bool on) { return on ? kOnDecibels : kMutedDecibels; }
   // Mixer "Music" and "Sound" set from the stored "Music" and "Sound".
-  static void ApplyStored(const PreferenceStore* store, AudioMixer& mixer);
+  static void ApplyStored(const PreferenceStore& store, AudioMixer& mixer);
 };
 
 }  // namespace zorvane

@@ -59,7 +59,7 @@ void MenuManager::OnFirstFrame() {
   lastOpenedMenu = kNoSmallMenu;
   UpdateUIStats();
   RateCustomEvents();
-  if (RatingPrompt* rating = Rt().Services().rating) rating->ShowIfAllowed();
+  Rt().Services().rating->ShowIfAllowed();
   if (playBtn != nullptr) playBtn->interactable = true;
 }
 
@@ -104,8 +104,7 @@ bool MenuManager::Shown(int menuID) const {
 
 void MenuManager::PlayBtn() {
   ChooseMenu(kCloseSmallMenus);
-  const PreferenceStore* store = Store();
-  const int level = store != nullptr ? SaveKeys::ReadCurrentLevel(*store, levelCount) : SceneId::kFirstTrack;
+  const int level = SaveKeys::ReadCurrentLevel(Store(), levelCount);
   EventBroker::CallLoadLevel(level);
   // A second tap during the fade would start a second load.
   if (playBtn != nullptr) playBtn->interactable = false;
@@ -113,7 +112,7 @@ void MenuManager::PlayBtn() {
 
 void MenuManager::AdsCoinReward(int reward) {
   // In one step of the store, held within the stored int.
-  if (PreferenceStore* store = Store()) StoredCurrency::Add(*store, SaveKeys::kCoins, reward);
+  StoredCurrency::Add(Store(), SaveKeys::kCoins, reward);
   UpdateUIStats();
 }
 
@@ -127,7 +126,7 @@ Sequence MenuManager::QuitCorr() {
   SetActive(offScreen, true);
   co_await WaitGameSeconds(kQuitCoverSeconds);
   // On the desktop leaving means closing; the app loop ends on either.
-  if (AppControl* app = Rt().Services().app) app->Quit();
+  Rt().Services().app->Quit();
   Rt().RequestQuit();
 }
 
@@ -138,32 +137,28 @@ void MenuManager::MoreGamesBtn() { OpenLink(links.developerPage); }
 void MenuManager::WebsiteBtn() { OpenLink(links.website); }
 
 void MenuManager::OpenLink(std::string_view address) {
-  LinkOpener* opener = Rt().Services().links;
-  if (opener == nullptr || opener->OpenUrl(address)) return;
+  if (Rt().Services().links->OpenUrl(address)) return;
   EventBroker::CallMessage(address, kUnopenedLinkWait, kUnopenedLinkSize, kUnopenedLinkColor, true);
 }
 
 void MenuManager::UpdateUIStats() {
-  const PreferenceStore* store = Store();
-  const auto read = [store](std::string_view key) -> std::int32_t {
+  const PreferenceStore& store = Store();
+  const auto read = [&store](std::string_view key) -> std::int32_t {
     // A negative total can only come from outside the game.
-    return store != nullptr ? std::max(store->GetInt(key), std::int32_t{0}) : 0;
+    return std::max(store.GetInt(key), std::int32_t{0});
   };
   if (highscoreText != nullptr) highscoreText->SetNumber(read(SaveKeys::kHighscore), kMetres);
   if (coinsText != nullptr) coinsText->SetNumber(read(SaveKeys::kCoins));
   if (gemsText != nullptr) gemsText->SetNumber(read(SaveKeys::kGems));
-  if (saveNoteText != nullptr)
-    saveNoteText->SetText(store != nullptr && !store->CanSave() ? kCannotSave : "");
+  if (saveNoteText != nullptr) saveNoteText->SetText(store.CanSave() ? "" : kCannotSave);
 }
 
-void MenuManager::RateCustomEvents() {
-  if (RatingPrompt* rating = Rt().Services().rating) rating->CountEvent(kRatingEvent);
-}
+void MenuManager::RateCustomEvents() { Rt().Services().rating->CountEvent(kRatingEvent); }
 
 void MenuManager::OnChildEnabled(std::string_view submenuName, bool enabled) {
   if (enabled && submenuName == IAmEnabled::kMenuUI) UpdateUIStats();
 }
 
-PreferenceStore* MenuManager::Store() const { return Rt().Services().store; }
+PreferenceStore& MenuManager::Store() const { return *Rt().Services().store; }
 
 }  // namespace zorvane

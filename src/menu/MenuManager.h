@@ -116,7 +116,7 @@ class MenuManager : public Component {
   // The panel and all its parents are active.
   bool Shown(int menuID) const;
   void OpenLink(std::string_view address);
-  PreferenceStore* Store() const;
+  PreferenceStore& Store() const;
 };
 
 }  // namespace zorvane

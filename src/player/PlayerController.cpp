@@ -140,8 +140,7 @@ void PlayerController::SwitchShape() {
 }
 
 void PlayerController::RenderFromStart() {
-  const PreferenceStore* store = Rt().Services().store;
-  character = store != nullptr ? SaveKeys::ReadChoosenPlayer(*store) : 0;
+  character = SaveKeys::ReadChoosenPlayer(*Rt().Services().store);
   sprites = CharacterSprites(character);
   ShowShape(0);
 }

@@ -103,9 +103,8 @@ void QuestManager::ShowQuests() {
 
 Sequence QuestManager::RewardForQuests() {
   co_await WaitGameSeconds(kRewardDelaySeconds);
-  PreferenceStore* store = Store();
-  if (store == nullptr) co_return;
-  const int pendingSets = std::min(store->GetInt(SaveKeys::kPendingReward), kMaxPendingSets);
+  PreferenceStore& store = Store();
+  const int pendingSets = std::min(store.GetInt(SaveKeys::kPendingReward), kMaxPendingSets);
   if (pendingSets <= 0) co_return;
   // Only a reward fly-in credits rewards; raised in a scene without one the
   // reward would be lost, so it waits for a scene that has one.
@@ -114,7 +113,7 @@ Sequence QuestManager::RewardForQuests() {
   EventBroker::CallMessage(kRewardMessage, kRewardWait, kRewardSize, kRewardColor, true);
   EventBroker::CallAddReward(kRewardID,
                              static_cast<int>(std::min<std::int64_t>(gems, std::numeric_limits<int>::max())));
-  store->SetInt(SaveKeys::kPendingReward, 0);
+  store.SetInt(SaveKeys::kPendingReward, 0);
 }
 
 void QuestManager::Reward() {
@@ -122,10 +121,9 @@ void QuestManager::Reward() {
   EventBroker::CallIncreaseAchievementCounter(kAchievementID, 1);
   // Counted rather than flagged, so a second set completed before the first
   // reward is handed out earns its own.
-  if (PreferenceStore* store = Store()) {
-    const int pendingSets = std::clamp(store->GetInt(SaveKeys::kPendingReward), 0, kMaxPendingSets);
-    store->SetInt(SaveKeys::kPendingReward, std::min(pendingSets + 1, kMaxPendingSets));
-  }
+  PreferenceStore& store = Store();
+  const int pendingSets = std::clamp(store.GetInt(SaveKeys::kPendingReward), 0, kMaxPendingSets);
+  store.SetInt(SaveKeys::kPendingReward, std::min(pendingSets + 1, kMaxPendingSets));
 }
 
 // The drawn set is played from memory, not read back: a store that could
@@ -133,38 +131,30 @@ void QuestManager::Reward() {
 // stack ran out).
 void QuestManager::ChangeQuests() {
   DrawAll();
-  if (PreferenceStore* store = Store()) {
-    StoreTransaction newSet(*store);
-    for (int i = 0; i < kSlotCount; ++i) {
-      store->SetInt(SaveKeys::CurrentQuest(i), currentQuests[i]);
-      store->SetInt(SaveKeys::QuestCounter(i), 0);
-    }
+  PreferenceStore& store = Store();
+  StoreTransaction newSet(store);
+  for (int i = 0; i < kSlotCount; ++i) {
+    store.SetInt(SaveKeys::CurrentQuest(i), currentQuests[i]);
+    store.SetInt(SaveKeys::QuestCounter(i), 0);
   }
   ClearNotifies();
 }
 
 void QuestManager::LoadDataFromPrefs() {
-  PreferenceStore* store = Store();
-  if (store == nullptr) {
-    DrawAll();
-    ClearNotifies();
-    return;
-  }
-  if (!store->HasKey(SaveKeys::CurrentQuest(0))) {
+  PreferenceStore& store = Store();
+  if (!store.HasKey(SaveKeys::CurrentQuest(0))) {
     ChangeQuests();
     return;
   }
   for (int i = 0; i < kSlotCount; ++i) {
-    currentQuests[i] = SaveKeys::ReadCurrentQuest(*store, i);
-    counters[i] = store->GetInt(SaveKeys::QuestCounter(i));
+    currentQuests[i] = SaveKeys::ReadCurrentQuest(store, i);
+    counters[i] = store.GetInt(SaveKeys::QuestCounter(i));
   }
-  ReplaceRepeatedSlots(*store);
+  ReplaceRepeatedSlots(store);
 }
 
 void QuestManager::SaveDataToPrefs() {
-  PreferenceStore* store = Store();
-  if (store == nullptr) return;
-  for (int i = 0; i < kSlotCount; ++i) store->SetInt(SaveKeys::QuestCounter(i), counters[i]);
+  for (int i = 0; i < kSlotCount; ++i) Store().SetInt(SaveKeys::QuestCounter(i), counters[i]);
 }
 
 void QuestManager::RefreshUI() {
@@ -253,6 +243,6 @@ bool& QuestManager::Notified(int slot) {
 
 void QuestManager::ClearNotifies() { questNotified01 = questNotified02 = questNotified03 = false; }
 
-PreferenceStore* QuestManager::Store() const { return Rt().Services().store; }
+PreferenceStore& QuestManager::Store() const { return *Rt().Services().store; }
 
 }  // namespace zorvane

@@ -15,9 +15,6 @@
 // quests and counts live in the preference store and survive launches; the
 // announced flags live only here.
 //
-// Without a store (a runtime with no device services) a fresh set is drawn
-// at every enabling and nothing is kept.
-//
 // Scene references are not owned and live with the scene; a missing one is
 // skipped.
 #include <array>
@@ -121,7 +118,7 @@ class QuestManager : public Component {
   bool AllDone() const;
   bool& Notified(int slot);
   void ClearNotifies();
-  PreferenceStore* Store() const;
+  PreferenceStore& Store() const;
 };
 
 }  // namespace zorvane

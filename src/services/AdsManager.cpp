@@ -30,11 +30,10 @@ void AdsManager::OnCreated() {
 }
 
 void AdsManager::OnFirstFrame() {
-  AdService* ads = Rt().Services().ads;
-  if (ads == nullptr) return;
   if (Rt().Scenes().ActiveScene() != SceneId::kMenu && !initializeOutsideMenu) return;
-  if (!ads->UserConsentRecorded()) ads->SetUserConsent(true);
-  ads->Initialize();
+  AdService& ads = *Rt().Services().ads;
+  if (!ads.UserConsentRecorded()) ads.SetUserConsent(true);
+  ads.Initialize();
 }
 
 void AdsManager::OnDestroyed() {
@@ -44,12 +43,12 @@ void AdsManager::OnDestroyed() {
 void AdsManager::ShowRewarded(int rewNum) {
   rewardNumber = rewNum;
   last_ = {rewNum, Rt().Scenes().Serial()};
-  AdService* ads = Rt().Services().ads;
-  if (ads == nullptr || !ads->IsRewardedAvailable()) return;
+  AdService& ads = *Rt().Services().ads;
+  if (!ads.IsRewardedAvailable()) return;
   // The result comes frames later, possibly after a newer glue has replaced
   // this one; it goes to whichever glue is current then, never to a
   // destroyed one, and carries its own request.
-  ads->ShowRewarded([request = last_](AdResult result, std::string_view) {
+  ads.ShowRewarded([request = last_](AdResult result, std::string_view) {
     if (instance == nullptr) return;
     instance->Count(result);
     instance->Complete(request, result == AdResult::kWatched);

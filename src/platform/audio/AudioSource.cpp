@@ -10,31 +10,27 @@ namespace {
 float ClampVolume(float v) { return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f); }
 }  // namespace
 
-AudioOutput* AudioSource::Output() const { return Rt().Services().audio; }
+AudioOutput& AudioSource::Output() const { return *Rt().Services().audio; }
 
 void AudioSource::Play() {
-  AudioOutput* output = Output();
-  if (output == nullptr || !IsActiveAndEnabled()) return;
+  if (!IsActiveAndEnabled()) return;
   Stop();
   const float v = ClampVolume(volume);
-  voice_ = loop ? output->PlayLoop(clip, group, v) : output->PlayOnce(clip, group, v);
+  voice_ = loop ? Output().PlayLoop(clip, group, v) : Output().PlayOnce(clip, group, v);
 }
 
 void AudioSource::Stop() {
   if (voice_ == kNoVoice) return;
-  if (AudioOutput* output = Output()) output->Stop(voice_);
+  Output().Stop(voice_);
   voice_ = kNoVoice;
 }
 
-bool AudioSource::IsPlaying() const {
-  const AudioOutput* output = Output();
-  return voice_ != kNoVoice && output != nullptr && output->IsPlaying(voice_);
-}
+bool AudioSource::IsPlaying() const { return voice_ != kNoVoice && Output().IsPlaying(voice_); }
 
 void AudioSource::SetVolume(float newVolume) {
   volume = ClampVolume(newVolume);
   if (voice_ == kNoVoice) return;
-  if (AudioOutput* output = Output()) output->SetVolume(voice_, volume);
+  Output().SetVolume(voice_, volume);
 }
 
 void AudioSource::OnEnabled() {

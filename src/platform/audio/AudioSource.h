@@ -2,7 +2,8 @@
 // A sound attached to a scene object: one clip, played through a mixer
 // group of the runtime's audio output. It plays only while it is active and
 // enabled; switching it off (or its object) stops it. Playing again restarts
-// the clip from its beginning. With no audio output it stays silent.
+// the clip from its beginning. A runtime given no audio output hands out a
+// silent one, so the source then never plays.
 #include <string>
 
 #include "platform/Component.h"
@@ -30,7 +31,7 @@ class AudioSource : public Component {
   void OnDisabled() override;
 
  private:
-  AudioOutput* Output() const;
+  AudioOutput& Output() const;
 
   VoiceId voice_ = kNoVoice;
 };

@@ -64,7 +64,7 @@ AudioController& BuildSettingsToggles(Runtime& rt, SceneObject& panel, Vec2 offs
   rt.BeginBuild();
   UiBuilder ui(rt);
   AudioController& controller = rt.CreateObject("AudioController").AddComponent<AudioController>();
-  if (AudioOutput* output = rt.Services().audio) controller.m_Mixer = &output->Mixer();
+  controller.m_Mixer = &rt.Services().audio->Mixer();
 
   SceneObject& column = ui.Element("SettingsToggles", panel, UiPlace::At(kCentre, offset, size));
   const int count = static_cast<int>(kToggles.size());
