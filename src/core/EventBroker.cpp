@@ -40,29 +40,9 @@ void EventBroker::CallSubmenuEnabled(std::string_view submenu, bool enabled) {
 void EventBroker::CallVibration() { vibrate.Raise(); }
 
 void EventBroker::ResetForTests() {
-  startGame.Clear();
-  pauseGame.Clear();
-  askingToRevive.Clear();
-  revive.Clear();
-  saveStats.Clear();
-  playSound.Clear();
-  playMusic.Clear();
-  loadLevel.Clear();
-  fader.Clear();
-  changeShape.Clear();
-  collectCoin.Clear();
-  collectGem.Clear();
-  poweUp01Collected.Clear();
-  poweUp02Collected.Clear();
-  poweUp03Collected.Clear();
-  quest.Clear();
-  turnOnQuestUI.Clear();
-  showMessage.Clear();
-  addReward.Clear();
-  increaseAchievementCounter.Clear();
-  spawnEffect.Clear();
-  submenuEnabled.Clear();
-  vibrate.Clear();
+#define ZORVANE_CLEAR_HUB_EVENT(name, ...) name.Clear();
+  ZORVANE_HUB_EVENTS(ZORVANE_CLEAR_HUB_EVENT)
+#undef ZORVANE_CLEAR_HUB_EVENT
   shapeCount = 0;
 }
 

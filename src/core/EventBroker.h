@@ -15,46 +15,53 @@
 
 namespace zorvane {
 
+// Every event of the hub, once: its name, then its payload types. The
+// events below and ResetForTests are both made from this list, so a new
+// event cannot be left out of either; tests walk it to hear every event.
+#define ZORVANE_HUB_EVENTS(EVENT)                                                           \
+  EVENT(startGame)                                                                          \
+  /* pause: true when the game is paused, false when play resumes. */                       \
+  EVENT(pauseGame, bool)                                                                    \
+  EVENT(askingToRevive)                                                                     \
+  EVENT(revive)                                                                             \
+  EVENT(saveStats)                                                                          \
+  /* soundNum: index into the audio manager's sound list. */                                \
+  EVENT(playSound, int)                                                                     \
+  EVENT(playMusic)                                                                          \
+  /* level: a scene index (0 splash, 1 menu, 2 and up tracks). */                           \
+  EVENT(loadLevel, int)                                                                     \
+  /* fadeIn: true closes the curtain ("EndFade"), false opens it ("FadeOut"). */            \
+  EVENT(fader, bool)                                                                        \
+  EVENT(changeShape)                                                                        \
+  EVENT(collectCoin)                                                                        \
+  EVENT(collectGem)                                                                         \
+  /* on: true when the power-up starts, false when it ends or is cancelled. */              \
+  EVENT(poweUp01Collected, bool)                                                            \
+  EVENT(poweUp02Collected, bool)                                                            \
+  EVENT(poweUp03Collected, bool)                                                            \
+  /* prefsName: a quest key; count: the progress to add. */                                 \
+  EVENT(quest, std::string_view, int)                                                       \
+  EVENT(turnOnQuestUI)                                                                      \
+  /* message, wait (real seconds on screen), size (text size), colorNumber (index of a */   \
+  /* colour), background (whether a backing plate is shown). */                             \
+  EVENT(showMessage, std::string_view, float, int, int, bool)                               \
+  /* rewardID: "Coins" or "Gems"; rewardAmount: the amount to credit. */                    \
+  EVENT(addReward, std::string_view, int)                                                   \
+  /* achievementID: an achievement id; increase: the progress to add. */                    \
+  EVENT(increaseAchievementCounter, std::string_view, int)                                  \
+  /* poolNumber: a pool ID; position: world units, (0, 0) meaning the last tap position. */ \
+  EVENT(spawnEffect, int, Vec2)                                                             \
+  /* submenu: a menu panel's name; enabled: just shown (true) or hidden. */                 \
+  EVENT(submenuEnabled, std::string_view, bool)                                             \
+  EVENT(vibrate)
+
 class EventBroker {
  public:
   EventBroker() = delete;
 
-  static inline constinit GameEvent<> startGame;
-  // pause: true when the game is paused, false when play resumes.
-  static inline constinit GameEvent<bool> pauseGame;
-  static inline constinit GameEvent<> askingToRevive;
-  static inline constinit GameEvent<> revive;
-  static inline constinit GameEvent<> saveStats;
-  // soundNum: index into the audio manager's sound list.
-  static inline constinit GameEvent<int> playSound;
-  static inline constinit GameEvent<> playMusic;
-  // level: a scene index (0 splash, 1 menu, 2 and up tracks).
-  static inline constinit GameEvent<int> loadLevel;
-  // fadeIn: true closes the curtain ("EndFade"), false opens it ("FadeOut").
-  static inline constinit GameEvent<bool> fader;
-  static inline constinit GameEvent<> changeShape;
-  static inline constinit GameEvent<> collectCoin;
-  static inline constinit GameEvent<> collectGem;
-  // on: true when the power-up starts, false when it ends or is cancelled.
-  static inline constinit GameEvent<bool> poweUp01Collected;
-  static inline constinit GameEvent<bool> poweUp02Collected;
-  static inline constinit GameEvent<bool> poweUp03Collected;
-  // prefsName: a quest key; count: the progress to add.
-  static inline constinit GameEvent<std::string_view, int> quest;
-  static inline constinit GameEvent<> turnOnQuestUI;
-  // message, wait (real seconds on screen), size (text size), colorNumber
-  // (index of a colour), background (whether a backing plate is shown).
-  static inline constinit GameEvent<std::string_view, float, int, int, bool> showMessage;
-  // rewardID: "Coins" or "Gems"; rewardAmount: the amount to credit.
-  static inline constinit GameEvent<std::string_view, int> addReward;
-  // achievementID: an achievement id; increase: the progress to add.
-  static inline constinit GameEvent<std::string_view, int> increaseAchievementCounter;
-  // poolNumber: a pool ID; position: world units, (0, 0) meaning the last
-  // tap position.
-  static inline constinit GameEvent<int, Vec2> spawnEffect;
-  // submenu: a menu panel's name; enabled: just shown (true) or hidden.
-  static inline constinit GameEvent<std::string_view, bool> submenuEnabled;
-  static inline constinit GameEvent<> vibrate;
+#define ZORVANE_DECLARE_HUB_EVENT(name, ...) static inline constinit GameEvent<__VA_ARGS__> name;
+  ZORVANE_HUB_EVENTS(ZORVANE_DECLARE_HUB_EVENT)
+#undef ZORVANE_DECLARE_HUB_EVENT
 
   // The highest unlocked shape number of the current run (not a count):
   // shapes 0..shapeCount are in play. 0 at program start; kept across scene

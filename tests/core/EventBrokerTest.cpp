@@ -5,6 +5,7 @@
 
 #include "core/EventBroker.h"
 #include "platform/Runtime.h"
+#include "support/HubRecorder.h"
 
 namespace zorvane {
 namespace {
@@ -42,32 +43,64 @@ class EventBrokerTest : public ::testing::Test {
   Runtime rt;
 };
 
-TEST_F(EventBrokerTest, RaisingEveryEventWithoutHandlersDoesNothing) {
-  EventBroker::CallStartGame();
-  EventBroker::CallPauseGame(true);
-  EventBroker::CallAskingToRevive();
-  EventBroker::CallRevive();
-  EventBroker::CallSaveStats();
-  EventBroker::CallPlaySound(3);
-  EventBroker::CallPlayMusic();
-  EventBroker::CallLoadLevel(2);
-  EventBroker::CallFader(true);
-  EventBroker::CallChangeShape();
-  EventBroker::CallCollectCoin();
-  EventBroker::CallCollectGem();
-  EventBroker::CallPowerUp01Collected(true);
-  EventBroker::CallPowerUp02Collected(false);
-  EventBroker::CallPowerUp03Collected(true);
-  EventBroker::CallQuest("Jumps", 1);
-  EventBroker::CallTurnOnQuestUI();
-  EventBroker::CallMessage("3", 1.0f, 60, 0, false);
-  EventBroker::CallAddReward("Coins", 10);
-  EventBroker::CallIncreaseAchievementCounter("Revive yourself", 1);
-  EventBroker::CallSpawnEffect(0, Vec2{});
-  EventBroker::CallSubmenuEnabled("ShopUI", true);
-  EventBroker::CallVibration();
+// One raise of every event of the hub, with the entry a HubRecorder writes.
+struct RaiseCase {
+  void (*raise)();
+  const char* heard;
+};
+constexpr RaiseCase kRaises[] = {
+    {[] { EventBroker::CallStartGame(); }, "startGame"},
+    {[] { EventBroker::CallPauseGame(true); }, "pauseGame:1"},
+    {[] { EventBroker::CallAskingToRevive(); }, "askingToRevive"},
+    {[] { EventBroker::CallRevive(); }, "revive"},
+    {[] { EventBroker::CallSaveStats(); }, "saveStats"},
+    {[] { EventBroker::CallPlaySound(3); }, "playSound:3"},
+    {[] { EventBroker::CallPlayMusic(); }, "playMusic"},
+    {[] { EventBroker::CallLoadLevel(2); }, "loadLevel:2"},
+    {[] { EventBroker::CallFader(false); }, "fader:0"},
+    {[] { EventBroker::CallChangeShape(); }, "changeShape"},
+    {[] { EventBroker::CallCollectCoin(); }, "collectCoin"},
+    {[] { EventBroker::CallCollectGem(); }, "collectGem"},
+    {[] { EventBroker::CallPowerUp01Collected(true); }, "poweUp01Collected:1"},
+    {[] { EventBroker::CallPowerUp02Collected(false); }, "poweUp02Collected:0"},
+    {[] { EventBroker::CallPowerUp03Collected(true); }, "poweUp03Collected:1"},
+    {[] { EventBroker::CallQuest("Jumps", 1); }, "quest:Jumps:1"},
+    {[] { EventBroker::CallTurnOnQuestUI(); }, "turnOnQuestUI"},
+    {[] { EventBroker::CallMessage("3", 1.5f, 60, 2, true); }, "showMessage:3:1.5:60:2:1"},
+    {[] { EventBroker::CallAddReward("Coins", 10); }, "addReward:Coins:10"},
+    {[] { EventBroker::CallIncreaseAchievementCounter("Revive yourself", 1); },
+     "increaseAchievementCounter:Revive yourself:1"},
+    {[] {
+       EventBroker::CallSpawnEffect(4, Vec2{1.5f, -2.0f});
+     },
+     "spawnEffect:4:(1.5,-2)"},
+    {[] { EventBroker::CallSubmenuEnabled("ShopUI", true); }, "submenuEnabled:ShopUI:1"},
+    {[] { EventBroker::CallVibration(); }, "vibrate"},
+};
+
+TEST_F(EventBrokerTest, EachRaiseReachesItsOwnEventsHandlersAndNoOther) {
+  // With nobody listening a raise does nothing, and changes no hub state.
+  ASSERT_EQ(std::size(kRaises), testing::HubRecorder::kEventCount) << "a row for every event of the hub";
+  for (const RaiseCase& c : kRaises) c.raise();
   EXPECT_TRUE(EventBroker::startGame.Empty());
   EXPECT_EQ(EventBroker::shapeCount, 0);
+
+  testing::HubRecorder hub;
+  for (const RaiseCase& c : kRaises) {
+    SCOPED_TRACE(c.heard);
+    hub.Clear();
+    c.raise();
+    EXPECT_EQ(hub.entries, (std::vector<std::string>{c.heard}));
+  }
+}
+
+TEST_F(EventBrokerTest, TheResetEmptiesEveryEventOfTheHub) {
+  testing::HubRecorder hub;
+  EventBroker::shapeCount = 3;
+  EventBroker::ResetForTests();
+  EXPECT_EQ(EventBroker::shapeCount, 0);
+  for (const RaiseCase& c : kRaises) c.raise();
+  EXPECT_TRUE(hub.entries.empty());
 }
 
 TEST_F(EventBrokerTest, EnabledDisabledAndEnabledAgainIsCalledOncePerRaise) {
