@@ -33,9 +33,6 @@ constexpr int kTrack = 2;
 
 class AutoplayDriverTest : public ::testing::Test {
  protected:
-  AutoplayDriverTest() { EventBroker::ResetForTests(); }
-  ~AutoplayDriverTest() override { EventBroker::ResetForTests(); }
-
   std::int64_t Metric(std::string_view name) const {
     const zorvane::Metric* metric = rt.GetMetrics().Find(name);
     return metric != nullptr ? metric->Value() : -1;
@@ -107,9 +104,6 @@ TEST_F(AutoplayDriverTest, PressesNothingThatIsCovered) {
 
 class AutoplayLaunchTest : public ::testing::Test {
  protected:
-  AutoplayLaunchTest() { EventBroker::ResetForTests(); }
-  ~AutoplayLaunchTest() override { EventBroker::ResetForTests(); }
-
   testing::JsonValue Launch(bool autoplay, double seconds) {
     AppOptions options;
     options.headless = true;

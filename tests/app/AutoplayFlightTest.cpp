@@ -47,7 +47,6 @@ struct Flight {
 class AutoplayFlightTest : public ::testing::Test {
  protected:
   AutoplayFlightTest() {
-    EventBroker::ResetForTests();
     SceneObject& ground = rt.CreateObject("Ground");
     ground.SetTag(std::string(Tag::kGround));
     ground.SetPosition(Vec3{0.0f, kGroundTop - 0.5f});
@@ -63,7 +62,6 @@ class AutoplayFlightTest : public ::testing::Test {
     view.Watch(rt);
     view.Look(-200.0f, 200.0f);
   }
-  ~AutoplayFlightTest() override { EventBroker::ResetForTests(); }
 
   HeadlessServices services;
   Runtime rt{services.Services()};

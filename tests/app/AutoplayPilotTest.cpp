@@ -52,7 +52,6 @@ using Outcome = testing::RunOutcome;
 class PilotCourse : public ::testing::Test {
  protected:
   PilotCourse() {
-    ResetGlobals();
     for (float left = -40.0f; left < 200.0f; left += kCell) {
       SceneObject& cell = rt.CreateObject("GroundCell");
       cell.SetTag(std::string(Tag::kGround));
@@ -69,8 +68,6 @@ class PilotCourse : public ::testing::Test {
     rt.EndBuild();
     rt.Frame(kFrame);
   }
-  ~PilotCourse() override { ResetGlobals(); }
-
   static void ResetGlobals() { testing::ResetGameGlobals(); }
 
   // Lays the sets out one per cell, drawn under `seed` with shapes

@@ -32,14 +32,6 @@ void BuildScoredScene(Runtime& rt) {
   rt.EndBuild();
 }
 
-// Empties the event hub before the fields subscribe, and after the test.
-struct FreshEventHub {
-  FreshEventHub() { EventBroker::ResetForTests(); }
-  ~FreshEventHub() { EventBroker::ResetForTests(); }
-  FreshEventHub(const FreshEventHub&) = delete;
-  FreshEventHub& operator=(const FreshEventHub&) = delete;
-};
-
 class GameReportFieldsTest : public ::testing::Test {
  protected:
   GameReportFieldsTest() {
@@ -74,7 +66,6 @@ class GameReportFieldsTest : public ::testing::Test {
     Frame();
   }
 
-  FreshEventHub hub;
   HeadlessServices services;
   Runtime rt{services.Services()};
   GameReportFields fields{rt};

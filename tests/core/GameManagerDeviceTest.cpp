@@ -20,8 +20,6 @@ using Strings = std::vector<std::string>;
 
 class GameManagerDeviceTest : public ::testing::Test {
  protected:
-  void SetUp() override { EventBroker::ResetForTests(); }
-  void TearDown() override { EventBroker::ResetForTests(); }
 };
 
 Strings RestartRaises(int level) {

@@ -16,8 +16,6 @@ using Strings = std::vector<std::string>;
 
 class GameManagerTest : public ::testing::Test {
  protected:
-  void SetUp() override { EventBroker::ResetForTests(); }
-  void TearDown() override { EventBroker::ResetForTests(); }
 };
 
 TEST_F(GameManagerTest, CountsInThreeTwoOneThenStartsTheRunWithTheFigureAtTheSpawnPosition) {

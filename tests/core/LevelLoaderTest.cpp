@@ -125,8 +125,6 @@ class LoaderWorld {
 
 class LevelLoaderTest : public ::testing::Test {
  protected:
-  void SetUp() override { EventBroker::ResetForTests(); }
-  void TearDown() override { EventBroker::ResetForTests(); }
 };
 
 TEST_F(LevelLoaderTest, SceneIsReplacedOnlyWhenBothTheLoadAndTheFadeAreThroughWhicheverEndsLast) {

@@ -38,14 +38,12 @@ PlatformServices Counted() {
 class RunStatsRecorderTest : public ::testing::Test {
  protected:
   RunStatsRecorderTest() : rt(Counted()) {
-    EventBroker::ResetForTests();
     SceneObject& object = rt.CreateObject("RunStats");
     object.AddComponent<RunStatsRecorder>();
     allocator = &rt.CreateObject("Game").AddComponent<OneAllocationPerFrame>();
     // The runtime's own first-use allocations stay out of the counts.
     Frames(3);
   }
-  ~RunStatsRecorderTest() override { EventBroker::ResetForTests(); }
 
   void Frames(int count) {
     for (int i = 0; i < count; ++i) rt.Frame(kFrame);
@@ -166,12 +164,10 @@ TEST_F(RunStatsRecorderTest, TheSceneGoingAwayEndsTheCounting) {
 }
 
 TEST(RunStatsRecorderUncounted, WithoutAnAllocationProbeThereIsNoAllocationMetric) {
-  EventBroker::ResetForTests();
   Runtime rt;
   rt.CreateObject("RunStats").AddComponent<RunStatsRecorder>();
   EXPECT_EQ(rt.GetMetrics().Find(RunStatsRecorder::kPlayFrameAllocations), nullptr);
   EXPECT_NE(rt.GetMetrics().Find(RunStatsRecorder::kCoinsCollected), nullptr);
-  EventBroker::ResetForTests();
 }
 
 }  // namespace

@@ -29,9 +29,6 @@ struct LoadRequests {
 
 class SplashScreenTest : public ::testing::Test {
  protected:
-  void SetUp() override { EventBroker::ResetForTests(); }
-  void TearDown() override { EventBroker::ResetForTests(); }
-
   Runtime rt;
 };
 

@@ -59,8 +59,6 @@ class TutorialWorld {
 
 class TutorialTest : public ::testing::Test {
  protected:
-  void SetUp() override { EventBroker::ResetForTests(); }
-  void TearDown() override { EventBroker::ResetForTests(); }
 };
 
 TEST_F(TutorialTest, FirstShowingStartsAtTheFirstPage) {

@@ -23,7 +23,6 @@ constexpr Color kGreen{0.0f, 1.0f, 0.0f, 1.0f};
 class MessageSystemTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    EventBroker::ResetForTests();
     rt.BeginBuild();
     SceneObject& holder = rt.CreateObject("MessageCanvas");
     line = &rt.CreateObject("MessageLine", &holder);
@@ -38,7 +37,6 @@ class MessageSystemTest : public ::testing::Test {
     rt.EndBuild();
     rt.Frame(kFrame);
   }
-  void TearDown() override { EventBroker::ResetForTests(); }
 
   void Seconds(float realSeconds) {
     for (int i = 0; i < static_cast<int>(std::lround(realSeconds / kFrame)); ++i) rt.Frame(kFrame);

@@ -95,7 +95,6 @@ class PowerUpManagerTest : public ::testing::Test {
     return -1;
   }
 
-  testing::PickupGlobals globals;
   testing::EventTally events;
   HeadlessServices services;
   Runtime rt{services.Services()};

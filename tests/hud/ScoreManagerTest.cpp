@@ -23,7 +23,6 @@ constexpr float kFrame = 0.25f;
 class ScoreManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    EventBroker::ResetForTests();
     rt.BeginBuild();
     SceneObject& hud = rt.CreateObject("GameplayHUD");
     coinsText = &rt.CreateObject("CoinsText", &hud).AddComponent<Label>("-");
@@ -35,7 +34,6 @@ class ScoreManagerTest : public ::testing::Test {
     score->scoreText = scoreText;
     rt.EndBuild();
   }
-  void TearDown() override { EventBroker::ResetForTests(); }
 
   void Frames(int count) {
     for (int i = 0; i < count; ++i) rt.Frame(kFrame);

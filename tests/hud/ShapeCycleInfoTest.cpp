@@ -64,7 +64,6 @@ class ShapeCycleInfoTest : public ::testing::Test {
     EventBroker::CallChangeShape();
   }
 
-  testing::PickupGlobals globals;
   Runtime rt;
   Camera* camera = nullptr;
   ShapeCycleInfo* strip = nullptr;

@@ -62,7 +62,6 @@ RectPlacement& Placed(SceneObject& o, Vec2 anchor, Vec2 position) {
 class UIAddRewardsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    EventBroker::ResetForTests();
     Store().SetInt(SaveKeys::kCoins, kStartCoins);
     Store().SetInt(SaveKeys::kGems, kStartGems);
     rt.BeginBuild();
@@ -88,7 +87,6 @@ class UIAddRewardsTest : public ::testing::Test {
     rt.EndBuild();
     rt.Frame(kFrame);
   }
-  void TearDown() override { EventBroker::ResetForTests(); }
 
   void Seconds(float seconds) {
     for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) rt.Frame(kFrame);

@@ -47,9 +47,6 @@ class Launch {
 
 class AudioControllerTest : public ::testing::Test {
  protected:
-  void SetUp() override { EventBroker::ResetForTests(); }
-  void TearDown() override { EventBroker::ResetForTests(); }
-
   MemoryStore store;
 };
 
@@ -165,7 +162,6 @@ TEST_F(AudioControllerTest, AnyNonZeroStoredFlagCountsAsOff) {
 }
 
 TEST(AudioControllerInTheMenuTest, TheSettingsDrawerSlidesInWithLabelledSwitchesThatSayTheirState) {
-  EventBroker::ResetForTests();
   HeadlessServices services;
   Runtime rt(services.Services());
   rt.Scenes().Register(SceneId::kMenu, "Menu", BuildMenuScene);
@@ -202,7 +198,6 @@ TEST(AudioControllerInTheMenuTest, TheSettingsDrawerSlidesInWithLabelledSwitches
   ASSERT_TRUE(testing::Tap(rt, *open->GetComponent<Button>()));
   for (int i = 0; i < 20; ++i) rt.Frame(kFrame);
   EXPECT_FALSE(testing::QueueTap(rt, *music)) << "slid out again";
-  EventBroker::ResetForTests();
 }
 
 TEST_F(AudioControllerTest, TheSwitchesSayOnOrOffFromTheStoredSettings) {

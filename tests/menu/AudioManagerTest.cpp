@@ -31,13 +31,11 @@ constexpr int kOtherTrack = 3;
 class AudioManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    EventBroker::ResetForTests();
     // Each scene brings its copy of the manager, as the game's scenes do.
     for (int scene : {kSplash, kMenu, kTrack, kOtherTrack}) {
       rt.Scenes().Register(scene, "Scene" + std::to_string(scene), [](Runtime& r) { BuildAudioManager(r); });
     }
   }
-  void TearDown() override { EventBroker::ResetForTests(); }
 
   void Enter(int scene) {
     ASSERT_TRUE(rt.Scenes().LoadNow(scene));
@@ -233,7 +231,6 @@ TEST(AudioManagerInTheGameTest, EachTrackThemePlaysItsOwnMusic) {
 }
 
 TEST(AudioManagerInTheGameTest, TheGamesScenesPlayMenuMusicThenTrackMusic) {
-  EventBroker::ResetForTests();
   HeadlessServices services;
   services.Store().SetInt(SaveKeys::kCantShowTutorial2, 1);
   Runtime rt(services.Services());
@@ -251,7 +248,6 @@ TEST(AudioManagerInTheGameTest, TheGamesScenesPlayMenuMusicThenTrackMusic) {
   rt.Frame(kFrame);
   EXPECT_FALSE(services.audio.IsLooping("music_menu"));
   EXPECT_TRUE(services.audio.IsLooping("music_track") || services.audio.IsLooping("music_track2"));
-  EventBroker::ResetForTests();
 }
 
 }  // namespace

@@ -22,11 +22,8 @@ struct SubmenuRecorder {
 
 class IAmEnabledTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    EventBroker::ResetForTests();
-    EventBroker::submenuEnabled.Add(&recorder, &SubmenuRecorder::OnSubmenu);
-  }
-  void TearDown() override { EventBroker::ResetForTests(); }
+  void SetUp() override { EventBroker::submenuEnabled.Add(&recorder, &SubmenuRecorder::OnSubmenu); }
+  void TearDown() override { EventBroker::submenuEnabled.Remove(&recorder, &SubmenuRecorder::OnSubmenu); }
 
   SceneObject& Panel(std::string_view name, bool active, SceneObject* parent = nullptr) {
     rt.BeginBuild();

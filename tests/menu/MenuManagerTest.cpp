@@ -33,7 +33,6 @@ struct LoadLevelRecorder {
 class MenuManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    EventBroker::ResetForTests();
     EventBroker::loadLevel.Add(&loads, &LoadLevelRecorder::OnLoadLevel);
 
     rt.BeginBuild();
@@ -63,8 +62,7 @@ class MenuManagerTest : public ::testing::Test {
     rt.EndBuild();
     rt.Frame(kFrame);
   }
-
-  void TearDown() override { EventBroker::ResetForTests(); }
+  void TearDown() override { EventBroker::loadLevel.Remove(&loads, &LoadLevelRecorder::OnLoadLevel); }
 
   PreferenceStore& Store() { return services.Store(); }
 

@@ -41,11 +41,7 @@ class QuestManagerScene : public ::testing::Test {
   static constexpr int kCoins = 6;
   static constexpr int kSpikeball = 7;
 
-  void SetUp() override {
-    EventBroker::ResetForTests();
-    log = &rt.CreateObject("RaiseLog").AddComponent<RaiseLog>();
-  }
-  void TearDown() override { EventBroker::ResetForTests(); }
+  void SetUp() override { log = &rt.CreateObject("RaiseLog").AddComponent<RaiseLog>(); }
 
   // A quest manager with a hidden panel holding its three rows, built and
   // run to its first frame as a scene does.

@@ -24,9 +24,6 @@ constexpr double kRunFor = 12.0;
 
 class GameScenesTest : public ::testing::Test {
  protected:
-  void SetUp() override { EventBroker::ResetForTests(); }
-  void TearDown() override { EventBroker::ResetForTests(); }
-
   HeadlessServices services;
   Runtime rt{services.Services()};
 };

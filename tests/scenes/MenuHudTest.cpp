@@ -25,13 +25,11 @@ constexpr int kSettleFrames = 45;  // the curtain opens
 class MenuHudTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    EventBroker::ResetForTests();
     services.Store().SetInt(SaveKeys::kCoins, 200);
     services.Store().SetInt(SaveKeys::kGems, 9);
     rt.Scenes().Register(SceneId::kMenu, "Menu", BuildMenuScene);
     rt.Scenes().Register(SceneId::kFirstTrack, "Track", [](Runtime&) {});
   }
-  void TearDown() override { EventBroker::ResetForTests(); }
 
   MenuManager& Enter() {
     EXPECT_TRUE(rt.Scenes().LoadNow(SceneId::kMenu));

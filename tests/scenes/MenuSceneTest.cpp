@@ -43,14 +43,16 @@ struct Heard {
 class MenuSceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    EventBroker::ResetForTests();
     EventBroker::loadLevel.Add(&heard, &Heard::OnLoadLevel);
     EventBroker::submenuEnabled.Add(&heard, &Heard::OnSubmenu);
     rt.Scenes().Register(SceneId::kMenu, "Menu", BuildMenuScene);
     for (int i = 0; i < kTracks; ++i)
       rt.Scenes().Register(SceneId::kFirstTrack + i, "Track", [](Runtime&) {});
   }
-  void TearDown() override { EventBroker::ResetForTests(); }
+  void TearDown() override {
+    EventBroker::loadLevel.Remove(&heard, &Heard::OnLoadLevel);
+    EventBroker::submenuEnabled.Remove(&heard, &Heard::OnSubmenu);
+  }
 
   MenuManager& Enter() {
     EXPECT_TRUE(rt.Scenes().LoadNow(SceneId::kMenu));

@@ -83,13 +83,9 @@ enum class Driver : std::uint8_t { kPlayer, kCareless };
 class WalkScene : public ::testing::Test {
  protected:
   WalkScene() {
-    ResetGlobals();
     BuildGround();
     BuildPool();
   }
-  ~WalkScene() override { ResetGlobals(); }
-
-  static void ResetGlobals() { testing::ResetGameGlobals(); }
 
   void BuildGround() {
     // Cells like the track's: end to end, on the ground layer.

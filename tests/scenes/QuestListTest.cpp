@@ -50,8 +50,6 @@ class QuestListTest : public ::testing::Test {
     rt.Scenes().Register(SceneId::kMenu, "Menu", BuildMenuScene);
     rt.Scenes().Register(kTrack, "Track", [](Runtime& r) { BuildTrackScene(r, kTrack); });
   }
-  void SetUp() override { EventBroker::ResetForTests(); }
-  void TearDown() override { EventBroker::ResetForTests(); }
 
   void StoreQuests(std::array<int, 3> quests, std::array<int, 3> counts) {
     for (int i = 0; i < 3; ++i) {

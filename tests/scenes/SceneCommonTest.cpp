@@ -30,11 +30,9 @@ float CurtainAlpha(const Animator& curtain) { return curtain.Object().GetCompone
 class SceneCommonTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    EventBroker::ResetForTests();
     rt.Scenes().Register(kStart, "start", [this](Runtime& r) { objects.emplace(BuildLevelLoader(r)); });
     rt.Scenes().Register(kTrack, "track", [](Runtime& r) { r.CreateObject("Track"); });
   }
-  void TearDown() override { EventBroker::ResetForTests(); }
 
   void Frames(int count) {
     for (int i = 0; i < count; ++i) rt.Frame(kFrame);

@@ -26,13 +26,11 @@ constexpr int kMenu = 1;
 class TrackHudTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    EventBroker::ResetForTests();
     // The tutorial would hold every track load until it is closed.
     services.Store().SetInt(SaveKeys::kCantShowTutorial2, 1);
     rt.Scenes().Register(kMenu, "Menu", [](Runtime&) {});
     rt.Scenes().Register(kTrack, "Track", [](Runtime& r) { BuildTrackScene(r, kTrack); });
   }
-  void TearDown() override { EventBroker::ResetForTests(); }
 
   void Enter() { ASSERT_TRUE(rt.Scenes().LoadNow(kTrack)); }
   void Seconds(float realSeconds) {

@@ -35,11 +35,9 @@ constexpr float kPixel = 12.0f / 1080.0f;  // world units, on the tallest screen
 class TrackLayoutTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    EventBroker::ResetForTests();
     PlayerController::horizontalVelocity = 0.0f;
     CameraFollow::doubleJump = false;
   }
-  void TearDown() override { EventBroker::ResetForTests(); }
 
   TrackLayout Build(Vec2 screen = {1280.0f, 720.0f}) {
     rt.GetInput().SetScreenSize(screen);

@@ -37,7 +37,6 @@ class TrackPowerUpHudTest : public ::testing::Test {
   }
   PowerUpManager& PowerUps() { return *rt.FindActive<PowerUpManager>(); }
 
-  testing::PickupGlobals globals;
   HeadlessServices services;
   Runtime rt;
 };

@@ -39,11 +39,7 @@ class TrackSceneTest : public ::testing::Test {
       log = &r.CreateObject("RaiseLog").AddComponent<RaiseLog>();
     });
   }
-  void SetUp() override {
-    EventBroker::ResetForTests();
-    rt.Scenes().LoadNow(kTrack);
-  }
-  void TearDown() override { EventBroker::ResetForTests(); }
+  void SetUp() override { rt.Scenes().LoadNow(kTrack); }
 
   void Frames(float realSeconds) {
     const int frames = static_cast<int>(realSeconds / kFrameSeconds + 0.5f);

@@ -23,8 +23,6 @@ constexpr int kOtherScene = 0;
 
 class AdsManagerTest : public ::testing::Test {
  protected:
-  void SetUp() override { EventBroker::ResetForTests(); }
-  void TearDown() override { EventBroker::ResetForTests(); }
 };
 
 // A track scene at its first end panel, with an ads glue kept from the menu.

@@ -1,8 +1,7 @@
 #pragma once
 // Doubles for the coin, pickup and power-up tests.
 //
-// PickupGlobals sets the shared flags and the hub back to their start values
-// when a case begins and ends. EventTally writes the hub events of the
+// EventTally writes the hub events of the
 // pickups into a list: "playSound:5", "collectCoin", "poweUp02Collected:0",
 // "vibrate". StillFigure is the player's figure as coins and the shape strip
 // see it (PlayerController::instance, tag "Player", optionally a
@@ -23,23 +22,6 @@
 #include "track/ShapeObstacle.h"
 
 namespace zorvane::testing {
-
-class PickupGlobals {
- public:
-  PickupGlobals() { Reset(); }
-  ~PickupGlobals() { Reset(); }
-  PickupGlobals(const PickupGlobals&) = delete;
-  PickupGlobals& operator=(const PickupGlobals&) = delete;
-
- private:
-  static void Reset() {
-    EventBroker::ResetForTests();
-    PowerUpManager::canSpawnPU = false;
-    Coin::magnetCollecting = false;
-    ShapeObstacle::powerUp03Activated = false;
-    PlayerController::shapeNumber = 0;
-  }
-};
 
 class EventTally {
  public:

@@ -16,15 +16,6 @@ constexpr float kRunSpeed = 6.0f;
 
 class CameraFollowTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    EventBroker::ResetForTests();
-    CameraFollow::doubleJump = false;
-  }
-  void TearDown() override {
-    EventBroker::ResetForTests();
-    CameraFollow::doubleJump = false;
-  }
-
   CameraFollow& MakeCamera(Vec3 at, float wantedVerticalClamp = 0.0f) {
     rt.BeginBuild();
     SceneObject& camera = rt.CreateObject("Main Camera");

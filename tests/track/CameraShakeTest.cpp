@@ -16,9 +16,6 @@ constexpr Vec3 kStart{2.0f, 1.0f, -10.0f};
 
 class CameraShakeTest : public ::testing::Test {
  protected:
-  void SetUp() override { EventBroker::ResetForTests(); }
-  void TearDown() override { EventBroker::ResetForTests(); }
-
   CameraShake& MakeCamera(float intensity, int duration) {
     rt.BeginBuild();
     SceneObject& camera = rt.CreateObject("Main Camera");

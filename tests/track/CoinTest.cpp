@@ -66,7 +66,6 @@ class CoinTest : public ::testing::Test {
     for (int i = 0; i < count; ++i) rt.Frame(kFrame);
   }
 
-  testing::PickupGlobals globals;
   testing::EventTally events;
   Runtime rt;
   Pool* pool = nullptr;

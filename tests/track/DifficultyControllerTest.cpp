@@ -21,14 +21,12 @@ constexpr float kFrame = 0.25f;
 class DifficultyControllerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    EventBroker::ResetForTests();
     EventBroker::shapeCount = 4;  // left over from an earlier track
     rt.BeginBuild();
     tally = &rt.CreateObject("Tally").AddComponent<ShapeTally>();
     controller = &rt.CreateObject("DifficultyController").AddComponent<DifficultyController>();
     rt.EndBuild();
   }
-  void TearDown() override { EventBroker::ResetForTests(); }
 
   void Seconds(float seconds) {
     for (int i = 0; i < static_cast<int>(std::lround(seconds / kFrame)); ++i) rt.Frame(kFrame);

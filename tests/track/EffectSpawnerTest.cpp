@@ -36,7 +36,6 @@ SceneObject* Spawned(const Runtime& rt, const char* name) {
 class EffectSpawnerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    EventBroker::ResetForTests();
     rt.GetInput().SetScreenSize(kScreen);
     rt.BeginBuild();
     // The spawner is built before the camera, as nothing in a scene promises otherwise.
@@ -49,7 +48,6 @@ class EffectSpawnerTest : public ::testing::Test {
     rt.EndBuild();
     rt.Frame(kFrame);
   }
-  void TearDown() override { EventBroker::ResetForTests(); }
 
   void TapScreen(Vec2 pixels) {
     rt.GetInput().QueuePointerDown(pixels, true);

@@ -112,10 +112,6 @@ class GateScene : public ::testing::Test {
     BuildGround();
     BuildPool();
   }
-  ~GateScene() override { ResetGlobals(); }
-
-  static void ResetGlobals() { testing::ResetGameGlobals(1); }
-
   // A root at x holding what `parts` adds with the obstacle parts, built
   // in one go like a template, so fields set after AddComponent are seen
   // when it is enabled.
@@ -148,10 +144,10 @@ class GateScene : public ::testing::Test {
   }
   void Run(float gameSeconds) { Frames(static_cast<int>(gameSeconds / kFrame + 0.5f)); }
 
-  // First, so that the log subscribes to an emptied hub.
-  struct FreshGlobals {
-    FreshGlobals() { ResetGlobals(); }
-  } freshGlobals;
+  // First: the gates read a track's opening shape count when they are made.
+  struct TrackOpening {
+    TrackOpening() { EventBroker::shapeCount = 1; }
+  } trackOpening;
   GateLog log;
   std::vector<Vec3> deathEffectsAt;
   std::vector<Vec3> matchEffectsAt;

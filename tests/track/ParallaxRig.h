@@ -82,7 +82,6 @@ class Rig {
     rt.EndBuild();
     rt.Frame(kRigFrame);
   }
-  ~Rig() { EventBroker::ResetForTests(); }
 
   SceneObject& PlaceFigure(Vec3 at) {
     figure = &MakeParkedFigure(rt, at);

@@ -24,14 +24,6 @@ constexpr Vec3 kParked{9999.0f, 9999.0f, 9999.0f};
 
 class ParallaxTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    EventBroker::ResetForTests();
-    PlayerController::horizontalVelocity = 0.0f;
-  }
-  void TearDown() override {
-    EventBroker::ResetForTests();
-    PlayerController::horizontalVelocity = 0.0f;
-  }
 };
 
 void ExpectIdle(const SceneObject& set) {

@@ -42,11 +42,9 @@ class PlayerEffectsOnFigureTest : public ::testing::Test {
     });
   }
   void SetUp() override {
-    ResetGlobals();
+    EventBroker::shapeCount = 1;  // a track's opening state
     ASSERT_TRUE(rt.Scenes().LoadNow(kFirstTrack));
   }
-  void TearDown() override { ResetGlobals(); }
-  static void ResetGlobals() { testing::ResetGameGlobals(1); }
 
   void Frames(int count) {
     for (int i = 0; i < count; ++i) rt.Frame(kFrame);

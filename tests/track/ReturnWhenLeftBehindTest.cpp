@@ -44,7 +44,6 @@ class ReturnWhenLeftBehindTest : public ::testing::Test {
     return pool->CopiesMade(poolId) - static_cast<int>(pool->IdleCount(poolId));
   }
 
-  testing::PickupGlobals globals;
   Runtime rt;
   Camera* camera = nullptr;
   Pool* pool = nullptr;

@@ -97,7 +97,6 @@ class SpawnCollectiblesTest : public ::testing::Test {
     return ids;
   }
 
-  testing::PickupGlobals globals;
   Runtime rt;
   std::vector<Spawned> spawned;
 };
