@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks that includes point down the layers,
-# builds with AddressSanitizer and UndefinedBehaviorSanitizer, checks the
-# headless front door and the installed game, runs every test and fuzzes
-# each input surface briefly. Needs no display: one is made up with Xvfb when
-# there is none.
+# Installs what is missing, checks that includes point down the layers and
+# that the sources are formatted with the project's .clang-format, builds
+# with AddressSanitizer and UndefinedBehaviorSanitizer, checks the headless
+# front door and the installed game, runs every test and fuzzes each input
+# surface briefly. Needs no display: one is made up with Xvfb when there is
+# none.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 scripts/install-deps.sh --tests
 scripts/check-layers.sh
+scripts/check-format.sh
 build="build-test"
 jobs="$(nproc)"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DZORVANE_SANITIZE=ON

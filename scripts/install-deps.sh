@@ -10,7 +10,7 @@ packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-m
 for arg in "$@"; do
   case "$arg" in
     --tests) packages+=(libgtest-dev xvfb xauth desktop-file-utils appstream
-                       clang libclang-rt-14-dev) ;;
+                       clang libclang-rt-14-dev clang-format) ;;
     *) echo "install-deps.sh: unknown option '$arg'" >&2; exit 2 ;;
   esac
 done
