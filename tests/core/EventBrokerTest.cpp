@@ -1,3 +1,4 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -101,6 +102,26 @@ TEST_F(EventBrokerTest, TheResetEmptiesEveryEventOfTheHub) {
   EXPECT_EQ(EventBroker::shapeCount, 0);
   for (const RaiseCase& c : kRaises) c.raise();
   EXPECT_TRUE(hub.entries.empty());
+}
+
+TEST_F(EventBrokerTest, TheRecorderFailsATestOnAQuestKeyOrAchievementIdOutsideItsTable) {
+  EXPECT_NONFATAL_FAILURE(
+      {
+        testing::HubRecorder hub;
+        EventBroker::CallQuest("jumps", 1);
+      },
+      "a quest key not in QuestKey::kAll: jumps");
+  EXPECT_NONFATAL_FAILURE(
+      {
+        testing::HubRecorder hub{"increaseAchievementCounter"};
+        EventBroker::CallIncreaseAchievementCounter("Revive", 1);
+      },
+      "an achievement id not in AchievementId::kAll: Revive");
+
+  testing::HubRecorder hub;
+  hub.checksNames = false;
+  EventBroker::CallQuest("jumps", 1);
+  EXPECT_EQ(hub.entries, (std::vector<std::string>{"quest:jumps:1"}));
 }
 
 TEST_F(EventBrokerTest, EnabledDisabledAndEnabledAgainIsCalledOncePerRaise) {

@@ -179,23 +179,24 @@ TEST_P(ScoreManagerHighscoreTest, OnlyAStrictlyHigherScoreIsStoredAndRaisesTheDi
   EXPECT_EQ(Store().GetInt(SaveKeys::kGems), 6) << "gems are added either way";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Runs, ScoreManagerHighscoreTest,
-    ::testing::Values(HighscoreCase{"BeatsTwoHundredWith350",
-                                    200,
-                                    350,
-                                    true,
-                                    {"achievement:300m in Single Run:1", "achievement:100m in Single Run:1"}},
-                      HighscoreCase{"BeatsOnFreshInstallWith500",
-                                    0,
-                                    500,
-                                    true,
-                                    {"achievement:500m in Single Run:1", "achievement:300m in Single Run:1",
-                                     "achievement:100m in Single Run:1"}},
-                      HighscoreCase{"BeatsWithoutReachingAThreshold", 20, 99, true, {}},
-                      HighscoreCase{"SixHundredBelowSevenHundred", 700, 600, false, {}},
-                      HighscoreCase{"EqualScoreWritesNeither", 300, 300, false, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Runs, ScoreManagerHighscoreTest,
+                         ::testing::Values(HighscoreCase{"BeatsTwoHundredWith350",
+                                                         200,
+                                                         350,
+                                                         true,
+                                                         {"increaseAchievementCounter:300m in Single Run:1",
+                                                          "increaseAchievementCounter:100m in Single Run:1"}},
+                                           HighscoreCase{"BeatsOnFreshInstallWith500",
+                                                         0,
+                                                         500,
+                                                         true,
+                                                         {"increaseAchievementCounter:500m in Single Run:1",
+                                                          "increaseAchievementCounter:300m in Single Run:1",
+                                                          "increaseAchievementCounter:100m in Single Run:1"}},
+                                           HighscoreCase{"BeatsWithoutReachingAThreshold", 20, 99, true, {}},
+                                           HighscoreCase{"SixHundredBelowSevenHundred", 700, 600, false, {}},
+                                           HighscoreCase{"EqualScoreWritesNeither", 300, 300, false, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScoreManagerTest, ARunEndAddsTheRunsTotalsOnceEvenWhenRestartAndMenuAreBothTapped) {
   testing::HubLog hub;
@@ -210,7 +211,7 @@ TEST_F(ScoreManagerTest, ARunEndAddsTheRunsTotalsOnceEvenWhenRestartAndMenuAreBo
 
   EXPECT_EQ(Store().GetInt(SaveKeys::kCoins), 15);
   EXPECT_EQ(Store().GetInt(SaveKeys::kGems), 3);
-  EXPECT_EQ(hub.Count("achievement:100m in Single Run:1"), 1);
+  EXPECT_EQ(hub.Count("increaseAchievementCounter:100m in Single Run:1"), 1);
 
   // The next run is a new scene with a new counter, and its end counts again.
   rt.Destroy(score->Object());

@@ -73,14 +73,14 @@ TEST(PlayerCollisionCases, PickupsAreCollectedEvenUnderProtectionAndGoBackUnderT
   };
   const Case cases[] = {
       {1,
-       {"poweUp01Collected:1", "quest:PickUpMagnet:1", "achievement:Collect Power-Ups:1", "vibrate",
-        "spawn:18"}},
+       {"poweUp01Collected:1", "quest:PickUpMagnet:1", "increaseAchievementCounter:Collect Power-Ups:1",
+        "vibrate", "spawn:18"}},
       {2,
-       {"poweUp02Collected:1", "quest:PickUpCoinDoubler:1", "achievement:Collect Power-Ups:1", "vibrate",
-        "spawn:19"}},
+       {"poweUp02Collected:1", "quest:PickUpCoinDoubler:1", "increaseAchievementCounter:Collect Power-Ups:1",
+        "vibrate", "spawn:19"}},
       {3,
-       {"poweUp03Collected:1", "quest:PickUpMultiform:1", "spawn:20", "achievement:Collect Power-Ups:1",
-        "vibrate"}},
+       {"poweUp03Collected:1", "quest:PickUpMultiform:1", "spawn:20",
+        "increaseAchievementCounter:Collect Power-Ups:1", "vibrate"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.powerUp);

@@ -18,46 +18,18 @@
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "player/PlayerController.h"
+#include "support/HubRecorder.h"
 #include "track/Coin.h"
 #include "track/ShapeObstacle.h"
 
 namespace zorvane::testing {
 
-class EventTally {
+// The hub events of the pickups.
+class EventTally : public HubRecorder {
  public:
-  EventTally() {
-    EventBroker::playSound.Add(this, &EventTally::PlaySound);
-    EventBroker::collectCoin.Add(this, &EventTally::CollectCoin);
-    EventBroker::poweUp01Collected.Add(this, &EventTally::PowerUp01);
-    EventBroker::poweUp02Collected.Add(this, &EventTally::PowerUp02);
-    EventBroker::poweUp03Collected.Add(this, &EventTally::PowerUp03);
-    EventBroker::vibrate.Add(this, &EventTally::Vibrate);
-  }
-  ~EventTally() {
-    EventBroker::playSound.Remove(this, &EventTally::PlaySound);
-    EventBroker::collectCoin.Remove(this, &EventTally::CollectCoin);
-    EventBroker::poweUp01Collected.Remove(this, &EventTally::PowerUp01);
-    EventBroker::poweUp02Collected.Remove(this, &EventTally::PowerUp02);
-    EventBroker::poweUp03Collected.Remove(this, &EventTally::PowerUp03);
-    EventBroker::vibrate.Remove(this, &EventTally::Vibrate);
-  }
-  EventTally(const EventTally&) = delete;
-  EventTally& operator=(const EventTally&) = delete;
-
-  int Count(std::string_view entry) const {
-    return static_cast<int>(std::count(entries.begin(), entries.end(), entry));
-  }
-  void Clear() { entries.clear(); }
-
-  std::vector<std::string> entries;
-
- private:
-  void PlaySound(int soundNum) { entries.push_back("playSound:" + std::to_string(soundNum)); }
-  void CollectCoin() { entries.emplace_back("collectCoin"); }
-  void PowerUp01(bool on) { entries.push_back("poweUp01Collected:" + std::to_string(on)); }
-  void PowerUp02(bool on) { entries.push_back("poweUp02Collected:" + std::to_string(on)); }
-  void PowerUp03(bool on) { entries.push_back("poweUp03Collected:" + std::to_string(on)); }
-  void Vibrate() { entries.emplace_back("vibrate"); }
+  EventTally()
+      : HubRecorder({"playSound", "collectCoin", "poweUp01Collected", "poweUp02Collected",
+                     "poweUp03Collected", "vibrate"}) {}
 };
 
 class StillFigure final : public PlayerController {

@@ -4,7 +4,7 @@
 // effects (15, 17) are stand-ins that note where they were spawned, and a
 // log of what the gates raise, in order:
 //   "askingToRevive", "playSound:4", "quest:CollectGems:1",
-//   "achievement:Overcome the star obstacle:1", "collectGem", "vibrate",
+//   "increaseAchievementCounter:Overcome the star obstacle:1", "collectGem", "vibrate",
 //   "spawn:17", "figure:off"
 // Frames are one physics step (0.02 game s) long unless a test says.
 #include <gtest/gtest.h>
@@ -15,10 +15,8 @@
 #include <vector>
 
 #include "core/EventBroker.h"
-#include "game/AchievementIds.h"
 #include "game/Pool.h"
 #include "game/PoolIds.h"
-#include "game/QuestKeys.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
@@ -28,55 +26,19 @@
 #include "scenes/ObstacleParts.h"
 #include "scenes/PlayerTemplate.h"
 #include "support/GameGlobals.h"
+#include "support/HubRecorder.h"
 #include "track/CameraFollow.h"
 #include "track/PlayerEffects.h"
 #include "track/ShapeObstacle.h"
 
 namespace zorvane::testing {
 
-class GateLog {
+// What the gates raise.
+class GateLog : public HubRecorder {
  public:
-  GateLog() {
-    EventBroker::askingToRevive.Add(this, &GateLog::AskingToRevive);
-    EventBroker::playSound.Add(this, &GateLog::PlaySound);
-    EventBroker::vibrate.Add(this, &GateLog::Vibrate);
-    EventBroker::quest.Add(this, &GateLog::Quest);
-    EventBroker::increaseAchievementCounter.Add(this, &GateLog::Achievement);
-    EventBroker::collectGem.Add(this, &GateLog::CollectGem);
-  }
-  ~GateLog() {
-    EventBroker::askingToRevive.Remove(this, &GateLog::AskingToRevive);
-    EventBroker::playSound.Remove(this, &GateLog::PlaySound);
-    EventBroker::vibrate.Remove(this, &GateLog::Vibrate);
-    EventBroker::quest.Remove(this, &GateLog::Quest);
-    EventBroker::increaseAchievementCounter.Remove(this, &GateLog::Achievement);
-    EventBroker::collectGem.Remove(this, &GateLog::CollectGem);
-  }
-  GateLog(const GateLog&) = delete;
-  GateLog& operator=(const GateLog&) = delete;
-
-  void Note(std::string entry) { entries.push_back(std::move(entry)); }
-  int Count(std::string_view entry) const {
-    int count = 0;
-    for (const std::string& e : entries) count += e == entry ? 1 : 0;
-    return count;
-  }
-
-  std::vector<std::string> entries;
-
- private:
-  void AskingToRevive() { Note("askingToRevive"); }
-  void PlaySound(int soundNum) { Note("playSound:" + std::to_string(soundNum)); }
-  void Vibrate() { Note("vibrate"); }
-  void Quest(std::string_view key, int count) {
-    EXPECT_TRUE(QuestKey::Contains(key)) << "a quest key not in QuestKey::kAll: " << key;
-    Note("quest:" + std::string(key) + ":" + std::to_string(count));
-  }
-  void Achievement(std::string_view id, int increase) {
-    EXPECT_TRUE(AchievementId::Contains(id)) << "an achievement id not in AchievementId::kAll: " << id;
-    Note("achievement:" + std::string(id) + ":" + std::to_string(increase));
-  }
-  void CollectGem() { Note("collectGem"); }
+  GateLog()
+      : HubRecorder({"askingToRevive", "playSound", "vibrate", "quest", "increaseAchievementCounter",
+                     "collectGem"}) {}
 };
 
 // Notes "spawn:<pool ID>" and where, each time its copy is switched on.

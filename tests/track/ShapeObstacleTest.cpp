@@ -115,18 +115,18 @@ TEST_F(ShapeObstacleTest, AMatchPaysOneGemWithItsQuestsAchievementAndEffect) {
       {0,
        false,
        false,
-       {"playSound:4", "quest:CollectGems:1", "achievement:Overcome the square obstacle:1", "collectGem",
-        "spawn:17"}},
+       {"playSound:4", "quest:CollectGems:1", "increaseAchievementCounter:Overcome the square obstacle:1",
+        "collectGem", "spawn:17"}},
       {1,
        false,
        false,
-       {"playSound:4", "quest:CollectGems:1", "achievement:Overcome the circular obstacle:1", "collectGem",
-        "spawn:17"}},
+       {"playSound:4", "quest:CollectGems:1", "increaseAchievementCounter:Overcome the circular obstacle:1",
+        "collectGem", "spawn:17"}},
       {4,
        true,
        true,
-       {"playSound:4", "quest:CollectGems:1", "achievement:Overcome the star obstacle:1", "quest:Spikeball:1",
-        "quest:MegaJump:1", "collectGem", "spawn:17"}},
+       {"playSound:4", "quest:CollectGems:1", "increaseAchievementCounter:Overcome the star obstacle:1",
+        "quest:Spikeball:1", "quest:MegaJump:1", "collectGem", "spawn:17"}},
       {2, false, true, {"playSound:4", "quest:CollectGems:1", "quest:MegaJump:1", "collectGem", "spawn:17"}},
   };
   SceneObject& figure = Figure();
@@ -174,8 +174,9 @@ TEST_F(ShapeObstacleTest, MultiformPassesAWrongShapeAndCountsTheGatesOwnShape) {
 
   gate.Collision(3, figure);
 
-  EXPECT_EQ(log.entries, (Log{"playSound:4", "quest:CollectGems:1",
-                              "achievement:Overcome the circular obstacle:1", "collectGem", "spawn:17"}));
+  EXPECT_EQ(log.entries,
+            (Log{"playSound:4", "quest:CollectGems:1",
+                 "increaseAchievementCounter:Overcome the circular obstacle:1", "collectGem", "spawn:17"}));
   EXPECT_TRUE(figure.ActiveSelf());
 }
 
