@@ -192,9 +192,9 @@ int App::Run() {
   if (!ChooseBackend()) return 1;
   PlatformServices services;
   services.store = store.get();
+  services.diagnostics = &err_;
   local.Fill(services);
   backend_->ProvideServices(services, local);
-  services.diagnostics = &err_;
   services.allocations = CountingProbe();
 
   Runtime runtime(services);

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,6 +25,9 @@ using testing::TempFolder;
 
 class LocalLinkOpenerTest : public ::testing::Test {
  protected:
+  LocalLinkOpenerTest() { opener.SetDiagnostics(diagnostics); }
+
+  std::ostringstream diagnostics;
   LocalLinkOpener opener{[this](const Argv& argv) {
     spawned.push_back(argv);
     return spawnResult;
@@ -76,6 +81,33 @@ TEST_F(LocalLinkOpenerTest, MissingXdgOpenIsReportedAsNotOpened) {
   spawnResult = ENOENT;
   EXPECT_FALSE(opener.OpenUrl("https://example.com"));
   EXPECT_EQ(spawned.size(), 1u);
+}
+
+TEST_F(LocalLinkOpenerTest, EachFailureIsOneLineOnDiagnosticsAndASuccessNone) {
+  struct Case {
+    const char* address;
+    int spawnResult;
+    const char* said;  // empty: nothing
+  };
+  const Case cases[] = {
+      {"https://example.com", 0, ""},
+      {"javascript:alert(1)", 0, "not a plain http(s) address"},
+      {"https://example.com/x", ENOENT, "xdg-open is not installed; cannot open https://example.com/x"},
+      {"https://example.com", EACCES, "could not start xdg-open"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.address);
+    diagnostics.str({});
+    spawnResult = c.spawnResult;
+    opener.OpenUrl(c.address);
+    const std::string said = diagnostics.str();
+    if (*c.said == '\0') {
+      EXPECT_EQ(said, "");
+      continue;
+    }
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find(c.said), std::string::npos) << said;
+  }
 }
 
 TEST(ChildProcessesTest, StartsProgramsFromPathWithoutAShell) {

@@ -41,6 +41,9 @@ class LocalAdService final : public AdService {
   // Real seconds left of the advert on screen; 0 when none is.
   float RemainingSeconds() const;
 
+  // Where a failed save says so; see ServiceDataFile.
+  void SetDiagnostics(std::ostream& diagnostics) { file_.SetDiagnostics(diagnostics); }
+
  private:
   struct Result {
     AdCallback callback;

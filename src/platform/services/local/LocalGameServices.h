@@ -61,6 +61,9 @@ class LocalGameServices final : public GameServicesClient {
   // The clock the moments are read from; the system clock by default.
   void SetClock(Clock clock) { clock_ = std::move(clock); }
 
+  // Where a failed save says so; see ServiceDataFile.
+  void SetDiagnostics(std::ostream& diagnostics) { file_.SetDiagnostics(diagnostics); }
+
  private:
   struct Unlock {
     std::string id;

@@ -2,8 +2,8 @@
 
 #include <cctype>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
+#include <iostream>
 
 namespace zorvane {
 namespace {
@@ -26,9 +26,10 @@ std::string_view AfterScheme(std::string_view address) {
 }  // namespace
 
 LocalLinkOpener::LocalLinkOpener()
-    : spawn_([this](const std::vector<std::string>& argv) { return children_.Spawn(argv); }) {}
+    : spawn_([this](const std::vector<std::string>& argv) { return children_.Spawn(argv); }),
+      diagnostics_(&std::cerr) {}
 
-LocalLinkOpener::LocalLinkOpener(Spawn spawn) : spawn_(std::move(spawn)) {}
+LocalLinkOpener::LocalLinkOpener(Spawn spawn) : spawn_(std::move(spawn)), diagnostics_(&std::cerr) {}
 
 bool LocalLinkOpener::IsOpenableAddress(std::string_view address) {
   if (address.size() > kMaxAddressLength) return false;
@@ -43,16 +44,15 @@ bool LocalLinkOpener::IsOpenableAddress(std::string_view address) {
 
 bool LocalLinkOpener::OpenUrl(std::string_view address) {
   if (!IsOpenableAddress(address)) {
-    std::fprintf(stderr, "zorvane: refused to open a web address that is not a plain http(s) address\n");
+    *diagnostics_ << "zorvane: refused to open a web address that is not a plain http(s) address\n";
     return false;
   }
   const int failure = spawn_({kOpener, std::string(address)});
   if (failure == 0) return true;
   if (failure == ENOENT) {
-    std::fprintf(stderr, "zorvane: %s is not installed; cannot open %.*s\n", kOpener,
-                 static_cast<int>(address.size()), address.data());
+    *diagnostics_ << "zorvane: " << kOpener << " is not installed; cannot open " << address << '\n';
   } else {
-    std::fprintf(stderr, "zorvane: could not start %s: %s\n", kOpener, std::strerror(failure));
+    *diagnostics_ << "zorvane: could not start " << kOpener << ": " << std::strerror(failure) << '\n';
   }
   return false;
 }

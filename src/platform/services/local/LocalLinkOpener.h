@@ -2,8 +2,10 @@
 // Opens web addresses with the desktop's xdg-open. Only plain http and https
 // addresses are handed over, and only as one argv element of a program
 // started without a shell, so an address can never become a command. When
-// xdg-open is missing a line on stderr says so and nothing else happens.
+// xdg-open is missing a line on diagnostics (stderr unless set) says so and
+// nothing else happens.
 #include <functional>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +28,8 @@ class LocalLinkOpener final : public LinkOpener {
   explicit LocalLinkOpener(Spawn spawn);
 
   bool OpenUrl(std::string_view address) override;
+  // The stream must outlive the opener.
+  void SetDiagnostics(std::ostream& diagnostics) { diagnostics_ = &diagnostics; }
 
   // http:// or https:// (any case) with a host, printable ASCII only: no
   // spaces, control characters or bytes above 0x7E, at most 2048 bytes.
@@ -34,6 +38,7 @@ class LocalLinkOpener final : public LinkOpener {
  private:
   ChildProcesses children_;
   Spawn spawn_;
+  std::ostream* diagnostics_;
 };
 
 }  // namespace zorvane

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <iostream>
 #include <utility>
 
 namespace zorvane {
@@ -41,7 +42,10 @@ std::string UtcText(LocalNotificationService::TimePoint t) {
 
 LocalNotificationService::LocalNotificationService(std::filesystem::path dataFolder,
                                                    std::optional<std::string> openedWith, Clock now)
-    : file_(std::move(dataFolder), kFileName), openedWith_(std::move(openedWith)), now_(std::move(now)) {
+    : file_(std::move(dataFolder), kFileName),
+      diagnostics_(&std::cerr),
+      openedWith_(std::move(openedWith)),
+      now_(std::move(now)) {
   if (!now_) now_ = [] { return std::chrono::system_clock::now(); };
   Load();
   ReportDue();
@@ -77,9 +81,9 @@ void LocalNotificationService::ReportDue() {
       std::find_if(pending_.begin(), pending_.end(), [&](const Reminder& p) { return p.due > now; });
   if (firstLater == pending_.begin()) return;
   for (auto it = pending_.begin(); it != firstLater; ++it) {
-    std::fprintf(stderr, "zorvane: reminder due since %s: %s - %s\n", UtcText(it->due).c_str(),
-                 ServiceDataFile::Encode(it->request.title).c_str(),
-                 ServiceDataFile::Encode(it->request.text).c_str());
+    *diagnostics_ << "zorvane: reminder due since " << UtcText(it->due) << ": "
+                  << ServiceDataFile::Encode(it->request.title) << " - "
+                  << ServiceDataFile::Encode(it->request.text) << '\n';
   }
   pending_.erase(pending_.begin(), firstLater);
   Save();

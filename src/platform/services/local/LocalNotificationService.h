@@ -43,12 +43,19 @@ class LocalNotificationService final : public NotificationService {
   // Soonest first.
   const std::vector<Reminder>& Pending() const { return pending_; }
 
+  // Where due reminders and a failed save are told (stderr unless set).
+  void SetDiagnostics(std::ostream& diagnostics) {
+    diagnostics_ = &diagnostics;
+    file_.SetDiagnostics(diagnostics);
+  }
+
  private:
   void Load();
   bool Save() const;
   void ReportDue();
 
   ServiceDataFile file_;
+  std::ostream* diagnostics_;
   std::optional<std::string> openedWith_;
   Clock now_;
   std::vector<Reminder> pending_;

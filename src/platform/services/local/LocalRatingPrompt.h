@@ -34,6 +34,9 @@ class LocalRatingPrompt final : public RatingPrompt {
 
   void SetPresenter(Presenter presenter) { presenter_ = std::move(presenter); }
 
+  // Where a failed save says so; see ServiceDataFile.
+  void SetDiagnostics(std::ostream& diagnostics) { file_.SetDiagnostics(diagnostics); }
+
  private:
   void Load();
   bool Save() const;

@@ -12,6 +12,13 @@ LocalServices::LocalServices(const std::filesystem::path& dataFolder,
       rating(dataFolder) {}
 
 void LocalServices::Fill(PlatformServices& services) {
+  if (services.diagnostics != nullptr) {
+    ads.SetDiagnostics(*services.diagnostics);
+    gameServices.SetDiagnostics(*services.diagnostics);
+    notifications.SetDiagnostics(*services.diagnostics);
+    rating.SetDiagnostics(*services.diagnostics);
+    links.SetDiagnostics(*services.diagnostics);
+  }
   services.vibrator = &vibrator;
   services.ads = &ads;
   services.gameServices = &gameServices;

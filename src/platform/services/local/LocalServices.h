@@ -28,7 +28,8 @@ class LocalServices {
   LocalServices(const LocalServices&) = delete;
   LocalServices& operator=(const LocalServices&) = delete;
 
-  // Sets every device service except store and audio.
+  // Sets every device service except store and audio; a failure they
+  // report goes to services.diagnostics when it is set (stderr otherwise).
   void Fill(PlatformServices& services);
   // Once per frame, with the frame's real seconds.
   void Tick(float realSeconds) { ads.Tick(realSeconds); }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iostream>
 #include <stdexcept>
 
 namespace zorvane {
@@ -65,7 +66,7 @@ bool DecodeLine(std::string_view line, ServiceDataFile::Record& record) {
 }  // namespace
 
 ServiceDataFile::ServiceDataFile(std::filesystem::path folder, std::string_view fileName)
-    : folder_(std::move(folder)) {
+    : folder_(std::move(folder)), diagnostics_(&std::cerr) {
   if (!IsPlainFileName(fileName)) throw std::invalid_argument("service data file name must be a plain name");
   path_ = folder_ / std::filesystem::path(std::string(fileName));
 }
@@ -128,7 +129,8 @@ bool ServiceDataFile::Save(const std::vector<Record>& records) const {
     content.push_back('\n');
   }
   if (WriteDurably(content)) return true;
-  std::fprintf(stderr, "zorvane: could not save %s: %s\n", path_.c_str(), std::strerror(errno));
+  const int failure = errno;
+  *diagnostics_ << "zorvane: could not save " << path_.string() << ": " << std::strerror(failure) << '\n';
   return false;
 }
 

@@ -4,6 +4,7 @@
 // percent-encoded, so any text survives. Saving replaces the whole file
 // atomically and durably: a crash leaves the old or the new content.
 #include <filesystem>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,9 +25,12 @@ class ServiceDataFile {
   // Records in file order. A missing or unreadable file has none; lines
   // that do not decode are skipped.
   std::vector<Record> Load() const;
-  // Returns false, with a line on stderr, if the content could not be put
-  // on disk; the previous file is then left as it was.
+  // Returns false, with a line on diagnostics, if the content could not be
+  // put on disk; the previous file is then left as it was.
   bool Save(const std::vector<Record>& records) const;
+  // Where Save's failure line goes: stderr unless set. The stream must
+  // outlive the file.
+  void SetDiagnostics(std::ostream& diagnostics) { diagnostics_ = &diagnostics; }
 
   static std::string Encode(std::string_view field);
   // False for a malformed escape.
@@ -37,6 +41,7 @@ class ServiceDataFile {
 
   std::filesystem::path folder_;
   std::filesystem::path path_;
+  std::ostream* diagnostics_;
 };
 
 }  // namespace zorvane
