@@ -13,7 +13,7 @@ PlatformServices HeadlessServices::Services() {
   services.rating = &rating;
   services.links = &links;
   services.app = &app;
-  return services;
+  return diagnostics.Services(services);
 }
 
 }  // namespace zorvane

@@ -7,10 +7,12 @@
 //   services.ads.Complete(AdResult::kWatched);
 //
 // The bundle must outlive the runtime. The store is its own MemoryStore
-// unless one is given (the given store is not owned).
+// unless one is given (the given store is not owned). The runtime's
+// diagnostics lines are kept in `diagnostics` for the test to read.
 #include "platform/PlatformServices.h"
 #include "platform/headless/NullAudioOutput.h"
 #include "platform/headless/RecordingAppControl.h"
+#include "platform/headless/RecordingDiagnostics.h"
 #include "platform/headless/RecordingGameServices.h"
 #include "platform/headless/RecordingLinkOpener.h"
 #include "platform/headless/RecordingNotifications.h"
@@ -39,6 +41,7 @@ class HeadlessServices {
   RecordingRatingPrompt rating;
   RecordingLinkOpener links;
   RecordingAppControl app;
+  RecordingDiagnostics diagnostics;
 
  private:
   PreferenceStore* store_;
