@@ -33,9 +33,6 @@ class Listener : public Component {
 
 class EventBrokerTest : public ::testing::Test {
  protected:
-  void SetUp() override { EventBroker::ResetForTests(); }
-  void TearDown() override { EventBroker::ResetForTests(); }
-
   Listener& MakeListener(const std::string& name) {
     return rt.CreateObject(name).AddComponent<Listener>(log, name);
   }

@@ -71,11 +71,7 @@ class RunPanelState {
   Runtime rt;
 };
 
-class RunPanelStateTest : public ::testing::Test {
- protected:
-  void SetUp() override { EventBroker::ResetForTests(); }
-  void TearDown() override { EventBroker::ResetForTests(); }
-};
+class RunPanelStateTest : public ::testing::Test {};
 
 // The pause / end panel follows the run's state, whatever sequence of back
 // presses, focus changes and deaths led there. Every case starts in play.

@@ -39,11 +39,9 @@ const std::vector<Screen> kScreens = {
 class UiLayoutTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    EventBroker::ResetForTests();
     rt.BeginBuild();
     canvas = &ui.CanvasRoot("Canvas");
   }
-  void TearDown() override { EventBroker::ResetForTests(); }
 
   Rect Laid(const SceneObject& object) const { return RectPlacement::FrameOf(object).rect; }
   Rect CanvasRect() const { return Laid(*canvas); }
