@@ -41,7 +41,8 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Open(BackendContent content,
 void SdlWindowBackend::ProvideServices(PlatformServices& services, LocalServices& local) {
   // Opened once the first frame is shown (see PumpEvents): the window
   // appears a tenth of a second sooner.
-  audio_ = std::make_unique<SdlAudioOutput>(std::cerr, sounds_, SdlAudioOutput::Opening::kLater);
+  std::ostream& diagnostics = services.diagnostics != nullptr ? *services.diagnostics : std::cerr;
+  audio_ = std::make_unique<SdlAudioOutput>(diagnostics, sounds_, SdlAudioOutput::Opening::kLater);
   services.audio = audio_.get();
   local.vibrator.SetHandler([this] { pads_.Rumble(); });
   SdlWindow* window = window_.get();
