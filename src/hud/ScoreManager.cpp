@@ -58,9 +58,7 @@ void ScoreManager::KeepCheckpoint(float realSeconds) {
   if (statsSaved || checkpointTimer < kCheckpointSeconds) return;
   const RunTotals now{coins, gems, score};
   if (now == checkpointed) return;
-  PreferenceStore* store = Rt().Services().store;
-  if (store == nullptr) return;
-  RunSave::Checkpoint(*store, now);
+  RunSave::Checkpoint(*Rt().Services().store, now);
   checkpointed = now;
   checkpointTimer = 0.0f;
 }
@@ -80,7 +78,7 @@ void ScoreManager::StartCounting() {
   // heap, which steady play must not.
   if (checkpointStarted) return;
   checkpointStarted = true;
-  if (PreferenceStore* store = Rt().Services().store) RunSave::Checkpoint(*store, checkpointed);
+  RunSave::Checkpoint(*Rt().Services().store, checkpointed);
 }
 
 void ScoreManager::PauseCounting() { canCount = false; }

@@ -124,12 +124,10 @@ TEST(RunSaveTest, AKillNeverSplitsAnEndOfRunSave) {
 class RunCheckpointTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    EventBroker::ResetForTests();
     rt.BeginBuild();
     score = &rt.CreateObject("ScoreManager").AddComponent<ScoreManager>();
     rt.EndBuild();
   }
-  void TearDown() override { EventBroker::ResetForTests(); }
   void Seconds(float seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 60.0f + 0.5f); ++i) rt.Frame(1.0f / 60.0f);
   }
