@@ -270,7 +270,7 @@ void App::RunFrames(Runtime& runtime, LocalServices& local, ScreenshotSchedule& 
     local.Tick(frameSeconds);
     if (autoplay != nullptr) autoplay->BeforeFrame(frameSeconds);
     const Clock::time_point frameStart = Clock::now();
-    if (runtime.Services().store != nullptr) runtime.Services().store->RetryUnsavedWrites();
+    runtime.Services().store->RetryUnsavedWrites();
     runtime.Frame(frameSeconds);
     frameTimes.Add(Clock::now() - frameStart);
     if (recorder_) recorder_->AfterFrame(frame, runtime.GetInput());

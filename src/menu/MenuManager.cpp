@@ -6,7 +6,6 @@
 
 #include "core/EventBroker.h"
 #include "game/SaveKeys.h"
-#include "game/SceneIds.h"
 #include "hud/StoredCurrency.h"
 #include "menu/IAmEnabled.h"
 #include "platform/Input.h"
