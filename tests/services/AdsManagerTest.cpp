@@ -10,6 +10,7 @@
 #include "platform/SceneManager.h"
 #include "platform/headless/HeadlessServices.h"
 #include "services/AdsManager.h"
+#include "support/HubRecorder.h"
 
 namespace zorvane {
 namespace {
@@ -143,24 +144,6 @@ TEST_F(AdsManagerTest, EachResultIsReadWithTheRewardNumberOfItsOwnRequest) {
   EXPECT_EQ(menu.log->entries, (Strings{"addReward:Coins:100", "addReward:Gems:100"}));
 }
 
-// Hears the hub directly: it outlives every scene.
-struct HubHeard {
-  Strings raised;
-  HubHeard() {
-    EventBroker::addReward.Add(this, &HubHeard::Reward);
-    EventBroker::loadLevel.Add(this, &HubHeard::Load);
-    EventBroker::revive.Add(this, &HubHeard::Revive);
-    EventBroker::increaseAchievementCounter.Add(this, &HubHeard::Achievement);
-  }
-  ~HubHeard() { EventBroker::ResetForTests(); }
-  void Reward(std::string_view id, int amount) {
-    raised.push_back("addReward:" + std::string(id) + ":" + std::to_string(amount));
-  }
-  void Load(int level) { raised.push_back("loadLevel:" + std::to_string(level)); }
-  void Revive() { raised.emplace_back("revive"); }
-  void Achievement(std::string_view id, int) { raised.push_back("achievement:" + std::string(id)); }
-};
-
 TEST_F(AdsManagerTest, AResultWhoseSceneHasGoneIsDropped) {
   for (const AdResult result : {AdResult::kWatched, AdResult::kSkipped}) {
     SCOPED_TRACE(static_cast<int>(result));
@@ -170,9 +153,10 @@ TEST_F(AdsManagerTest, AResultWhoseSceneHasGoneIsDropped) {
       menu.Enter(kMenu);
       menu.ads->ShowRewarded(1);
       menu.Enter(kOtherScene);
-      HubHeard heard;
+      // Heard on the hub directly: it outlives every scene.
+      testing::HubRecorder heard{"addReward", "loadLevel", "revive", "increaseAchievementCounter"};
       ASSERT_TRUE(menu.services.ads.Complete(result));
-      EXPECT_TRUE(heard.raised.empty()) << "coins asked for in a menu that was left";
+      EXPECT_TRUE(heard.entries.empty()) << "coins asked for in a menu that was left";
     }
     {
       EventBroker::ResetForTests();
@@ -180,10 +164,11 @@ TEST_F(AdsManagerTest, AResultWhoseSceneHasGoneIsDropped) {
       r.s.run->ReviveBtn();
       // The run is left (restarted here) while the advert still shows.
       r.s.rt.Scenes().LoadNow(GameManagerTestScene::kSceneIndex);
-      HubHeard heard;
+      // Heard on the hub directly: it outlives every scene.
+      testing::HubRecorder heard{"addReward", "loadLevel", "revive", "increaseAchievementCounter"};
       ASSERT_TRUE(r.s.services.ads.Complete(result));
       r.s.Frames(3.2f);
-      EXPECT_TRUE(heard.raised.empty()) << "a late revive result neither revives nor restarts the new run";
+      EXPECT_TRUE(heard.entries.empty()) << "a late revive result neither revives nor restarts the new run";
       EXPECT_EQ(r.s.FiguresOut(), 1);
     }
   }
