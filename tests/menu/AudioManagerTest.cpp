@@ -204,7 +204,6 @@ TEST_F(AudioManagerTest, StaysOffTheHeapWhilePlaying) {
 }
 
 TEST(AudioManagerInTheGameTest, EachTrackThemePlaysItsOwnMusic) {
-  EventBroker::ResetForTests();
   HeadlessServices services;
   Runtime rt(services.Services());
   rt.Scenes().Register(kMenu, "Menu", [](Runtime& r) { BuildAudioManager(r); });
@@ -227,7 +226,6 @@ TEST(AudioManagerInTheGameTest, EachTrackThemePlaysItsOwnMusic) {
     heard.insert(playing);
   }
   EXPECT_EQ(heard.size(), static_cast<std::size_t>(kTrackThemeCount));
-  EventBroker::ResetForTests();
 }
 
 TEST(AudioManagerInTheGameTest, TheGamesScenesPlayMenuMusicThenTrackMusic) {
