@@ -20,9 +20,7 @@ void MenuPlayers::RefreshPlayer() {
     if (figure != nullptr) figure->SetActive(false);
   }
   if (players.empty()) return;
-  const PreferenceStore* store = Rt().Services().store;
-  const int equipped =
-      store != nullptr ? SaveKeys::ReadChoosenPlayer(*store, static_cast<int>(players.size())) : 0;
+  const int equipped = SaveKeys::ReadChoosenPlayer(*Rt().Services().store, static_cast<int>(players.size()));
   if (SceneObject* figure = players[static_cast<std::size_t>(equipped)]) figure->SetActive(true);
 }
 

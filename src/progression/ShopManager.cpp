@@ -44,9 +44,8 @@ void ShopManager::OnEnabled() { EventBroker::submenuEnabled.Add(this, &ShopManag
 void ShopManager::OnDisabled() { EventBroker::submenuEnabled.Remove(this, &ShopManager::OnChildEnabled); }
 
 void ShopManager::OnChildEnabled(std::string_view submenuName, bool enabled) {
-  if (PreferenceStore* store = Store(); store != nullptr && !store->HasKey(SaveKeys::OwnPlayer(0))) {
-    store->SetInt(SaveKeys::OwnPlayer(0), 1);
-  }
+  if (PreferenceStore& store = Store(); !store.HasKey(SaveKeys::OwnPlayer(0)))
+    store.SetInt(SaveKeys::OwnPlayer(0), 1);
   if (!enabled || submenuName != IAmEnabled::kShopUI) return;
   RefreshPlayers();
   RefreshShopPU();
@@ -54,11 +53,10 @@ void ShopManager::OnChildEnabled(std::string_view submenuName, bool enabled) {
 
 void ShopManager::RefreshPlayers() {
   ShowCoins();
-  const PreferenceStore* store = Store();
-  const int equipped =
-      store != nullptr ? SaveKeys::ReadChoosenPlayer(*store, static_cast<int>(playersShopBtns.size())) : 0;
+  const PreferenceStore& store = Store();
+  const int equipped = SaveKeys::ReadChoosenPlayer(store, static_cast<int>(playersShopBtns.size()));
   for (int i = 0; i < static_cast<int>(playersShopBtns.size()); ++i) {
-    const bool owned = store != nullptr ? Owns(*store, i) : i == 0;
+    const bool owned = Owns(store, i);
     const int look = !owned ? kNotOwned : i == equipped ? kEquippedSprite : kOwned;
     if (Label* label = At(playersPriceText, i)) {
       if (!owned) {
@@ -77,11 +75,11 @@ void ShopManager::RefreshPlayers() {
 }
 
 void ShopManager::BuyPlayer(int playerID) {
-  PreferenceStore* store = Store();
-  if (store == nullptr || playerID < 0 || playerID >= static_cast<int>(playerPrices.size())) return;
-  if (!Owns(*store, playerID)) {
+  PreferenceStore& store = Store();
+  if (playerID < 0 || playerID >= static_cast<int>(playerPrices.size())) return;
+  if (!Owns(store, playerID)) {
     const int price = playerPrices[static_cast<std::size_t>(playerID)];
-    if (!CanPay(*store, price)) {
+    if (!CanPay(store, price)) {
       SayNotEnoughCoins();
       RefreshPlayers();
       UpdateMenuStats();
@@ -90,12 +88,12 @@ void ShopManager::BuyPlayer(int playerID) {
     EventBroker::CallSpawnEffect(MenuPoolId::kCoinEffect, kEffectPosition);
     EventBroker::CallPlaySound(SoundId::kCoin);
     // The price, the character and its equipping reach the file together.
-    StoreTransaction purchase(*store);
-    store->AddInt(SaveKeys::kCoins, -price);
-    store->SetInt(SaveKeys::OwnPlayer(playerID), 1);
-    store->SetInt(SaveKeys::kChoosenPlayer, playerID);
+    StoreTransaction purchase(store);
+    store.AddInt(SaveKeys::kCoins, -price);
+    store.SetInt(SaveKeys::OwnPlayer(playerID), 1);
+    store.SetInt(SaveKeys::kChoosenPlayer, playerID);
   } else {
-    store->SetInt(SaveKeys::kChoosenPlayer, playerID);
+    store.SetInt(SaveKeys::kChoosenPlayer, playerID);
   }
   if (MenuPlayers* figures = MenuPlayers::instance) figures->RefreshPlayer();
   RefreshPlayers();
@@ -104,9 +102,9 @@ void ShopManager::BuyPlayer(int playerID) {
 
 void ShopManager::RefreshShopPU() {
   ShowCoins();
-  const PreferenceStore* store = Store();
+  const PreferenceStore& store = Store();
   for (int r = 0; r < static_cast<int>(fills.size()); ++r) {
-    const int level = store != nullptr ? SaveKeys::ReadPowerUpLevel(*store, r + 1) : 0;
+    const int level = SaveKeys::ReadPowerUpLevel(store, r + 1);
     if (fills[static_cast<std::size_t>(r)] != nullptr) {
       fills[static_cast<std::size_t>(r)]->SetFillAmount(static_cast<float>(level) / kTopLevel);
     }
@@ -126,19 +124,19 @@ void ShopManager::RefreshShopPU() {
 }
 
 void ShopManager::BuyPowerUp(int powerUpNum) {
-  PreferenceStore* store = Store();
-  if (store == nullptr || powerUpNum < 1 || powerUpNum > kPowerUpCount) return;
-  const int level = SaveKeys::ReadPowerUpLevel(*store, powerUpNum);
+  PreferenceStore& store = Store();
+  if (powerUpNum < 1 || powerUpNum > kPowerUpCount) return;
+  const int level = SaveKeys::ReadPowerUpLevel(store, powerUpNum);
   if (level < kTopLevel && static_cast<std::size_t>(level) < puPrices.size()) {
     const int price = puPrices[static_cast<std::size_t>(level)];
-    if (!CanPay(*store, price)) {
+    if (!CanPay(store, price)) {
       SayNotEnoughCoins();
     } else {
       EventBroker::CallSpawnEffect(MenuPoolId::kCoinEffect, kEffectPosition);
       {
-        StoreTransaction purchase(*store);
-        store->AddInt(SaveKeys::kCoins, -price);
-        store->SetInt(SaveKeys::PowerUpDuration(powerUpNum), level + 1);
+        StoreTransaction purchase(store);
+        store.AddInt(SaveKeys::kCoins, -price);
+        store.SetInt(SaveKeys::PowerUpDuration(powerUpNum), level + 1);
       }
       RefreshShopPU();
     }
@@ -147,9 +145,7 @@ void ShopManager::BuyPowerUp(int powerUpNum) {
 }
 
 void ShopManager::ShowCoins() const {
-  const PreferenceStore* store = Store();
-  if (coinText != nullptr)
-    coinText->SetNumber(store != nullptr ? StoredCurrency::Read(*store, SaveKeys::kCoins) : 0);
+  if (coinText != nullptr) coinText->SetNumber(StoredCurrency::Read(Store(), SaveKeys::kCoins));
 }
 
 bool ShopManager::Owns(const PreferenceStore& store, int playerID) const {
@@ -168,6 +164,6 @@ void ShopManager::UpdateMenuStats() {
   if (MenuManager* menu = MenuManager::instance) menu->UpdateUIStats();
 }
 
-PreferenceStore* ShopManager::Store() const { return Rt().Services().store; }
+PreferenceStore& ShopManager::Store() const { return *Rt().Services().store; }
 
 }  // namespace zorvane

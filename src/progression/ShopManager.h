@@ -91,7 +91,7 @@ class ShopManager : public Component {
 
  private:
   static std::array<std::string, SaveKeys::kPowerUpLevelCount> Durations();
-  PreferenceStore* Store() const;
+  PreferenceStore& Store() const;
   void ShowCoins() const;
   bool Owns(const PreferenceStore& store, int playerID) const;
   // The coins, 0 for a negative (edited) total, reach price.
