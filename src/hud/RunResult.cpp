@@ -26,8 +26,7 @@ void RunResult::OnEnabled() {
   Show(results, ended);
   Show(newBest, false);
   if (!ended) return;
-  const PreferenceStore* store = Rt().Services().store;
-  const int stored = store != nullptr ? StoredCurrency::Read(*store, SaveKeys::kHighscore) : 0;
+  const int stored = StoredCurrency::Read(*Rt().Services().store, SaveKeys::kHighscore);
   if (distanceText != nullptr) distanceText->SetNumber(score->score, kMetres);
   if (coinsText != nullptr) coinsText->SetNumber(score->coins);
   if (gemsText != nullptr) gemsText->SetNumber(score->gems);
