@@ -151,8 +151,9 @@ TEST_F(LocalGameServicesTest, ABoardKeepsTheBestTenRunsWithTheirMomentsAcrossReo
 }
 
 TEST_F(LocalGameServicesTest, AFileOfAnOlderVersionStillReads) {
-  std::ofstream(folder.Path() / "game-services.txt") << "leaderboard\tHighscore\t250\nachievement\tCgkI_revive\n"
-                                                        "achievement\tCgkI_daily\t1798000000\n";
+  std::ofstream(folder.Path() / "game-services.txt")
+      << "leaderboard\tHighscore\t250\nachievement\tCgkI_revive\n"
+         "achievement\tCgkI_daily\t1798000000\n";
   LocalGameServices account = SignedIn();
   EXPECT_EQ(account.BestScore("Highscore"), 250);
   ASSERT_EQ(account.Runs("Highscore").size(), 1u);
