@@ -64,6 +64,12 @@ void MenuManager::OnFirstFrame() {
 
 void MenuManager::OnFrame() {
   if (!Rt().GetInput().BackPressed()) return;
+  for (SceneObject* overlay : overlays) {
+    if (overlay != nullptr && overlay->ActiveInHierarchy()) {
+      overlay->SetActive(false);
+      return;
+    }
+  }
   // From the home panel the back key opens panel 1, from panel 1 it returns
   // home, from anywhere else it returns home.
   ChooseBigMenu(Shown(kHomeMenu) || Shown(kBackKeyMenu) ? kBackKeyMenu : kHomeMenu);

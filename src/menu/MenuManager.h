@@ -62,6 +62,9 @@ class MenuManager : public Component {
   std::vector<SceneObject*> btnsMenus;
   // At least kMinBigMenus entries.
   std::vector<SceneObject*> menus;
+  // Cards drawn over the big menus (the game-services screens). The back key
+  // closes the one shown rather than changing the panels hidden behind it.
+  std::vector<SceneObject*> overlays;
   // Index into btnsMenus of the open small submenu, or kNoSmallMenu.
   int lastOpenedMenu = kNoSmallMenu;
   // Plays kFadeState when the player leaves; may be absent.

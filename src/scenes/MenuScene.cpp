@@ -5,6 +5,7 @@
 #include "game/PoolIds.h"
 #include "game/SaveKeys.h"
 #include "game/SceneIds.h"
+#include "menu/GameServicesScreen.h"
 #include "menu/MenuLinks.h"
 #include "menu/MenuManager.h"
 #include "platform/Runtime.h"
@@ -131,7 +132,7 @@ void BuildMenuScene(Runtime& rt) {
   BuildPanels(ui, menu);
   BuildGameServicesButtons(ui, *menu.menus[MenuPanel::kHome]);
   // The game-services account's screens, drawn over the menu.
-  BuildGameServicesScreenPanel(ui);
+  menu.overlays.push_back(BuildGameServicesScreenPanel(ui).panel);
   menu.offScreen = &BuildCover(ui);
 
   Pool& pool = rt.CreateObject("Pool").AddComponent<Pool>();

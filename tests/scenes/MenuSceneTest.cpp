@@ -11,12 +11,14 @@
 #include "game/PoolIds.h"
 #include "game/SaveKeys.h"
 #include "game/SceneIds.h"
+#include "menu/GameServicesScreen.h"
 #include "menu/MenuLinks.h"
 #include "menu/MenuManager.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/render/Animator.h"
+#include "platform/services/ServiceScreen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectPlacement.h"
@@ -197,6 +199,28 @@ TEST_F(MenuSceneTest, TheBackKeyAsksToLeaveAndYesClosesTheApplicationBehindTheCu
   EXPECT_TRUE(menu.offScreen->ActiveInHierarchy());
   EXPECT_EQ(services.app.Requests(), std::vector<AppRequest>{AppRequest::kQuit});
   EXPECT_TRUE(rt.QuitRequested());
+}
+
+TEST_F(MenuSceneTest, TheBackKeyClosesAGameServicesScreenAndNotThePanelsHiddenBehindIt) {
+  Enter();
+  GameServicesScreen* screen = Named("GameServicesScreenLogic").GetComponent<GameServicesScreen>();
+  ASSERT_NE(screen, nullptr);
+  for (const ServiceScreen::Kind kind :
+       {ServiceScreen::Kind::kLeaderboards, ServiceScreen::Kind::kAchievements}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    screen->Show({kind, "Local player", {}});
+    ASSERT_TRUE(Shown("GameServicesScreen"));
+
+    rt.GetInput().QueueBack();
+    rt.Frame(kFrame);
+    EXPECT_FALSE(Shown("GameServicesScreen"));
+    EXPECT_TRUE(Shown("HomePanel"));
+    EXPECT_FALSE(Shown("LeavePanel"));
+  }
+  // With the screen gone the back key is the menu's again.
+  rt.GetInput().QueueBack();
+  rt.Frame(kFrame);
+  EXPECT_TRUE(Shown("LeavePanel"));
 }
 
 TEST_F(MenuSceneTest, ALinkTheBrowserCannotOpenShowsItsAddressOnTheMessageLine) {
