@@ -84,6 +84,21 @@ void DrawColouredButton(cairo_t* cr, const ArtBox& box, unsigned face, unsigned 
   cairo_fill(cr);
 }
 
+// The daily rewards' day cards, on the same card. Claimed: a calm green;
+// current: the coins' gold, the one that draws the eye; waiting: the panel's
+// slate, a step lighter than the backing.
+void DrawDayClaimed(cairo_t* cr, const ArtBox& box) {
+  DrawTile(cr, box, Hex(0x2F9E62), Hex(0x1D6B42), Hex(0x6FDC9C), 4.0);
+}
+
+void DrawDayCurrent(cairo_t* cr, const ArtBox& box) {
+  DrawTile(cr, box, Hex(0xFFB938), Hex(0xDD7410), Hex(0xFFE7A0), 4.0);
+}
+
+void DrawDayWaiting(cairo_t* cr, const ArtBox& box) {
+  DrawTile(cr, box, Hex(0x3B4470), Hex(0x272E52), Hex(0x5D6798), 4.0);
+}
+
 void DrawCircle(cairo_t* cr, const ArtBox& box) {
   ArtPaint::Disc(cr, box.width / 2.0, box.height / 2.0, box.width / 2.0 - 1.0, Grey(1.0));
 }
@@ -133,6 +148,9 @@ void UiArt::Register(ArtRegistry& registry) {
   registry.Add({"ui_button_green", {}, 96, 96, 32, ArtPage::kSprites, coloured(0x2FB35A, 0x1C7538)});
   registry.Add({"ui_circle", {}, 128, 128, 0, ArtPage::kSprites, DrawCircle});
   registry.Add({"ui_ring", {}, 128, 128, 0, ArtPage::kSprites, DrawRing});
+  registry.Add({"daily_claimed", {}, 96, 96, 32, ArtPage::kSprites, DrawDayClaimed});
+  registry.Add({"daily_current", {}, 96, 96, 32, ArtPage::kSprites, DrawDayCurrent});
+  registry.Add({"daily_waiting", {}, 96, 96, 32, ArtPage::kSprites, DrawDayWaiting});
   registry.Add({ArtRegistry::kPlaceholder, {}, 64, 64, 0, ArtPage::kSprites, DrawPlaceholder});
   IconArt::Register(registry);
 }

@@ -8,6 +8,7 @@
 #include "game/Pool.h"
 #include "game/PoolIds.h"
 #include "game/QuestKeys.h"
+#include "game/Reminder.h"
 #include "game/SaveKeys.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
@@ -33,12 +34,6 @@ constexpr std::string_view kGameOverHeader = "Game Over!";
 // One, two and three days from the moment focus is lost.
 constexpr std::array<std::chrono::seconds, 3> kReminderDelays = {
     std::chrono::seconds{86400}, std::chrono::seconds{172800}, std::chrono::seconds{259200}};
-constexpr std::string_view kReminderTitle = "Zorvane";
-constexpr std::string_view kReminderText = "Daily Reward Waiting";
-constexpr std::string_view kReminderSmallIcon = "icon_1";
-constexpr std::string_view kReminderLargeIcon = "icon_0";
-// The menu recognises a start from a reminder by this.
-constexpr std::string_view kReminderData = "OpenFromNotification";
 
 void Show(SceneObject* object, bool shown) {
   if (object != nullptr) object->SetActive(shown);
@@ -224,16 +219,7 @@ void GameManager::ShowQuestPanel(bool shown) {
 
 void GameManager::ScheduleReminders() const {
   NotificationService& notifications = *Rt().Services().notifications;
-  NotificationRequest request;
-  request.title = kReminderTitle;
-  request.text = kReminderText;
-  request.smallIcon = kReminderSmallIcon;
-  request.largeIcon = kReminderLargeIcon;
-  request.customData = kReminderData;
-  for (std::chrono::seconds delay : kReminderDelays) {
-    request.delay = delay;
-    notifications.Schedule(request);
-  }
+  for (std::chrono::seconds delay : kReminderDelays) notifications.Schedule(Reminder::Request(delay));
 }
 
 void GameManager::ShowCountdownDigit(std::string_view digit) {

@@ -15,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "progression/AchievementManager.h"
 #include "progression/AchievementMonitor.h"
+#include "progression/DailyRewards.h"
 #include "scenes/MenuHud.h"
 #include "scenes/SceneCommon.h"
 #include "scenes/menu/AchievementsPanel.h"
@@ -153,6 +154,7 @@ void BuildMenuScene(Runtime& rt) {
   AdsManager& ads = rt.CreateObject("AdsManager").AddComponent<AdsManager>();
   ads.menuManager = &menu;
   ads.achievementManager = &awards;
+  ads.dailyRewards = rt.FindByName("DailyRewards")->GetComponent<DailyRewards>();
 
   rt.EndBuild();
 }

@@ -12,6 +12,7 @@
 #include "platform/SceneObject.h"
 #include "platform/services/AdService.h"
 #include "progression/AchievementManager.h"
+#include "progression/DailyRewards.h"
 
 namespace zorvane {
 AdsManager::~AdsManager() {
@@ -89,9 +90,7 @@ void AdsManager::GiveReward(int reward) {
       if (GameManager* run = Rt().FindActive<GameManager>()) run->ReviveMethod();
       break;
     case kDailyReward:
-      // Until the daily-reward panel takes its reward.
-      Rt().Diagnostics() << "zorvane: a watched advert for reward " << reward
-                         << " was dropped: no panel takes it yet\n";
+      if (DailyRewards* panel = LivePanel(dailyRewards)) panel->GetDailyRewardAfterAd();
       break;
     case kAchievementReward:
       if (AchievementManager* panel = LivePanel(achievementManager)) panel->GetAchievementReward();

@@ -6,8 +6,7 @@
 //   1  addReward("Coins", 100)      2  addReward("Gems", 100)
 //   3  the scene's GameManager::ReviveMethod; not watched: the active scene
 //      is restarted through GameManager::CallsToRestartLevel
-//   4  dailyRewards' reward: until that panel exists a result for it is
-//      dropped with one diagnostics line
+//   4  dailyRewards.GetDailyRewardAfterAd, while that panel lives
 //   5  achievementManager.GetAchievementReward, while that panel lives
 // With no advert ready a request does nothing at all.
 //
@@ -47,9 +46,9 @@ class AdsManager : public Component {
   static inline AdsManager* instance = nullptr;
 
   // Scene settings, not owned; each may be absent. menuManager is read by
-  // nothing; dailyRewards takes reward 4 once that panel is built,
-  // achievementManager reward 5. They are used only while the scene the
-  // glue was created in is on, and while the component is enabled.
+  // nothing; dailyRewards takes reward 4, achievementManager reward 5. They
+  // are used only while the scene the glue was created in is on, and while
+  // the component is enabled.
   MenuManager* menuManager = nullptr;
   DailyRewards* dailyRewards = nullptr;
   AchievementManager* achievementManager = nullptr;

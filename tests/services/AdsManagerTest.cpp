@@ -174,21 +174,15 @@ TEST_F(AdsManagerTest, AResultWhoseSceneHasGoneIsDropped) {
   }
 }
 
-TEST_F(AdsManagerTest, DailyAndAchievementRewardsAreDroppedWithOneLineUntilTheirPanelsExist) {
-  for (const int reward : {AdsManager::kDailyReward}) {
+TEST_F(AdsManagerTest, DailyAndAchievementRewardsWithoutTheirPanelsPayNothing) {
+  for (const int reward : {AdsManager::kDailyReward, AdsManager::kAchievementReward}) {
     SCOPED_TRACE(reward);
     EventBroker::ResetForTests();
     AdsMenu menu;
     menu.Enter(kMenu);
-    std::ostringstream diagnostics;
-    menu.rt.Services().diagnostics = &diagnostics;
     menu.ads->ShowRewarded(reward);
-    menu.services.ads.Complete(AdResult::kWatched);
-    const std::string said = diagnostics.str();
-
+    ASSERT_TRUE(menu.services.ads.Complete(AdResult::kWatched));
     EXPECT_TRUE(menu.log->entries.empty());
-    EXPECT_NE(said.find("reward " + std::to_string(reward)), std::string::npos) << said;
-    EXPECT_EQ(said.find('\n'), said.size() - 1) << "one line: " << said;
   }
 }
 

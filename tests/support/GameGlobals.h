@@ -5,6 +5,7 @@
 #include "core/EventBroker.h"
 #include "hud/PowerUpManager.h"
 #include "player/PlayerController.h"
+#include "progression/DailyRewards.h"
 #include "services/GPSManager.h"
 #include "track/CameraFollow.h"
 #include "track/Coin.h"
@@ -24,6 +25,7 @@ inline void ResetGameGlobals(int shapeCount = 0) {
   PowerUpManager::canSpawnPU = false;
   Coin::magnetCollecting = false;
   GPSManager::loggedIn = false;
+  DailyRewards::notifStartCounter = 0;
 }
 
 }  // namespace zorvane::testing
