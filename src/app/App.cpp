@@ -26,6 +26,7 @@
 #include "app/StopSignal.h"
 #include "app/WindowBackendFactory.h"
 #include "core/GameManager.h"
+#include "game/Reminder.h"
 #include "hud/RunSave.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
@@ -57,6 +58,7 @@ std::string SettingsText(const AppOptions& options) {
   if (options.headless) text << " --headless";
   if (options.seconds) text << " --seconds " << *options.seconds;
   if (options.autoplay) text << " --autoplay --autoplay-skill " << options.autoplaySkill;
+  if (options.fromNotification) text << " --from-notification";
   for (const ScreenshotRequest& shot : options.screenshots)
     text << " --screenshot " << shot.file << " --at " << shot.atSeconds;
   const std::string joined = text.str();
@@ -188,7 +190,8 @@ int App::Run() {
 
   const std::unique_ptr<PreferenceStore> store = OpenPreferenceStore(dataDir, err_);
   CreditLeftRun(*store);
-  LocalServices local(dataDir);
+  LocalServices local(
+      dataDir, options_.fromNotification ? std::optional<std::string>(Reminder::kOpenData) : std::nullopt);
   if (!ChooseBackend()) return 1;
   PlatformServices services;
   services.store = store.get();

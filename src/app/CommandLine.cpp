@@ -114,6 +114,8 @@ const std::vector<OptionSpec>& Options() {
        [](AppOptions& o, std::string_view v) { return SetText(o.recordPath, "--record", v); }},
       {"--replay", true,
        [](AppOptions& o, std::string_view v) { return SetText(o.replayPath, "--replay", v); }},
+      {"--from-notification", false,
+       [](AppOptions& o, std::string_view) { return Flag(o.fromNotification); }},
       {"--screenshot", true, AddScreenshot},
       {"--at", true, SetScreenshotTime},
       {"--help", false, [](AppOptions& o, std::string_view) { return Action(o, AppAction::kHelp); }},
@@ -194,6 +196,8 @@ std::string UsageText() {
          "  --record FILE       write every input the game acts on, with the seed and settings,\n"
          "                      to FILE, a line-based text file (see the README)\n"
          "  --replay FILE       play a recorded or hand-written FILE back, headless or windowed\n"
+         "  --from-notification start as if from a daily-reward reminder: the menu opens on\n"
+         "                      the daily rewards\n"
          "  --help              show this text\n"
          "  --version           show the version\n";
 }

@@ -47,6 +47,10 @@ struct AppOptions {
   // --replay FILE: plays such a file back; its settings stand in for the
   // command line's (see ReplayFile).
   std::optional<std::string> replayPath;
+  // --from-notification: this launch was opened from a reminder (what a
+  // desktop notification's action or a launcher runs): the menu opens on
+  // the daily rewards.
+  bool fromNotification = false;
   bool operator==(const AppOptions&) const = default;
 };
 

@@ -73,6 +73,7 @@ TEST(CommandLine, AcceptsEveryOptionInBothSpellings) {
          o.action = AppAction::kDumpStore;
          o.dataDir = "d";
        }},
+      {{"--from-notification"}, [](AppOptions& o) { o.fromNotification = true; }},
       {{"--help"}, [](AppOptions& o) { o.action = AppAction::kHelp; }},
       {{"--version"}, [](AppOptions& o) { o.action = AppAction::kVersion; }},
       {{"--version", "--help"}, [](AppOptions& o) { o.action = AppAction::kHelp; }},
@@ -129,6 +130,7 @@ TEST(CommandLine, RejectsBadInputWithOneLineNamingTheOption) {
       {{"--autoplay-skill", "nan"}, "--autoplay-skill"},
       {{"--record", "a.txt", "--replay", "a.txt"}, "--record"},
       {{"--replay="}, "--replay"},
+      {{"--from-notification=1"}, "--from-notification"},
   };
   for (const BadCase& c : cases) {
     const ParsedCommandLine parsed = ParseCommandLine(c.args);
@@ -143,7 +145,7 @@ TEST(CommandLine, UsageListsEveryOption) {
   const std::string usage = UsageText();
   for (std::string_view option : {"--headless", "--seconds", "--scene", "--seed", "--data-dir", "--report",
                                   "--dump-store", "--autoplay", "--autoplay-skill", "--screenshot", "--at",
-                                  "--record", "--replay", "--help", "--version"}) {
+                                  "--record", "--replay", "--from-notification", "--help", "--version"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
 }

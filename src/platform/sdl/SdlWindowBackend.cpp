@@ -47,6 +47,7 @@ void SdlWindowBackend::ProvideServices(PlatformServices& services, LocalServices
   local.vibrator.SetHandler([this] { pads_.Rumble(); });
   SdlWindow* window = window_.get();
   local.app.SetBackgroundHandler([window] { window->Minimize(); });
+  local.ShowRemindersOnDesktop();
   pump_.SetAdverts(&local.ads);
   renderer_->ShowAdvertsOf(&local.ads);
 }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "platform/services/TempFolder.h"
 #include "platform/services/local/LocalNotificationService.h"
@@ -89,6 +90,37 @@ TEST_F(LocalNotificationServiceTest, KeepsTheSoonestWhenTooManyArePending) {
   }
   EXPECT_EQ(service.Pending().size(), LocalNotificationService::kMaxPending);
   EXPECT_EQ(service.Pending().back().due, now + seconds(1000 - 1)) << "the latest one was dropped";
+}
+
+TEST_F(LocalNotificationServiceTest, RemindersComingDueWhileTheGameRunsAreShownOnceAndDropped) {
+  std::vector<NotificationRequest> shown;
+  {
+    LocalNotificationService service = Open();
+    service.SetShower([&](const NotificationRequest& r) { shown.push_back(r); });
+    // Scheduled on leaving the window: due in 0, 0 and 0 s, and a later one.
+    for (int i = 0; i < 3; ++i) service.Schedule(Reminder(seconds(0)));
+    service.Schedule(Reminder(seconds(90), "later"));
+
+    service.Tick(LocalNotificationService::kCheckSeconds / 2);
+    EXPECT_TRUE(shown.empty()) << "looked at about once a second";
+    service.Tick(LocalNotificationService::kCheckSeconds / 2);
+    ASSERT_EQ(shown.size(), 1u) << "come due together: one notification";
+    EXPECT_EQ(shown[0].title, "Zorvane");
+    EXPECT_EQ(shown[0].text, "Daily Reward Waiting");
+    ASSERT_EQ(service.Pending().size(), 1u);
+
+    now += seconds(89);
+    service.Tick(LocalNotificationService::kCheckSeconds);
+    EXPECT_EQ(shown.size(), 1u) << "not yet due";
+    now += seconds(1);
+    service.Tick(LocalNotificationService::kCheckSeconds);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].customData, "later");
+    EXPECT_TRUE(service.Pending().empty());
+    service.Tick(LocalNotificationService::kCheckSeconds);
+    EXPECT_EQ(shown.size(), 2u);
+  }
+  EXPECT_TRUE(Open().Pending().empty()) << "a shown reminder is not shown again at the next start";
 }
 
 TEST_F(LocalNotificationServiceTest, OpenedFromAReminderOnlyWhenLaunchedSo) {

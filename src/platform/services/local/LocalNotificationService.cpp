@@ -89,6 +89,32 @@ void LocalNotificationService::ReportDue() {
   Save();
 }
 
+void LocalNotificationService::Tick(float realSeconds) {
+  sinceCheck_ += realSeconds;
+  if (sinceCheck_ < kCheckSeconds) return;
+  sinceCheck_ = 0.0f;
+  if (pending_.empty()) return;
+  const std::optional<Reminder> due = TakeDue();
+  if (!due) return;
+  if (show_) {
+    show_(due->request);
+    return;
+  }
+  std::fprintf(stderr, "zorvane: reminder: %s - %s\n", ServiceDataFile::Encode(due->request.title).c_str(),
+               ServiceDataFile::Encode(due->request.text).c_str());
+}
+
+std::optional<LocalNotificationService::Reminder> LocalNotificationService::TakeDue() {
+  const TimePoint now = now_();
+  const auto firstLater =
+      std::find_if(pending_.begin(), pending_.end(), [&](const Reminder& p) { return p.due > now; });
+  if (firstLater == pending_.begin()) return std::nullopt;
+  Reminder last = *(firstLater - 1);
+  pending_.erase(pending_.begin(), firstLater);
+  Save();
+  return last;
+}
+
 void LocalNotificationService::Initialize(bool cancelPending) {
   if (!cancelPending || pending_.empty()) return;
   pending_.clear();

@@ -11,6 +11,10 @@ LocalServices::LocalServices(const std::filesystem::path& dataFolder,
       notifications(dataFolder, std::move(openedWithNotification)),
       rating(dataFolder) {}
 
+void LocalServices::ShowRemindersOnDesktop() {
+  notifications.SetShower([this](const NotificationRequest& reminder) { desktop.Show(reminder); });
+}
+
 void LocalServices::Fill(PlatformServices& services) {
   if (services.diagnostics != nullptr) {
     ads.SetDiagnostics(*services.diagnostics);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/PlatformServices.h"
+#include "platform/services/local/DesktopNotifier.h"
 #include "platform/services/local/LocalAdService.h"
 #include "platform/services/local/LocalAppControl.h"
 #include "platform/services/local/LocalGameServices.h"
@@ -31,8 +32,14 @@ class LocalServices {
   // Sets every device service except store and audio; a failure they
   // report goes to services.diagnostics when it is set (stderr otherwise).
   void Fill(PlatformServices& services);
+  // Reminders that come due while the game runs are shown on the desktop
+  // (a window backend asks for it; headless runs write them to stderr).
+  void ShowRemindersOnDesktop();
   // Once per frame, with the frame's real seconds.
-  void Tick(float realSeconds) { ads.Tick(realSeconds); }
+  void Tick(float realSeconds) {
+    ads.Tick(realSeconds);
+    notifications.Tick(realSeconds);
+  }
 
   LocalVibrator vibrator;
   LocalAdService ads;
@@ -41,6 +48,7 @@ class LocalServices {
   LocalRatingPrompt rating;
   LocalLinkOpener links;
   LocalAppControl app;
+  DesktopNotifier desktop;
 };
 
 }  // namespace zorvane
