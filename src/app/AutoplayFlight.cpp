@@ -93,6 +93,7 @@ void AutoplayFlight::Tap(State& state) const {
       break;
     case Mode::kRevive:
       if (state.reviveSeconds <= rules_.earliestJumpSeconds) break;
+      state.unprotectedInHazard = state.hazardsTouched != 0;
       state.mode = Mode::kJump;
       state.jumpPending = true;
       state.airJumpUsed = false;
@@ -103,6 +104,7 @@ void AutoplayFlight::Tap(State& state) const {
 }
 
 bool AutoplayFlight::Step(State& state, float margin) const {
+  if (state.unprotectedInHazard) return false;
   if (state.mode == Mode::kRun || state.mode == Mode::kFloor || state.mode == Mode::kRevive)
     state.velocity.x = rules_.speed;
   const bool takeoff = state.jumpPending;
@@ -117,7 +119,10 @@ bool AutoplayFlight::Step(State& state, float margin) const {
   state.position += state.velocity * rules_.step;
   if (!Land(state, bottomBefore, takeoff)) return false;
   if (!Zones(state, margin)) return false;
+  const bool wasProtected = state.mode == Mode::kRevive;
   Countdowns(state);
+  // The protection's end judges every hazard still touched as if just met.
+  if (wasProtected && state.mode != Mode::kRevive && state.hazardsTouched != 0) return false;
   // Running inside a floor zone (the protection ran out in it) leaves only
   // the full jump, into the zone's low ceiling: as good as lost.
   const bool stranded = Stranded(state);

@@ -9,7 +9,8 @@
 // times its gravity scale).
 //
 // A hazard kills when the figure's circle, widened by a safety margin,
-// starts to touch its zone, as the physics reports zones. Running into the
+// starts to touch its zone, as the physics reports zones, or is still
+// touched when the revive protection ends (by time or by a jump). Running into the
 // side of raised ground kills too: the side carries a spiked strip, and
 // above it the figure would be pinned. So does running on inside a floor
 // zone (see Step).
@@ -60,6 +61,9 @@ class AutoplayFlight {
     std::uint32_t padsTouched = 0;
     // Running inside a floor zone; see Step.
     bool stranded = false;
+    // Left the protection by a jump while touching a hazard, which the
+    // figure's controller then judges: dies at the next step.
+    bool unprotectedInHazard = false;
   };
 
   AutoplayFlight(const Rules& rules, const AutoplayTrackView& view) : rules_(rules), view_(view) {}

@@ -58,7 +58,8 @@ void AutoplayPilot::Fly(Runtime& rt, float frameSeconds) {
   Tap planned = Tap::kNone;
   if (planner_.Decide(flight, state)) {
     planned = Tap::kJump;
-  } else if (SwitchTapsNeeded(at, flight.GetRules().radius) > 0) {
+  } else if (SwitchTapsNeeded(at, flight.GetRules().radius, state.mode == AutoplayFlight::Mode::kRevive) >
+             0) {
     planned = Tap::kSwitch;
   }
   Make(rt, skill_ < 1.0 ? Slip(planned) : planned);
@@ -147,15 +148,17 @@ AutoplayFlight::State AutoplayPilot::ReadFigure(const PlayerController& figure) 
   return state;
 }
 
-int AutoplayPilot::SwitchTapsNeeded(Vec2 at, float radius) const {
+int AutoplayPilot::SwitchTapsNeeded(Vec2 at, float radius, bool protectedNow) const {
   // Multiform switches by itself and lets the figure through every gate.
   if (ShapeObstacle::powerUp03Activated) return 0;
   const AutoplayTrackView::Gate* next = nullptr;
   for (const AutoplayTrackView::Gate& gate : view_.gates) {
     if (gate.passed || gate.zone.max.x < at.x - radius) continue;
     // The physics reports a zone a step after the figure reaches it; one
-    // this deep inside has been judged (or ignored, in the revive state).
-    if (AutoplayTrackView::Touches(gate, at, radius - kJudgedDepth)) continue;
+    // this deep inside has been judged. The protection only puts the
+    // judgement off: a gate still touched when it ends, by time or by a
+    // jump, is judged then, so it keeps its shape until the figure is out.
+    if (!protectedNow && AutoplayTrackView::Touches(gate, at, radius - kJudgedDepth)) continue;
     if (next == nullptr || gate.zone.min.x < next->zone.min.x) next = &gate;
   }
   const int cycle = EventBroker::shapeCount + 1;

@@ -75,7 +75,8 @@ class AutoplayPilot {
 
  private:
   static AutoplayFlight::State ReadFigure(const PlayerController& figure);
-  int SwitchTapsNeeded(Vec2 at, float radius) const;
+  // protectedNow: the figure is in the revive protection.
+  int SwitchTapsNeeded(Vec2 at, float radius, bool protectedNow) const;
 
   enum class Tap : std::uint8_t { kNone, kJump, kSwitch };
   // The tap to make this frame after the slips, given the planned one.

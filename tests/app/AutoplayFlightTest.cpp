@@ -142,6 +142,50 @@ TEST_F(AutoplayFlightTest, AHazardKillsARunningFigureNotAProtectedOrAJumpingOne)
   }
 }
 
+// The protection only puts a hazard's judgement off: the figure's
+// controller judges every zone it still touches when the protection ends,
+// by running out or by a jump.
+TEST_F(AutoplayFlightTest, AHazardStillTouchedWhenTheProtectionEndsKills) {
+  SceneObject& spikes = rt.CreateObject("Spikes");
+  spikes.SetTag("Obstacle");
+  spikes.SetPosition(Vec3{3.0f, kGroundTop + 0.25f});
+  spikes.AddComponent<BoxCollider>().SetSize({1.0f, 0.5f});
+  spikes.GetComponent<BoxCollider>()->SetTrigger(true);
+  view.Watch(rt);
+  view.Look(-200.0f, 200.0f);
+  const AutoplayFlight flight(AutoplayPilot::RulesFor(rt, *figure->GetComponent<PlayerController>()), view);
+
+  // From x 0 at 6 units a second the figure touches the spikes from about
+  // step 17 to step 33.
+  struct Case {
+    const char* what;
+    float protectionLeft;  // game seconds
+    int tapAtStep;         // -1: no tap
+    bool survives;
+  };
+  const Case cases[] = {
+      {"ends on the spikes", 0.5f, -1, false},
+      {"ends before them", 0.1f, -1, false},
+      {"ends past them", 1.0f, -1, true},
+      {"a jump ends it on the spikes", 1.0f, 25, false},
+      {"a jump ends it before them and clears them", 1.0f, 2, true},
+  };
+  for (const Case& c : cases) {
+    AutoplayFlight::State state;
+    state.position = {0.0f, kGroundTop + flight.GetRules().radius};
+    state.velocity = {flight.GetRules().speed, 0.0f};
+    state.mode = Mode::kRevive;
+    state.reviveSeconds = flight.GetRules().protectionSeconds - c.protectionLeft;
+    flight.Settle(state);
+    bool alive = true;
+    for (int i = 0; i < 60 && alive; ++i) {
+      if (i == c.tapAtStep) flight.Tap(state);
+      alive = flight.Step(state, 0.0f);
+    }
+    EXPECT_EQ(alive, c.survives) << c.what;
+  }
+}
+
 // The planner's schedule of physics steps per coming frame matches what
 // the platform's clock runs, for frame lengths that do and do not divide a
 // step, from any point in the game.

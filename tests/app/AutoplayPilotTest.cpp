@@ -194,6 +194,33 @@ TEST_F(AutoplayPilotTest, EndsTheProtectionBeforeAFloorZoneItWouldRunOutIn) {
   }
 }
 
+// The protection lets hazards and gates pass only while it lasts: what the
+// figure is inside when it ends is judged then. The pilot jumps out of
+// spikes in time and keeps a gate's shape until the figure is out of it.
+TEST_F(AutoplayPilotTest, LeavesNothingToJudgeWhenTheProtectionEnds) {
+  struct Trap {
+    const char* what;
+    int set;
+    float startX;  // the protection's 18 units of running end near startX + 18
+  };
+  const Trap traps[] = {
+      {"on the spikes", 12, 3.0f},
+      {"in the first of two gates", 6, -2.0f},
+      {"in the second of two gates", 6, 6.0f},
+  };
+  for (const Trap& trap : traps) {
+    for (const std::uint64_t seed : {1u, 2u, 3u, 4u}) {
+      SCOPED_TRACE(std::string(trap.what) + ", seed " + std::to_string(seed));
+      ResetGlobals();
+      Outcome outcome;
+      Lay({trap.set}, seed, 5, trap.startX);
+      EXPECT_TRUE(Run()) << LastSeen();
+      EXPECT_EQ(outcome.deaths, 0);
+      Clear();
+    }
+  }
+}
+
 // What Fly may change: nothing but the input. Everything the game would
 // react to is the same before and after it, and the frame that follows
 // sees a press exactly when the pilot counted a tap.
