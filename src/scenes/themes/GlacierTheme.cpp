@@ -36,7 +36,7 @@ TrackTheme GlacierTheme() {
                .floorTint = {0.4f, 0.8f, 1.0f, 0.2f},
                .cloud = Rgb(0xF4FAFF)},
       .music = {"music_glacier", ""},
-      .tunables = {.setWeights = {2, 3, 2, 2, 2, 2, 3, 2, 1, 3}},
+      .tunables = {.setWeights = {2, 3, 2, 2, 2, 2, 3, 2, 2, 3}},
   };
 }
 
