@@ -62,6 +62,8 @@ void QuestManager::OnEnabled() {
   EventBroker::quest.Add(this, &QuestManager::Quest);
   EventBroker::turnOnQuestUI.Add(this, &QuestManager::ShowQuests);
   StartSequence(RewardForQuests());
+  // Completing a set in play writes the pending reward, often its first write.
+  Store().ReserveKey(SaveKeys::kPendingReward);
   LoadDataFromPrefs();
   RefreshUI();
 }

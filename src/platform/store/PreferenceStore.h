@@ -40,6 +40,11 @@ class PreferenceStore {
   // Returns the value the key now reads.
   virtual std::int32_t AddInt(std::string_view key, std::int32_t amount) = 0;
 
+  // Makes room ahead for a key that steady play may write for the first
+  // time (a reward falling due), so that write takes no heap; changes
+  // nothing a read sees. Call at set-up.
+  virtual void ReserveKey(std::string_view /*key*/) {}
+
   // Every stored key in key order, with its kind and its value as text
   // (ints in decimal, floats shortest round-trip), e.g. to dump a save.
   using Visitor = std::function<void(const std::string& key, StoredKind kind, const std::string& value)>;

@@ -84,6 +84,7 @@ class SqliteStore final : public PreferenceStore {
   void SetFloat(std::string_view key, float value) override;
   void SetText(std::string_view key, std::string_view value) override;
   std::int32_t AddInt(std::string_view key, std::int32_t amount) override;
+  void ReserveKey(std::string_view key) override { unsaved_.Reserve(key); }
   // Rows are read first and visited after, so the visitor may use the store.
   void ForEach(const Visitor& visit) const override;
 

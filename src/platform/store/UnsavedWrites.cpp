@@ -38,6 +38,10 @@ UnsavedWrites::Entries::iterator UnsavedWrites::Insert(std::string_view key) {
   return entries_.insert(std::move(node)).position;
 }
 
+void UnsavedWrites::Reserve(std::string_view key) {
+  if (entries_.find(key) == entries_.end()) Insert(key);
+}
+
 UnsavedWrites::Entry& UnsavedWrites::Slot(std::string_view key) {
   auto it = entries_.find(key);
   if (it == entries_.end()) it = Insert(key);

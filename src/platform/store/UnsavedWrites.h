@@ -36,6 +36,9 @@ class UnsavedWrites {
 
   UnsavedWrites();
 
+  // An entry for key, saved (Find still says null), so its first write
+  // reuses it instead of the heap.
+  void Reserve(std::string_view key);
   // The unsaved write under key, or null.
   const Value* Find(std::string_view key) const;
   void SetInt(std::string_view key, std::int32_t value);

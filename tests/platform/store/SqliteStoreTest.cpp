@@ -200,5 +200,22 @@ TEST_F(SqliteStoreTest, KeysFirstWrittenInPlayTakeNoHeapAndAreKept) {
   for (std::size_t i = 0; i < more.size(); ++i) EXPECT_EQ(store->GetInt(more[i]), static_cast<int>(i) + 100);
 }
 
+// Set-up writes may use up the entries made ahead; a key reserved at set-up
+// still takes no heap when play first writes it, and reads as missing until
+// then.
+TEST_F(SqliteStoreTest, AReservedKeyTakesNoHeapOnItsFirstWriteAfterTheSpareEntriesAreGone) {
+  auto store = Open();
+  ASSERT_NE(store, nullptr);
+  for (int i = 0; i < UnsavedWrites::kSpareEntries + 4; ++i) store->SetInt("SetUp" + std::to_string(i), i);
+  store->ReserveKey("PendingReward");
+  EXPECT_FALSE(store->HasKey("PendingReward"));
+  EXPECT_FALSE(store->HasUnsavedWrites());
+  const std::uint64_t before = AllocationCount();
+  store->SetInt("PendingReward", 2);
+  EXPECT_EQ(AllocationCount(), before);
+  store.reset();
+  EXPECT_EQ(Open()->GetInt("PendingReward"), 2);
+}
+
 }  // namespace
 }  // namespace zorvane
