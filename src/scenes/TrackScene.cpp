@@ -8,6 +8,7 @@
 #include "platform/SceneObject.h"
 #include "progression/AchievementMonitor.h"
 #include "progression/QuestManager.h"
+#include "scenes/HudMoments.h"
 #include "scenes/QuestList.h"
 #include "scenes/RunPanels.h"
 #include "scenes/SceneCommon.h"
@@ -64,7 +65,10 @@ void BuildTrackScene(Runtime& rt, int sceneIndex) {
   BuildTrackPowerUpHud(rt, ui);
 
   // The run's counters, the message line and the rewards raised during a run.
-  ui.result->score = &BuildTrackHud(rt, *ui.gameplayHUD).score;
+  const TrackHud hud = BuildTrackHud(rt, *ui.gameplayHUD);
+  ui.result->score = &hud.score;
+  // The shape-unlocked banner and the "New best!" moment.
+  BuildHudMoments(rt, hud.score);
 
   // Started in the track (--scene 2), no menu has left its ads glue here:
   // the track makes one, so that the revive offer works.
