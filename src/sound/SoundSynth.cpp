@@ -143,18 +143,19 @@ using EffectMaker = void (*)(SynthBuffer&);
 struct EffectRecipe {
   double seconds;
   EffectMaker make;
+  float peak;
 };
 
 // In sound-number order; each lasts a little past its last release.
 constexpr std::array<EffectRecipe, SoundSynth::kEffectClips.size()> kEffects{{
-    {0.18, Jump},
-    {0.18, DoubleJump},
-    {0.11, Switch},
-    {0.72, Death},
-    {0.5, Gate},
-    {0.34, Coin},
-    {0.54, PowerUpOn},
-    {0.56, PowerUpOff},
+    {0.18, Jump, SoundSynth::kQuietEffectPeak},
+    {0.18, DoubleJump, SoundSynth::kQuietEffectPeak},
+    {0.11, Switch, SoundSynth::kQuietEffectPeak},
+    {0.72, Death, SoundSynth::kEffectPeak},
+    {0.5, Gate, SoundSynth::kEffectPeak},
+    {0.34, Coin, SoundSynth::kQuietEffectPeak},
+    {0.54, PowerUpOn, SoundSynth::kEffectPeak},
+    {0.56, PowerUpOff, SoundSynth::kQuietEffectPeak},
 }};
 
 using ScoreOf = const MusicScore& (*)();
@@ -181,7 +182,7 @@ std::vector<std::int16_t> SoundSynth::Effect(std::size_t soundNumber) {
   if (soundNumber >= kEffects.size()) return {};
   SynthBuffer out(kEffects[soundNumber].seconds, false);
   kEffects[soundNumber].make(out);
-  return out.ToPcm(kEffectPeak);
+  return out.ToPcm(kEffects[soundNumber].peak);
 }
 
 std::vector<std::int16_t> SoundSynth::Music(std::size_t track) {

@@ -2,8 +2,10 @@
 // The game's sounds, synthesized at start-up instead of loaded from files:
 // the eight effects, named in sound-number order, and the music loops.
 // Every clip is interleaved signed 16-bit stereo at SynthBuffer::kSampleRate,
-// its loudest sample kEffectPeak or kMusicPeak of full scale, so an effect
-// over the music still stays below full scale. Pure C++, no device needed:
+// its loudest sample kEffectPeak (the run's moments: a death, a gate, a
+// power-up), kQuietEffectPeak (the sounds of every second: jumps, switches,
+// coins) or kMusicPeak of full scale, so that a moment over a coin over the
+// music stays below full scale and the music sits under the effects. Pure C++, no device needed:
 // the tones and scores are played by the platform's synthesizer
 // (SynthBuffer, MusicSynth), and Bank() hands the clips to an audio output.
 #include <array>
@@ -28,7 +30,8 @@ class SoundSynth {
   SoundSynth() = delete;
 
   static constexpr float kEffectPeak = 0.55f;
-  static constexpr float kMusicPeak = 0.4f;
+  static constexpr float kQuietEffectPeak = 0.36f;
+  static constexpr float kMusicPeak = 0.3f;
 
   // Sound number n plays kEffectClips[n] (the game's table, SoundId).
   static constexpr const std::array<std::string_view, SoundId::kCount>& kEffectClips = SoundId::kClips;

@@ -40,14 +40,14 @@ struct ClipCase {
 
 // Effects short enough to answer a tap; music loops a few bars long.
 constexpr ClipCase kCases[] = {
-    {"jump", 0.08, 0.4, SoundSynth::kEffectPeak},
-    {"double_jump", 0.08, 0.4, SoundSynth::kEffectPeak},
-    {"switch", 0.05, 0.3, SoundSynth::kEffectPeak},
+    {"jump", 0.08, 0.4, SoundSynth::kQuietEffectPeak},
+    {"double_jump", 0.08, 0.4, SoundSynth::kQuietEffectPeak},
+    {"switch", 0.05, 0.3, SoundSynth::kQuietEffectPeak},
     {"death", 0.3, 1.2, SoundSynth::kEffectPeak},
     {"gate", 0.15, 0.8, SoundSynth::kEffectPeak},
-    {"coin", 0.1, 0.6, SoundSynth::kEffectPeak},
+    {"coin", 0.1, 0.6, SoundSynth::kQuietEffectPeak},
     {"powerup_on", 0.2, 1.0, SoundSynth::kEffectPeak},
-    {"powerup_off", 0.2, 1.0, SoundSynth::kEffectPeak},
+    {"powerup_off", 0.2, 1.0, SoundSynth::kQuietEffectPeak},
     {"music_menu", 8.0, 30.0, SoundSynth::kMusicPeak},
     {"music_track", 8.0, 30.0, SoundSynth::kMusicPeak},
     {"music_track2", 8.0, 30.0, SoundSynth::kMusicPeak},
@@ -154,6 +154,69 @@ TEST(MusicScoresTest, EveryPartFillsItsBarsExactly) {
       EXPECT_EQ(std::count_if(drum.begin(), drum.end(), [](char c) { return c != ' '; }),
                 MusicScore::kSixteenthsPerBar)
           << drum;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zorvane
+
+namespace zorvane {
+namespace {
+
+using namespace sound_analysis;
+
+// The loudest a sum of clips gets, each starting at its offset (frames)
+// into the first, which plays throughout.
+double MixedPeak(const std::vector<std::int16_t>& bed,
+                 const std::vector<const std::vector<std::int16_t>*>& clips, std::size_t at) {
+  double peak = 0.0;
+  for (std::size_t i = at * 2; i < bed.size(); ++i) {
+    double sum = bed[i];
+    bool any = false;
+    for (const auto* clip : clips) {
+      const std::size_t j = i - at * 2;
+      if (j < clip->size()) {
+        sum += (*clip)[j];
+        any = true;
+      }
+    }
+    if (!any) break;
+    peak = std::max(peak, std::abs(sum) / kFullScale);
+  }
+  return peak;
+}
+
+// The run's moments over every track's music: a death, a gate passed with
+// the coin on its line, and the chime of an unlock or a new best, each
+// started every quarter second through the loop's first bars. Under full
+// scale, or the output clips; 6 dB over the music, or the music drowns them.
+TEST(SoundMixTest, EveryMomentOverTheMusicStaysUnderFullScaleAndAboveTheMusic) {
+  struct Moment {
+    std::string_view name;
+    std::vector<std::string_view> clips;
+  };
+  const std::vector<Moment> moments{
+      {"death", {"death"}}, {"gate and coin", {"gate", "coin"}}, {"chime", {"powerup_on"}}};
+  constexpr std::size_t kStep = 11025;
+  constexpr std::size_t kAttack = 11025;  // what the ear meets: the first quarter second
+  constexpr std::size_t kSpan = 441000;   // ten seconds of starts
+  for (std::string_view track : SoundSynth::kMusicClips) {
+    const std::vector<std::int16_t>& music = Clips().at(std::string(track));
+    const double musicRms = Rms(music);
+    for (const Moment& moment : moments) {
+      std::vector<const std::vector<std::int16_t>*> clips;
+      double loudest = 0.0;
+      for (std::string_view clip : moment.clips) {
+        clips.push_back(&Clips().at(std::string(clip)));
+        loudest = std::max(loudest, Rms(*clips.back(), 0, kAttack));
+      }
+      double peak = 0.0;
+      for (std::size_t at = 0; at < std::min(kSpan, FrameCount(music)); at += kStep) {
+        peak = std::max(peak, MixedPeak(music, clips, at));
+      }
+      EXPECT_LT(peak, 1.0) << moment.name << " over " << track << " clips";
+      EXPECT_GT(loudest, musicRms * 2.0) << moment.name << " is not heard over " << track;
     }
   }
 }
