@@ -169,12 +169,54 @@ void DrawGates(cairo_t* cr, const ArtBox&) {
   Badge(cr, 740, 110, false);
 }
 
+// A spring pad on the ground at x: a coil under a plate, with spikes up
+// when the figure's shape does not match its badge.
+void SpringPad(cairo_t* cr, double x, bool spiked) {
+  const double top = kGroundY - 34;
+  cairo_move_to(cr, x - 34, kGroundY);
+  for (int i = 0; i < 6; ++i) cairo_line_to(cr, x + (i % 2 == 0 ? 30 : -30), kGroundY - 6 - i * 5);
+  ArtPaint::Stroke(cr, 6, Hex(0x90A4AE));
+  ShapePath::RoundedRect(cr, x - 60, top, 120, 12, 5);
+  Hex(0xFFB300).Use(cr);
+  cairo_fill(cr);
+  if (!spiked) return;
+  for (int i = 0; i < 5; ++i) {
+    const double sx = x - 48 + i * 24;
+    cairo_move_to(cr, sx - 10, top);
+    cairo_line_to(cr, sx, top - 26);
+    cairo_line_to(cr, sx + 10, top);
+    cairo_close_path(cr);
+  }
+  Hex(0xCFD8DC).Use(cr);
+  cairo_fill_preserve(cr);
+  ArtPaint::Stroke(cr, 2, kInk);
+}
+
+void DrawSpring(cairo_t* cr, const ArtBox&) {
+  Backdrop(cr);
+  cairo_move_to(cr, kHalf, 40);
+  cairo_line_to(cr, kHalf, kH - 40);
+  ArtPaint::Stroke(cr, 4, Hex(0xFFFFFF, 0.8));
+  // Matching: the pad's badge is the figure's shape, and it flies.
+  SpringPad(cr, 200, false);
+  TrackArt::DrawBadge(cr, ShapePath::kCircle, 200, kGroundY - 100, 64);
+  DashedArc(cr, 200, 400, kGroundY - 60, 300);
+  CharacterArt::DrawFigure(cr, kHero, ShapePath::kCircle, 330, 110, 30);
+  Badge(cr, 120, 110, true);
+  // Not matching: spikes.
+  SpringPad(cr, 640, true);
+  TrackArt::DrawBadge(cr, ShapePath::kStar, 640, kGroundY - 110, 64);
+  CharacterArt::DrawFigure(cr, kHero, ShapePath::kSquare, 540, kGroundY - 34, 34);
+  Badge(cr, 760, 110, false);
+}
+
 }  // namespace
 
 void PictureArt::Register(ArtRegistry& registry) {
   registry.Add({"tutorial_left_half", {}, kWidth, kHeight, 0, ArtPage::kPictures, DrawLeftHalf});
   registry.Add({"tutorial_right_half", {}, kWidth, kHeight, 0, ArtPage::kPictures, DrawRightHalf});
   registry.Add({"tutorial_gates", {}, kWidth, kHeight, 0, ArtPage::kPictures, DrawGates});
+  registry.Add({"tutorial_spring", {}, kWidth, kHeight, 0, ArtPage::kPictures, DrawSpring});
 }
 
 }  // namespace zorvane

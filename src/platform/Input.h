@@ -5,10 +5,14 @@
 // frames, so none is lost) and lets the UI claim a press that lands on an
 // interactive control before gameplay sees it.
 #include <cstddef>
+#include <cstdint>
 
 #include "platform/Math.h"
 
 namespace zorvane {
+
+// What the player last pressed with, so screens can name its controls.
+enum class InputDevice : std::uint8_t { kPointer, kKeyboard, kGamepad };
 
 class Input {
  public:
@@ -23,6 +27,10 @@ class Input {
   // 0 at the left edge, 1 at the right; 0 at the bottom, 1 at the top.
   Vec2 PointerViewport() const;
   bool BackPressed() const { return back_; }
+
+  InputDevice LastDevice() const { return device_; }
+  // Backends, as each press or key comes in.
+  void SetLastDevice(InputDevice device) { device_ = device; }
 
   Vec2 ScreenSize() const { return screen_; }
   void SetScreenSize(Vec2 pixels) { screen_ = pixels; }
@@ -57,6 +65,7 @@ class Input {
   std::size_t queued_ = 0;
   bool backQueued_ = false;
 
+  InputDevice device_ = InputDevice::kPointer;
   Vec2 screen_{1280.0f, 720.0f};
   Vec2 position_{};
   bool pressed_ = false;

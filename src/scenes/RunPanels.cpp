@@ -90,6 +90,8 @@ RunPanels BuildRunPanels(Runtime& rt, GameManager& run, int sceneIndex) {
   panels.gameplayHUD = &ui.Element("GameplayHUD", *panels.canvas, UiPlace::Fill());
   panels.pauseButton = &ui.Control("PauseBtn", *panels.gameplayHUD, kPausePlace, "II", kControlStyle,
                                    [&run] { run.PauseBtn(); });
+  // Escape is its key; the arrows and Space stay the figure's.
+  panels.pauseButton->navigable = false;
 
   panels.powerUpHUD = &ui.Element("PowerUpHUD", *panels.canvas, UiPlace::Fill());
 

@@ -3,9 +3,11 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/LevelLoader.h"
 #include "core/Tutorial.h"
+#include "core/TutorialCaption.h"
 #include "platform/Runtime.h"
 #include "platform/render/Animator.h"
 #include "platform/ui/Button.h"
@@ -28,7 +30,26 @@ constexpr UiPlace kBeyondScreen =
 constexpr Color kPanelColor{0.06f, 0.07f, 0.12f, 0.94f};
 constexpr UiPlace kTitlePlace = UiPlace::At(UiAnchor::kCentre, {0.0f, 312.0f}, {800.0f, 64.0f});
 constexpr TextStyle kTitleStyle{48, {1.0f, 1.0f, 1.0f, 1.0f}};
-constexpr UiPlace kPagePlace = UiPlace::At(UiAnchor::kCentre, {0.0f, 28.0f}, {880.0f, 495.0f});
+constexpr UiPlace kPagePlace = UiPlace::At(UiAnchor::kCentre, {0.0f, 50.0f}, {800.0f, 450.0f});
+// Between the page and the controls: what to press, on the device in use.
+constexpr UiPlace kCaptionPlace = UiPlace::At(UiAnchor::kCentre, {0.0f, -208.0f}, {1180.0f, 52.0f});
+constexpr TextStyle kCaptionStyle{30, {1.0f, 0.93f, 0.7f, 1.0f}};
+// Per page (kTutorialPages), for a mouse or touch, a keyboard, a gamepad.
+const std::vector<TutorialCaption::Captions>& TutorialCaptions() {
+  static const std::vector<TutorialCaption::Captions> captions{
+      {"Left click or tap the left half to jump, again in the air to jump twice",
+       "Space to jump, again in the air to jump twice", "A to jump, again in the air to jump twice"},
+      {"Right click or tap the right half for the next shape", "Right for the next shape",
+       "X or B for the next shape"},
+      {"A gate's icon is the shape it lets through: match it for a gem",
+       "A gate's icon is the shape it lets through: Right to match it",
+       "A gate's icon is the shape it lets through: X or B to match it"},
+      {"A spring pad with your shape's icon launches you; in another shape it shows spikes",
+       "A spring pad with your shape's icon launches you: Right to match it",
+       "A spring pad with your shape's icon launches you: X or B to match it"},
+  };
+  return captions;
+}
 // Next and Play take turns on the right, Never show again sits on the left.
 constexpr UiPlace kRightButtonPlace = UiPlace::At(UiAnchor::kCentre, {220.0f, -290.0f}, {340.0f, 90.0f});
 constexpr UiPlace kLeftButtonPlace = UiPlace::At(UiAnchor::kCentre, {-220.0f, -290.0f}, {340.0f, 90.0f});
@@ -73,6 +94,10 @@ Tutorial& BuildTutorialPanel(UiBuilder& ui, LevelLoader& loader) {
   ui.Panel("TutorialBackdrop", panel, kBeyondScreen, kPanelColor);
   ui.Text("TutorialTitle", panel, kTitlePlace, "How to play", kTitleStyle);
   tutorial.tutImage = &ui.Picture("TutorialPage", panel, kPagePlace, {});
+  auto& caption = panel.AddComponent<TutorialCaption>();
+  caption.tutorial = &tutorial;
+  caption.caption = &ui.Text("TutorialCaption", panel, kCaptionPlace, {}, kCaptionStyle);
+  caption.captions = TutorialCaptions();
 
   Button& next = ui.Control("TutorialNextBtn", panel, kRightButtonPlace, "Next", kGoStyle,
                             [&tutorial] { tutorial.NextBtn(); });
@@ -83,6 +108,8 @@ Tutorial& BuildTutorialPanel(UiBuilder& ui, LevelLoader& loader) {
   play.Object().SetActive(false);
   never.Object().SetActive(false);
   tutorial.btns = {&next.Object(), &play.Object(), &never.Object()};
+  caption.next = &next;
+  caption.play = &play;
 
   panel.SetActive(false);
   return tutorial;

@@ -37,8 +37,8 @@ inline constexpr int kTutorialSortingOrder = 1001;
 // of the screen jumps (a second tap in the air jumps again); a tap on the
 // right half switches to the next unlocked shape; a gate lets the figure
 // through only in its own shape.
-inline constexpr std::array<std::string_view, 3> kTutorialPages = {"tutorial_left_half",
-                                                                   "tutorial_right_half", "tutorial_gates"};
+inline constexpr std::array<std::string_view, 4> kTutorialPages = {
+    "tutorial_left_half", "tutorial_right_half", "tutorial_gates", "tutorial_spring"};
 
 // Owned by the runtime; valid as long as the scene.
 struct LevelLoaderObjects {

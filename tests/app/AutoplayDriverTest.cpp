@@ -67,12 +67,12 @@ TEST_F(AutoplayDriverTest, PressesRestartAtTheEndPanelAndTheTutorialsControlsSoA
   EXPECT_EQ(driver.ControlPresses(), 0u) << "the count-in needs no press";
 
   KillTheFigure(rt);
-  // The end panel after 2 s, restart, the curtain, the tutorial's three
+  // The end panel after 2 s, restart, the curtain, the tutorial's four
   // pages, the new track and its count-in.
   ASSERT_TRUE(DriveUntil(driver, 15.0f, [&] { return Metric(RunStatsRecorder::kRunsStarted) == 2; }))
       << driver.ControlPresses() << " controls pressed";
   EXPECT_EQ(Metric(RunStatsRecorder::kDeaths), 1);
-  EXPECT_EQ(driver.ControlPresses(), 4u) << "restart, next, next, play";
+  EXPECT_EQ(driver.ControlPresses(), 5u) << "restart, next, next, next, play";
   EXPECT_FALSE(services.Store().HasKey(SaveKeys::kCantShowTutorial2)) << "never the never-show-again control";
   EXPECT_EQ(rt.Scenes().ActiveScene(), kTrack);
 }
@@ -83,7 +83,7 @@ TEST_F(AutoplayDriverTest, GoesFromTheSplashThroughTheMenuAndTheTutorialToARun) 
   rt.Scenes().LoadNow(kSplash);
   ASSERT_TRUE(DriveUntil(driver, 20.0f, [&] { return Metric(RunStatsRecorder::kRunsStarted) == 1; }));
   EXPECT_EQ(rt.Scenes().ActiveScene(), kTrack);
-  EXPECT_EQ(driver.ControlPresses(), 4u) << "play, next, next, play";
+  EXPECT_EQ(driver.ControlPresses(), 5u) << "play, next, next, next, play";
 }
 
 TEST_F(AutoplayDriverTest, PressesNothingThatIsCovered) {

@@ -44,4 +44,38 @@ InputAction InputBindings::ForPadButton(SDL_GameControllerButton button) {
   }
 }
 
+Vec2 InputBindings::FocusDirection(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_UP:
+    case SDLK_w:
+      return {0.0f, 1.0f};
+    case SDLK_DOWN:
+    case SDLK_s:
+      return {0.0f, -1.0f};
+    case SDLK_LEFT:
+    case SDLK_a:
+      return {-1.0f, 0.0f};
+    case SDLK_RIGHT:
+    case SDLK_d:
+      return {1.0f, 0.0f};
+    default:
+      return {};
+  }
+}
+
+Vec2 InputBindings::FocusDirection(SDL_GameControllerButton button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return {0.0f, 1.0f};
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return {0.0f, -1.0f};
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return {-1.0f, 0.0f};
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return {1.0f, 0.0f};
+    default:
+      return {};
+  }
+}
+
 }  // namespace zorvane

@@ -1,5 +1,8 @@
 #include "platform/sdl/SdlEventPump.h"
 
+#include <cstdlib>
+
+#include "platform/Input.h"
 #include "platform/Runtime.h"
 #include "platform/sdl/AdvertOverlay.h"
 #include "platform/sdl/Gamepads.h"
@@ -18,7 +21,13 @@ bool SdlEventPump::Handle(const SDL_Event& event, Runtime& runtime, const Pointe
       return Window(event.window, runtime);
     case SDL_MOUSEBUTTONDOWN:
       // Touch screens also send made-up mouse events; the finger ones count.
-      if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) return true;
+      if (event.button.which == SDL_TOUCH_MOUSEID) return true;
+      runtime.GetInput().SetLastDevice(InputDevice::kPointer);
+      if (event.button.button == SDL_BUTTON_RIGHT && !AdvertShowing()) {
+        runtime.GetInput().QueueTapViewport(InputBindings::kSwitchTap, false);
+        return true;
+      }
+      if (event.button.button != SDL_BUTTON_LEFT) return true;
       PressAt(
           Letterbox::WindowToPlay({static_cast<float>(event.button.x), static_cast<float>(event.button.y)},
                                   mapping.windowSize, mapping.outputSize, mapping.area),
@@ -31,18 +40,32 @@ bool SdlEventPump::Handle(const SDL_Event& event, Runtime& runtime, const Pointe
                                   mapping.windowSize, mapping.outputSize, mapping.area));
       return true;
     case SDL_FINGERDOWN:
+      runtime.GetInput().SetLastDevice(InputDevice::kPointer);
       // Fingers come in fractions of the window.
       PressAt({event.tfinger.x * mapping.outputSize.x - static_cast<float>(mapping.area.x),
                event.tfinger.y * mapping.outputSize.y - static_cast<float>(mapping.area.y)},
               runtime, mapping);
       return true;
     case SDL_KEYDOWN:
-      if (event.key.repeat == 0)
-        Apply(InputBindings::ForKey(event.key.keysym.sym, event.key.keysym.mod), runtime);
+      if (event.key.repeat != 0) return true;
+      runtime.GetInput().SetLastDevice(InputDevice::kKeyboard);
+      if (Navigate(InputBindings::FocusDirection(event.key.keysym.sym),
+                   InputBindings::Confirms(event.key.keysym.sym) && (event.key.keysym.mod & KMOD_ALT) == 0,
+                   runtime)) {
+        return true;
+      }
+      Apply(InputBindings::ForKey(event.key.keysym.sym, event.key.keysym.mod), runtime);
       return true;
-    case SDL_CONTROLLERBUTTONDOWN:
-      Apply(InputBindings::ForPadButton(static_cast<SDL_GameControllerButton>(event.cbutton.button)),
-            runtime);
+    case SDL_CONTROLLERBUTTONDOWN: {
+      runtime.GetInput().SetLastDevice(InputDevice::kGamepad);
+      const auto button = static_cast<SDL_GameControllerButton>(event.cbutton.button);
+      if (Navigate(InputBindings::FocusDirection(button), button == SDL_CONTROLLER_BUTTON_A, runtime))
+        return true;
+      Apply(InputBindings::ForPadButton(button), runtime);
+      return true;
+    }
+    case SDL_CONTROLLERAXISMOTION:
+      Stick(event.caxis, runtime);
       return true;
     case SDL_CONTROLLERDEVICEADDED:
     case SDL_CONTROLLERDEVICEREMOVED:
@@ -96,6 +119,32 @@ void SdlEventPump::PressAt(Vec2 play, Runtime& runtime, const PointerMapping& ma
   }
   runtime.GetInput().QueuePointerMove(play);
   runtime.GetInput().QueuePointerDown(play);
+}
+
+bool SdlEventPump::Navigate(Vec2 direction, bool confirm, Runtime& runtime) {
+  if (AdvertShowing() || (direction.x == 0.0f && direction.y == 0.0f && !confirm)) return false;
+  UiSystem& ui = runtime.Ui();
+  if (!ui.Navigating()) return false;
+  if (confirm) {
+    ui.Confirm();
+  } else {
+    ui.MoveFocus(direction);
+  }
+  return true;
+}
+
+void SdlEventPump::Stick(const SDL_ControllerAxisEvent& axis, Runtime& runtime) {
+  if (axis.axis != SDL_CONTROLLER_AXIS_LEFTX && axis.axis != SDL_CONTROLLER_AXIS_LEFTY) return;
+  const bool x = axis.axis == SDL_CONTROLLER_AXIS_LEFTX;
+  bool& held = x ? stickHeldX_ : stickHeldY_;
+  const int value = axis.value;
+  if (std::abs(value) < InputBindings::kStickRelease) held = false;
+  if (held || std::abs(value) < InputBindings::kStickPush) return;
+  held = true;
+  runtime.GetInput().SetLastDevice(InputDevice::kGamepad);
+  const float sign = value > 0 ? 1.0f : -1.0f;
+  // The stick's y grows downwards.
+  Navigate(x ? Vec2{sign, 0.0f} : Vec2{0.0f, -sign}, false, runtime);
 }
 
 void SdlEventPump::Apply(InputAction action, Runtime& runtime) {

@@ -2,6 +2,7 @@
 // Turns SDL events into what the runtime understands:
 //   left mouse button, finger down    Input::QueuePointerDown at the
 //                                     play-area pixel under it;
+//   right mouse button                the next shape (a right-half tap);
 //   mouse motion                      Input::QueuePointerMove;
 //   keys and pad buttons              see InputBindings;
 //   focus gained / lost               Runtime::SetFocus;
@@ -51,12 +52,19 @@ class SdlEventPump {
   void Minimize(bool minimized, Runtime& runtime);
   void PressAt(Vec2 playPixels, Runtime& runtime, const PointerMapping& mapping);
   bool AdvertShowing() const;
+  // A focus move or a confirm, taken by the UI while it is navigating;
+  // false leaves the key to its action.
+  bool Navigate(Vec2 direction, bool confirm, Runtime& runtime);
+  // The left stick moves the focus once per push.
+  void Stick(const SDL_ControllerAxisEvent& axis, Runtime& runtime);
 
   Gamepads* pads_;
   LocalAdService* ads_ = nullptr;
   std::function<void()> toggleFullscreen_;
   int focused_ = -1;  // not known until the first focus event
   bool minimized_ = false;
+  bool stickHeldX_ = false;
+  bool stickHeldY_ = false;
 };
 
 }  // namespace zorvane

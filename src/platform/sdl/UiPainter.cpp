@@ -45,6 +45,8 @@ void UiPainter::PaintImage(const UiDrawItem& item, float scale) {
   const Image& image = *item.image;
   const Color colour = Multiply(image.color, item.tint);
   if (colour.a <= 0.0f) return;
+  const Button* button = item.object->GetComponent<Button>();
+  if (button != nullptr && button->focused && button->IsActiveAndEnabled()) PaintFocusRing(item.rect, scale);
   if (image.sprite.empty()) return PaintPlain(item, image, colour, scale, item.rect);
 
   const AtlasSprite sprite = atlas_.Find(image.sprite);
@@ -64,6 +66,15 @@ void UiPainter::PaintImage(const UiDrawItem& item, float scale) {
   batch_.Rect(sprite.texture, {shown.x, shown.y, shown.width, shown.height}, Lerp(sprite.u0, sprite.u1, tx0),
               Lerp(sprite.v0, sprite.v1, ty0), Lerp(sprite.u0, sprite.u1, tx1),
               Lerp(sprite.v0, sprite.v1, ty1), tint);
+}
+
+void UiPainter::PaintFocusRing(const Rect& rect, float scale) {
+  // Drawn first, so the control covers its middle and a rim stays around.
+  const float rim = kFocusRim * scale;
+  const Rect ring{rect.x - rim, rect.y - rim, rect.width + 2.0f * rim, rect.height + 2.0f * rim};
+  const float corner =
+      std::min(kMaxCornerRadius * scale, std::min(rect.width, rect.height) * kCornerShare) + rim;
+  NineSlice(rounded_, ring, corner, ToSdlColor(kFocusColour));
 }
 
 void UiPainter::PaintPlain(const UiDrawItem& item, const Image& image, Color colour, float scale, Rect rect) {

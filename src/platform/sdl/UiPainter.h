@@ -37,6 +37,9 @@ class UiPainter {
   static constexpr float kOutlineWidth = 0.045f;  // of the text's height
   static constexpr float kOutlineAlpha = 0.85f;
   static constexpr Color kOutlineInk{0.05f, 0.07f, 0.14f, 1.0f};
+  // The keyboard focus: a bright rim around the focused control.
+  static constexpr float kFocusRim = 6.0f;  // canvas units
+  static constexpr Color kFocusColour{1.0f, 0.86f, 0.2f, 1.0f};
 
   UiPainter(SDL_Renderer* renderer, const SpriteAtlas& atlas, GeometryBatch& batch, TextCache& text);
 
@@ -54,6 +57,7 @@ class UiPainter {
 
  private:
   void PaintImage(const UiDrawItem& item, float scale);
+  void PaintFocusRing(const Rect& rect, float scale);
   void PaintPlain(const UiDrawItem& item, const Image& image, Color colour, float scale, Rect rect);
   void PaintLabel(const UiDrawItem& item, float scale);
   void NineSlice(const AtlasSprite& sprite, const Rect& rect, float corner, SDL_Color colour);

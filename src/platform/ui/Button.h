@@ -25,6 +25,10 @@ class Button : public Component {
   std::function<void()> onClick;
   // Has the keyboard focus; UiSystem::Focus keeps it to one button at a time.
   bool focused = false;
+  // Reached by the arrow keys and the stick. A control that has a key of its
+  // own in play (the pause control, Escape) sets it false, so its presence
+  // leaves the arrows and Space to gameplay.
+  bool navigable = true;
 
   Color normalTint{1.0f, 1.0f, 1.0f, 1.0f};
   Color pressedTint{0.78f, 0.78f, 0.78f, 1.0f};

@@ -1,12 +1,14 @@
 #include "platform/ui/UiSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Input.h"
 #include "platform/Runtime.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectPlacement.h"
 #include "platform/ui/UiTree.h"
 
 namespace zorvane {
@@ -22,6 +24,7 @@ bool DrawnBelow(const Canvas* a, const Canvas* b) {
 UiSystem::UiSystem(Runtime& /*runtime*/) {
   canvases_.reserve(kReservedCanvases);
   ordered_.reserve(kReservedCanvases);
+  reachable_.reserve(kReservedCanvases);
 }
 
 void UiSystem::Register(Canvas& canvas) {
@@ -107,6 +110,74 @@ Button* UiSystem::FocusNext() {
   if (target == nullptr) return Focused();
   Focus(target);
   return target;
+}
+
+bool UiSystem::Reachable(Button& button) const {
+  if (!button.navigable || !button.interactable) return false;
+  const RectPlacement* place = button.Object().GetComponent<RectPlacement>();
+  if (place == nullptr) return false;
+  return HitTest(place->ScreenRect().Center()).button == &button;
+}
+
+const std::vector<Button*>& UiSystem::ReachableButtons() const {
+  // Gathered first: the hit test walks the canvases too.
+  reachable_.clear();
+  ForEachButton([&](Button& b) { reachable_.push_back(&b); });
+  std::erase_if(reachable_, [&](Button* b) { return !Reachable(*b); });
+  return reachable_;
+}
+
+Button* UiSystem::FirstReachable() const {
+  // Top to bottom, then left to right, as a page is read.
+  Button* best = nullptr;
+  Vec2 bestAt{};
+  for (Button* candidate : ReachableButtons()) {
+    Button& b = *candidate;
+    const Vec2 at = b.Object().GetComponent<RectPlacement>()->ScreenRect().Center();
+    if (best == nullptr || at.y < bestAt.y - 1.0f || (std::abs(at.y - bestAt.y) <= 1.0f && at.x < bestAt.x)) {
+      best = &b;
+      bestAt = at;
+    }
+  }
+  return best;
+}
+
+bool UiSystem::Navigating() const { return FirstReachable() != nullptr; }
+
+Button* UiSystem::MoveFocus(Vec2 direction) {
+  Button* from = Focused();
+  if (from == nullptr || !Reachable(*from)) {
+    Focus(FirstReachable());
+    return Focused();
+  }
+  // Screen y grows downwards.
+  const Vec2 way{direction.x, -direction.y};
+  const Vec2 origin = from->Object().GetComponent<RectPlacement>()->ScreenRect().Center();
+  Button* best = nullptr;
+  float bestScore = 0.0f;
+  for (Button* candidate : ReachableButtons()) {
+    Button& b = *candidate;
+    if (&b == from) continue;
+    const Vec2 d = b.Object().GetComponent<RectPlacement>()->ScreenRect().Center() - origin;
+    const float along = d.x * way.x + d.y * way.y;
+    if (along <= 1.0f) continue;
+    const float across = std::abs(d.x * way.y - d.y * way.x);
+    // Straight ahead wins over nearer but far to the side.
+    const float score = along + across * kAcrossWeight;
+    if (best == nullptr || score < bestScore) {
+      best = &b;
+      bestScore = score;
+    }
+  }
+  if (best != nullptr) Focus(best);
+  return Focused();
+}
+
+bool UiSystem::Confirm() {
+  Button* focused = Focused();
+  if (focused != nullptr && Reachable(*focused)) return focused->Click();
+  Focus(FirstReachable());
+  return false;
 }
 
 }  // namespace zorvane

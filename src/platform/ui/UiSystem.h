@@ -28,6 +28,8 @@ class Runtime;
 class UiSystem {
  public:
   static constexpr std::size_t kReservedCanvases = 64;
+  // MoveFocus: how much a pixel off the line counts against a candidate.
+  static constexpr float kAcrossWeight = 2.0f;
 
   // What a press at a point would land on; at most one of the two is set.
   struct Hit {
@@ -54,6 +56,20 @@ class UiSystem {
   // focused one, wrapping around; returns it (nullptr when there is none).
   Button* FocusNext();
 
+  // Keyboard and gamepad navigation. A button is reachable when it is
+  // navigable and interactable and a press on its centre would land on it
+  // (so a card over a panel keeps the focus on the card). True while any
+  // button is reachable: then the arrows, Space, Enter and A belong to the
+  // UI rather than to gameplay.
+  bool Navigating() const;
+  // An arrow or the stick, direction y up: focuses the nearest reachable
+  // button that way (none that way: the focus stays); with no focus yet,
+  // focuses the first reachable one. Returns the focused button.
+  Button* MoveFocus(Vec2 direction);
+  // Space, Enter or A while navigating: presses the focused button, or
+  // without one focuses the first reachable button. True when it clicked.
+  bool Confirm();
+
   // The registered canvases, bottom first. Reuses out's storage.
   void CanvasesInDrawOrder(std::vector<Canvas*>& out) const;
 
@@ -65,9 +81,13 @@ class UiSystem {
  private:
   template <class Visit>
   void ForEachButton(Visit&& visit) const;
+  bool Reachable(Button& button) const;
+  const std::vector<Button*>& ReachableButtons() const;
+  Button* FirstReachable() const;
 
   std::vector<Canvas*> canvases_;
   mutable std::vector<Canvas*> ordered_;
+  mutable std::vector<Button*> reachable_;
   std::uint64_t canvasSerial_ = 0;
 };
 

@@ -101,8 +101,14 @@ TEST_F(SdlEventPumpTest, ClicksLandOnThePlayAreaPixelUnderThePointer) {
   Feed(Click(100, 40));
   EXPECT_EQ(rt.GetInput().PointerPosition(), (Vec2{100, 0}));
 
+  // The right button is the next shape wherever it clicks: a right-half tap
+  // no control takes.
   Feed(Click(100, 100, SDL_BUTTON_RIGHT));
-  EXPECT_FALSE(rt.GetInput().PointerWentDown()) << "only the left button taps";
+  ASSERT_TRUE(rt.GetInput().PointerWentDown());
+  EXPECT_GT(rt.GetInput().PointerViewport().x, 0.5f);
+  EXPECT_FALSE(rt.GetInput().UiCanTake());
+  Feed(Click(100, 100, SDL_BUTTON_MIDDLE));
+  EXPECT_FALSE(rt.GetInput().PointerWentDown()) << "the middle button does nothing";
 }
 
 TEST_F(SdlEventPumpTest, WindowEventsBecomeFocusPauseAndTheEndOfTheLoop) {

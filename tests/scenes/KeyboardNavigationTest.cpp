@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/EventBroker.h"
+#include "core/LevelLoader.h"
+#include "core/Tutorial.h"
+#include "game/SaveKeys.h"
+#include "game/SceneIds.h"
+#include "menu/MenuManager.h"
+#include "platform/Input.h"
+#include "platform/Runtime.h"
+#include "platform/SceneManager.h"
+#include "platform/headless/HeadlessServices.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/UiSystem.h"
+#include "scenes/MenuScene.h"
+#include "scenes/SceneCommon.h"
+
+namespace zorvane {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr Vec2 kUp{0.0f, 1.0f}, kDown{0.0f, -1.0f}, kLeft{-1.0f, 0.0f}, kRight{1.0f, 0.0f};
+
+class KeyboardNavigationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    EventBroker::ResetForTests();
+    rt.Scenes().Register(SceneId::kMenu, "Menu", BuildMenuScene);
+    rt.Scenes().Register(SceneId::kFirstTrack, "Track", [](Runtime&) {});
+  }
+  void TearDown() override { EventBroker::ResetForTests(); }
+
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) rt.Frame(kFrame);
+  }
+  std::string FocusedName() {
+    Button* b = rt.Ui().Focused();
+    return b != nullptr ? b->Object().Name() : std::string();
+  }
+  // Every control the arrows reach from the first, walking all four ways.
+  std::set<std::string> Reached() {
+    std::set<std::string> seen;
+    std::vector<Button*> open{rt.Ui().MoveFocus(kDown)};
+    while (!open.empty()) {
+      Button* at = open.back();
+      open.pop_back();
+      if (at == nullptr || !seen.insert(at->Object().Name()).second) continue;
+      for (Vec2 way : {kUp, kDown, kLeft, kRight}) {
+        rt.Ui().Focus(at);
+        open.push_back(rt.Ui().MoveFocus(way));
+      }
+    }
+    return seen;
+  }
+
+  HeadlessServices services;
+  Runtime rt{services.Services()};
+};
+
+TEST_F(KeyboardNavigationTest, TheArrowsReachEveryControlOfTheHomePanelAndConfirmPressesTheFocusedOne) {
+  ASSERT_TRUE(rt.Scenes().LoadNow(SceneId::kMenu));
+  Frames(45);
+  ASSERT_TRUE(rt.Ui().Navigating());
+  const std::set<std::string> reached = Reached();
+  for (std::string_view control :
+       {"PlayBtn", "ShopBtn", "LevelsBtn", "DailyRewardsBtn", "AchievementsBtn", "QuestsBtn", "FacebookBtn",
+        "MoreGamesBtn", "WebsiteBtn", "LeaveBtn", "OpenSettingsBtn"}) {
+    EXPECT_TRUE(reached.contains(std::string(control))) << control << " is out of the arrows' reach";
+  }
+
+  // The first press of Space or Enter shows the focus; the next presses it.
+  rt.Ui().Focus(nullptr);
+  EXPECT_FALSE(rt.Ui().Confirm());
+  EXPECT_FALSE(FocusedName().empty());
+  Button* shop = nullptr;
+  for (const auto& o : rt.Objects()) {
+    if (o->Name() == "ShopBtn" && o->ActiveInHierarchy()) shop = o->GetComponent<Button>();
+  }
+  ASSERT_NE(shop, nullptr);
+  rt.Ui().Focus(shop);
+  EXPECT_TRUE(rt.Ui().Confirm());
+  Frames(30);
+  // The shop's card now covers the home panel: the focus stays on the card.
+  const std::set<std::string> onCard = Reached();
+  EXPECT_FALSE(onCard.empty());
+  EXPECT_FALSE(onCard.contains("PlayBtn")) << "a covered control is not reachable";
+}
+
+TEST_F(KeyboardNavigationTest, TheTutorialTurnsItsPagesAndStartsTheRunFromEnterSpaceOrA) {
+  rt.BeginBuild();
+  const LevelLoaderObjects objects = BuildLevelLoader(rt);
+  rt.EndBuild();
+  objects.tutorialPanel.SetActive(true);
+  Frames(1);
+  const int pages = static_cast<int>(kTutorialPages.size());
+  for (int page = 0; page + 1 < pages; ++page) {
+    EXPECT_EQ(FocusedName(), "TutorialNextBtn") << page;
+    EXPECT_TRUE(rt.Ui().Confirm());
+    Frames(1);
+  }
+  EXPECT_EQ(objects.tutorial.currentImgNum, pages - 1);
+  EXPECT_EQ(FocusedName(), "TutorialPlayBtn") << "play takes over from next";
+  EXPECT_TRUE(rt.Ui().MoveFocus(kLeft) != nullptr);
+  EXPECT_EQ(FocusedName(), "TutorialNeverShowAgainBtn");
+  rt.Ui().MoveFocus(kRight);
+  EXPECT_TRUE(rt.Ui().Confirm());
+  EXPECT_TRUE(objects.loader.canCloseTutorial) << "play released the load";
+}
+
+TEST_F(KeyboardNavigationTest, EachTutorialCaptionNamesTheControlsOfTheDeviceLastUsed) {
+  rt.BeginBuild();
+  const LevelLoaderObjects objects = BuildLevelLoader(rt);
+  rt.EndBuild();
+  objects.tutorialPanel.SetActive(true);
+  const auto caption = [&] { return rt.FindByName("TutorialCaption")->GetComponent<Label>()->Text(); };
+  struct Case {
+    InputDevice device;
+    int page;
+    std::string_view names;
+  };
+  for (const Case& c :
+       {Case{InputDevice::kPointer, 0, "Left click"}, Case{InputDevice::kKeyboard, 0, "Space"},
+        Case{InputDevice::kGamepad, 0, "A to jump"}, Case{InputDevice::kPointer, 1, "Right click"},
+        Case{InputDevice::kKeyboard, 1, "Right for"}, Case{InputDevice::kGamepad, 1, "X or B"},
+        Case{InputDevice::kKeyboard, 3, "spring pad"}}) {
+    rt.GetInput().SetLastDevice(c.device);
+    objects.tutorial.currentImgNum = c.page;
+    Frames(1);
+    EXPECT_NE(caption().find(c.names), std::string::npos) << caption();
+  }
+}
+
+}  // namespace
+}  // namespace zorvane
