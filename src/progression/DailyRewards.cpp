@@ -8,6 +8,8 @@
 
 #include "core/EventBroker.h"
 #include "game/Reminder.h"
+#include "hud/StoredCurrency.h"
+#include "hud/UIAddRewards.h"
 #include "menu/MenuManager.h"
 #include "platform/Runtime.h"
 #include "platform/services/NotificationService.h"
@@ -116,7 +118,7 @@ void DailyRewards::GetDailyRewardAfterAd() {
     Rt().Diagnostics() << "zorvane: a daily-reward advert ended while no day was claimable; nothing paid\n";
     return;
   }
-  EventBroker::CallAddReward(kRewardID, rewards[static_cast<std::size_t>(currentCounterNum)]);
+  const int reward = std::max(rewards[static_cast<std::size_t>(currentCounterNum)], 0);
   EventBroker::CallIncreaseAchievementCounter(kAchievementID, 1);
   currentCounterNum = currentCounterNum < kDayCount - 1 ? currentCounterNum + 1 : 0;
   counting = true;
@@ -130,6 +132,14 @@ void DailyRewards::GetDailyRewardAfterAd() {
     StoreTransaction save(Store());
     Store().SetInt(SaveKeys::kCurrentDay, currentCounterNum);
     SaveCountdown(unlockTime);
+    // The coins go in with the day, so a kill before the fly-in has
+    // counted them up cannot take the day without its pay.
+    if (flyIn != nullptr) StoredCurrency::Add(Store(), SaveKeys::kCoins, reward);
+  }
+  if (flyIn != nullptr) {
+    flyIn->AddCreditedReward(UIAddRewards::kCoinsReward, reward);
+  } else {
+    EventBroker::CallAddReward(kRewardID, reward);
   }
   SetDays();
 }

@@ -44,6 +44,7 @@ class Image;
 class Label;
 class MenuManager;
 class PreferenceStore;
+class UIAddRewards;
 
 class DailyRewards : public Component {
  public:
@@ -84,6 +85,10 @@ class DailyRewards : public Component {
   std::array<Label*, kDayCount> rewardTexts{};
   // Seconds between two rewards.
   float unlockTime = 86400.0f;
+  // The menu's reward fly-in: when set, a claim's coins are written with the
+  // day and only counted up on screen; when absent they are raised as
+  // addReward.
+  UIAddRewards* flyIn = nullptr;
 
   // State.
   int currentCounterNum = 0;

@@ -145,6 +145,7 @@ void BuildMenuScene(Runtime& rt) {
   const MenuHud hud = BuildMenuHud(rt, menu);
   AchievementManager& awards = *rt.FindByName("AchievementManager")->GetComponent<AchievementManager>();
   awards.flyIn = &hud.rewards;
+  rt.FindByName("DailyRewards")->GetComponent<DailyRewards>()->flyIn = &hud.rewards;
 
   // The menu fades out on the loader's curtain when the player leaves.
   menu.fader = &BuildLevelLoader(rt).curtain;

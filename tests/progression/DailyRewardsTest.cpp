@@ -325,16 +325,19 @@ TEST_F(DailyRewardsTest, AClaimPaysTheDayOnceThroughItsAdvertAndStartsTheNextDay
     launch.Frames(1);
     ASSERT_TRUE(launch.Daily().Claimable());
 
+    const int coinsAtClaim = store.GetInt(SaveKeys::kCoins);
     launch.ClaimThroughTheAdvert(c.day);
 
-    EXPECT_EQ(heard.rewards, std::vector<std::string>{"Coins:" + std::to_string(c.coins)});
+    // The coins are written with the day; the fly-in only counts them up.
+    EXPECT_TRUE(heard.rewards.empty());
+    EXPECT_EQ(store.GetInt(SaveKeys::kCoins), coinsAtClaim + c.coins);
     EXPECT_EQ(heard.achievements, std::vector<std::string>{"Get Daily Reward:1"});
     EXPECT_EQ(store.GetInt(SaveKeys::kCurrentDay), c.next);
     EXPECT_EQ(store.GetFloat(SaveKeys::kUnlockTimer), kFullWait);
     EXPECT_EQ(SavedQuitTime(), kNoon);
     EXPECT_EQ(store.KeysOfGroup(store.Groups()),
-              (std::vector<std::string>{"CurrentDay", "UnlockTimer", "QuitTime"}))
-        << "the day, its wait and the moment in one write";
+              (std::vector<std::string>{"CurrentDay", "UnlockTimer", "QuitTime", "Coins"}))
+        << "the day, its wait, the moment and the pay in one write";
     EXPECT_FALSE(launch.Daily().Claimable());
     EXPECT_EQ(launch.Status(c.next), "23:59:59");
     EXPECT_EQ(launch.IconTimer(), "23:59:59");
@@ -345,11 +348,11 @@ TEST_F(DailyRewardsTest, AClaimPaysTheDayOnceThroughItsAdvertAndStartsTheNextDay
       }
     }
 
-    // The fly-in counts the coins once the home panel shows again.
-    const int coinsBefore = store.GetInt(SaveKeys::kCoins);
+    // The fly-in counts the coins up once the home panel shows again,
+    // without paying them a second time.
     EXPECT_TRUE(launch.Tap(launch.Named("DailyRewardsPanelBack")));
     launch.Frames(3 * 60);
-    EXPECT_EQ(store.GetInt(SaveKeys::kCoins), coinsBefore + c.coins);
+    EXPECT_EQ(store.GetInt(SaveKeys::kCoins), coinsAtClaim + c.coins);
   }
 }
 
@@ -404,6 +407,7 @@ TEST_F(DailyRewardsTest, AnAdvertThatEndsAfterTheMenuWasLeftPaysNothing) {
 
 TEST_F(DailyRewardsTest, AGameKilledRightAfterAClaimFindsTheNextDayCountingDown) {
   Saved(-5.0f, kNoon, 0);
+  const int coinsBefore = store.GetInt(SaveKeys::kCoins);
   {
     MenuLaunch launch(store, kNoon);
     launch.Frames(1);
@@ -417,6 +421,7 @@ TEST_F(DailyRewardsTest, AGameKilledRightAfterAClaimFindsTheNextDayCountingDown)
   EXPECT_FALSE(next.Daily().Claimable());
   EXPECT_EQ(next.Daily().currentCounterNum, 1);
   EXPECT_NEAR(next.Daily().unlockTimer, kFullWait - 5.0f - kFrame, kTolerance);
+  EXPECT_EQ(store.GetInt(SaveKeys::kCoins), coinsBefore + 100) << "the day's pay went in with the day";
 }
 
 TEST_F(DailyRewardsTest, LeavingTheMenuOrPausingSavesTheCountdownAndTheMoment) {
