@@ -22,16 +22,17 @@ void Show(SceneObject* object, bool shown) {
 }  // namespace
 
 void RunResult::OnEnabled() {
-  const bool ended = run != nullptr && score != nullptr && run->death && run->runBegun;
-  Show(results, ended);
+  // Paused, the figures are the run's so far; only its end can set a new best.
+  const bool begun = run != nullptr && score != nullptr && run->runBegun;
+  Show(results, begun);
   Show(newBest, false);
-  if (!ended) return;
+  if (!begun) return;
   const int stored = StoredCurrency::Read(*Rt().Services().store, SaveKeys::kHighscore);
   if (distanceText != nullptr) distanceText->SetNumber(score->score, kMetres);
   if (coinsText != nullptr) coinsText->SetNumber(score->coins);
   if (gemsText != nullptr) gemsText->SetNumber(score->gems);
   if (bestText != nullptr) bestText->SetNumber(std::max(stored, score->score), kMetres);
-  Show(newBest, score->score > stored);
+  Show(newBest, run->death && score->score > stored);
 }
 
 }  // namespace zorvane

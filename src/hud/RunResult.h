@@ -1,8 +1,9 @@
 #pragma once
 // The run's result on the end panel: the distance, the coins and gems of
 // the run and the best distance, with "New best!" when the run beat the
-// stored best. Shown each time the panel opens at the end of a run (after
-// a death); hidden when the same panel opens as the pause panel.
+// stored best. Shown each time the panel opens during a run: at its end
+// (after a death) and, with the figures so far and never "New best!", when
+// the same panel opens as the pause panel.
 //
 // Lives on an object under the end panel, so it is enabled each time the
 // panel is shown. The best is the larger of the stored "Highscore" and the

@@ -4,10 +4,12 @@
 
 #include "core/GameManager.h"
 #include "game/SceneIds.h"
+#include "hud/CentredControls.h"
 #include "hud/RunResult.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectPlacement.h"
 #include "scenes/ui/UiBuilder.h"
 #include "scenes/ui/UiRow.h"
 
@@ -37,9 +39,11 @@ constexpr UiPlace kCellValueBesideIconPlace =
     UiPlace::Pinned(kBottomRight, kBottomRight, {-8.0f, 8.0f}, {104.0f, 50.0f});
 constexpr TextStyle kCellValueStyle{38, {1.0f, 1.0f, 1.0f, 1.0f}};
 constexpr TextStyle kHeaderStyle{72, {1.0f, 1.0f, 1.0f, 1.0f}};
-// Three controls along the bottom edge of the panel, their centres 220 apart.
-constexpr UiRow kControlRow =
-    UiRow::Centred(UiPlace::Pinned(kBottom, kBottom, {0.0f, 50.0f}, {200.0f, 90.0f}), {220.0f, 0.0f}, 3);
+// Up to three controls along the bottom edge of the panel, their centres 220
+// apart; the row is kept centred on the ones shown.
+constexpr UiPlace kControlMiddle = UiPlace::Pinned(kBottom, kBottom, {0.0f, 50.0f}, {200.0f, 90.0f});
+constexpr Vec2 kControlStep{220.0f, 0.0f};
+constexpr UiRow kControlRow = UiRow::Centred(kControlMiddle, kControlStep, 3);
 constexpr int kLeftSlot = 0;
 constexpr int kMiddleSlot = 1;
 constexpr int kRightSlot = 2;
@@ -111,6 +115,11 @@ RunPanels BuildRunPanels(Runtime& rt, GameManager& run, int sceneIndex) {
                               [&run] { run.ReviveBtn(); });
   panels.btns = {&resume.Object(), &restart.Object(), &leave.Object(), &revive.Object()};
   revive.Object().SetActive(false);
+  CentredControls& row = panel.AddComponent<CentredControls>();
+  row.middle = kControlMiddle.offset;
+  row.step = kControlStep;
+  for (Button* control : {&resume, &revive, &restart, &leave})
+    row.controls.push_back(control->Object().GetComponent<RectPlacement>());
 
   panels.panel->SetActive(false);
   return panels;

@@ -86,13 +86,18 @@ TEST(RunResultTest, TheEndPanelShowsTheRunAgainstTheBestAndSaysNewBestOnlyAboveI
   EventBroker::ResetForTests();
 }
 
-TEST(RunResultTest, ThePausePanelShowsNoResult) {
+TEST(RunResultTest, ThePausePanelShowsTheRunSoFarButNeverNewBest) {
   EventBroker::ResetForTests();
   ResultPanel p;
+  p.Open();  // before the first spawn there is no run to show
+  EXPECT_FALSE(p.result->results->ActiveSelf());
+
   p.run->runBegun = true;
   p.score->score = 500;
   p.Open();
-  EXPECT_FALSE(p.result->results->ActiveSelf());
+  EXPECT_TRUE(p.result->results->ActiveSelf());
+  EXPECT_EQ(p.result->distanceText->Text(), "500 m");
+  EXPECT_EQ(p.result->bestText->Text(), "500 m");
   EXPECT_FALSE(p.result->newBest->ActiveSelf());
 
   p.run->death = true;  // the same panel at the run's end
