@@ -64,7 +64,10 @@ void AudioController::Store(std::string_view key, bool on) { Rt().Services().sto
 
 void AudioController::Paint(int button, bool on) {
   if (Image* image = btns[static_cast<std::size_t>(button)]) image->color = on ? kOnColor : kOffColor;
-  if (Label* state = stateTexts[static_cast<std::size_t>(button)]) state->SetText(on ? kOnText : kOffText);
+  if (Label* state = stateTexts[static_cast<std::size_t>(button)]) {
+    state->SetText(on ? kOnText : kOffText);
+    state->color = on ? kOnTextColor : kOffTextColor;
+  }
 }
 
 }  // namespace zorvane

@@ -37,6 +37,10 @@ class AudioController : public Component {
 
   static constexpr std::string_view kOnText = "On";
   static constexpr std::string_view kOffText = "Off";
+  // Dark on the white switch; light on the red one, where the painter rings
+  // light text with its dark outline.
+  static constexpr Color kOnTextColor{0.08f, 0.09f, 0.16f, 1.0f};
+  static constexpr Color kOffTextColor{1.0f, 1.0f, 1.0f, 1.0f};
 
   AudioMixer* m_Mixer = nullptr;
   std::array<Image*, 3> btns{};

@@ -55,7 +55,8 @@ constexpr UiPlace kRightButtonPlace = UiPlace::At(UiAnchor::kCentre, {220.0f, -2
 constexpr UiPlace kLeftButtonPlace = UiPlace::At(UiAnchor::kCentre, {-220.0f, -290.0f}, {340.0f, 90.0f});
 constexpr TextStyle kButtonText{36, {1.0f, 1.0f, 1.0f, 1.0f}};
 constexpr ButtonStyle kGoStyle{{0.18f, 0.66f, 0.32f, 1.0f}, kButtonText};
-constexpr ButtonStyle kQuietStyle{{0.32f, 0.33f, 0.40f, 1.0f}, kButtonText};
+// Smaller, so "Never show again" keeps a margin inside its button.
+constexpr ButtonStyle kQuietStyle{{0.32f, 0.33f, 0.40f, 1.0f}, {28, {1.0f, 1.0f, 1.0f, 1.0f}}};
 
 AnimatorState CurtainState(std::string_view name, Color from, Color to, std::function<void()> onEnd) {
   AnimatorState state;

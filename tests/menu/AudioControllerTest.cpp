@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "core/EventBroker.h"
@@ -211,6 +213,30 @@ TEST_F(AudioControllerTest, TheSwitchesSayOnOrOffFromTheStoredSettings) {
   EXPECT_EQ(said(AudioController::kVibrationButton), "On");
   game.controller->VibrationsOn();
   EXPECT_EQ(said(AudioController::kVibrationButton), "Off");
+}
+
+// The relative luminance contrast of two colours (1 to 21).
+float Contrast(Color a, Color b) {
+  const auto lum = [](Color c) {
+    const auto lin = [](float v) {
+      return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+  };
+  const float hi = std::max(lum(a), lum(b));
+  const float lo = std::min(lum(a), lum(b));
+  return (hi + 0.05f) / (lo + 0.05f);
+}
+
+TEST_F(AudioControllerTest, TheStateTextStaysReadableOnTheSwitchInBothStates) {
+  Launch game(store);
+  for (int flip = 0; flip < 2; ++flip) {
+    SCOPED_TRACE(flip == 0 ? "on" : "off");
+    const Image& pill = *game.controller->btns[AudioController::kMusicButton];
+    const Label& state = *game.controller->stateTexts[AudioController::kMusicButton];
+    EXPECT_GE(Contrast(state.color, pill.color), 3.0f);
+    game.controller->MusicOn();
+  }
 }
 
 }  // namespace

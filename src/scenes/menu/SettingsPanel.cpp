@@ -29,8 +29,8 @@ using namespace MenuLook;
 constexpr float kRowFill = 0.86f;
 constexpr Vec2 kSwitchSize{100, 56};
 constexpr float kIconShare = 0.72f;  // of the row's height
-// Dark, so the state reads on the white and on the red pill alike.
-constexpr ButtonStyle kSwitchStyle{AudioController::kOnColor, {30, {0.08f, 0.09f, 0.16f, 1.0f}}};
+// The controller recolours the state's text with the switch.
+constexpr ButtonStyle kSwitchStyle{AudioController::kOnColor, {30, AudioController::kOnTextColor}};
 constexpr TextStyle kNameStyle{28, kTextColor, TextAlign::kLeft};
 
 struct Toggle {
