@@ -55,8 +55,9 @@ constexpr UiRow kTileColumns =
 constexpr float kTileRowStep = -128;
 constexpr UiPlace kTilePicturePlace = UiPlace::At(kTop, {0, -42}, {72, 72});
 constexpr UiPlace kTileCoinPlace = UiPlace::Pinned(kBottomLeft, kBottomLeft, {12, 10}, {26, 26});
-constexpr UiPlace kTilePricePlace = UiPlace::Pinned(kBottom, kBottom, {10, 6}, {124, 34});
-constexpr TextStyle kTilePriceStyle{24, kTextColor};
+// Nudged right of the coin, with a margin for "Equipped" at the right edge.
+constexpr UiPlace kTilePricePlace = UiPlace::Pinned(kBottom, kBottom, {6, 6}, {120, 34});
+constexpr TextStyle kTilePriceStyle{21, kTextColor};
 
 // The power-up rows.
 struct PowerUpRow {
