@@ -67,4 +67,25 @@ void ArtPaint::Stroke(cairo_t* cr, double width, const ArtColor& colour) {
   cairo_stroke(cr);
 }
 
+void ArtPaint::WarningStripes(cairo_t* cr, double x, double y, double w, double h, double step) {
+  constexpr ArtColor kWarning = Hex(0xFFC21A);
+  constexpr ArtColor kWarningInk = Hex(0x2B2D42);
+  cairo_save(cr);
+  cairo_rectangle(cr, x, y, w, h);
+  cairo_clip(cr);
+  kWarning.Use(cr);
+  cairo_paint(cr);
+  cairo_new_path(cr);
+  for (double s = x - h; s < x + w; s += step * 2) {
+    cairo_move_to(cr, s, y + h);
+    cairo_line_to(cr, s + step, y + h);
+    cairo_line_to(cr, s + step + h, y);
+    cairo_line_to(cr, s + h, y);
+    cairo_close_path(cr);
+  }
+  kWarningInk.Use(cr);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
 }  // namespace zorvane

@@ -21,6 +21,9 @@ class ArtPaint {
   static void Disc(cairo_t* cr, double cx, double cy, double r, const ArtColor& colour);
   // Strokes the current path with round joins and caps.
   static void Stroke(cairo_t* cr, double width, const ArtColor& colour);
+  // Yellow and dark hazard stripes filling the box (x, y, w, h), slanted,
+  // each step wide.
+  static void WarningStripes(cairo_t* cr, double x, double y, double w, double h, double step);
 };
 
 }  // namespace zorvane

@@ -14,7 +14,6 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr ArtColor kSteelLight = Hex(0xE3EAEE);
 constexpr ArtColor kSteelDark = Hex(0x7E909A);
 constexpr ArtColor kSteelInk = Hex(0x2E3B43);
-constexpr ArtColor kWarning = Hex(0xFFC21A);
 constexpr ArtColor kDanger = Hex(0xE53935);
 
 // Triangles standing on `base` (or hanging from it when down), point at tip.
@@ -30,25 +29,6 @@ void SpikeRow(cairo_t* cr, int count, double x0, double width, double base, doub
   ArtPaint::VerticalGradient(cr, std::min(base, tip), std::max(base, tip), kSteelLight, kSteelDark);
   cairo_fill_preserve(cr);
   ArtPaint::Stroke(cr, 2.5, kSteelInk);
-}
-
-void Stripes(cairo_t* cr, double x, double y, double w, double h, double step) {
-  cairo_save(cr);
-  cairo_rectangle(cr, x, y, w, h);
-  cairo_clip(cr);
-  kWarning.Use(cr);
-  cairo_paint(cr);
-  cairo_new_path(cr);
-  for (double s = x - h; s < x + w; s += step * 2) {
-    cairo_move_to(cr, s, y + h);
-    cairo_line_to(cr, s + step, y + h);
-    cairo_line_to(cr, s + step + h, y);
-    cairo_line_to(cr, s + h, y);
-    cairo_close_path(cr);
-  }
-  Hex(0x2B2D42).Use(cr);
-  cairo_fill(cr);
-  cairo_restore(cr);
 }
 
 void DrawSpikeBall(cairo_t* cr, const ArtBox& box) {
@@ -131,7 +111,7 @@ void DrawCeiling(cairo_t* cr, const ArtBox& box) {
     for (double x = 20; x < w; x += 54)
       ArtPaint::Disc(cr, x + std::fmod(y, 80.0) * 0.35, y, 4, Hex(0x5E6C85));
   }
-  Stripes(cr, 0, h - spikes - 14, w, 14, 14);
+  ArtPaint::WarningStripes(cr, 0, h - spikes - 14, w, 14, 14);
   SpikeRow(cr, 8, 0, w, h - spikes, h - 2);
 }
 
@@ -149,7 +129,7 @@ void DrawWall(cairo_t* cr, const ArtBox& box) {
   }
   Hex(0x7F1B1B).Use(cr);
   cairo_fill(cr);
-  Stripes(cr, spikes, 0, w - spikes, 16, 12);
+  ArtPaint::WarningStripes(cr, spikes, 0, w - spikes, 16, 12);
   cairo_new_path(cr);
   const int count = 9;
   const double step = h / count;
@@ -189,7 +169,7 @@ void DrawSpringPad(cairo_t* cr, const ArtBox& box) {
   ShapePath::RoundedRect(cr, 1, 1, box.width - 2, box.height - 2, 6);
   cairo_save(cr);
   cairo_clip_preserve(cr);
-  Stripes(cr, 0, 0, box.width, box.height, 14);
+  ArtPaint::WarningStripes(cr, 0, 0, box.width, box.height, 14);
   cairo_restore(cr);
   ArtPaint::Stroke(cr, 3.0, Hex(0x2B2D42));
 }

@@ -14,8 +14,6 @@ namespace {
 
 constexpr ArtColor kSteelLight = Hex(0xE3EAEE);
 constexpr ArtColor kSteelInk = Hex(0x2E3B43);
-constexpr ArtColor kWarning = Hex(0xFFC21A);
-constexpr ArtColor kWarningInk = Hex(0x2B2D42);
 
 using LookPainter = void (*)(cairo_t*, const ThemeLook&, double, double);
 
@@ -42,25 +40,6 @@ void GateBeam(cairo_t* cr, const ThemeLook& look, double w, double h) {
   cairo_fill(cr);
 }
 
-void WarningStripes(cairo_t* cr, double x, double y, double w, double h, double step) {
-  cairo_save(cr);
-  cairo_rectangle(cr, x, y, w, h);
-  cairo_clip(cr);
-  kWarning.Use(cr);
-  cairo_paint(cr);
-  cairo_new_path(cr);
-  for (double s = x - h; s < x + w; s += step * 2) {
-    cairo_move_to(cr, s, y + h);
-    cairo_line_to(cr, s + step, y + h);
-    cairo_line_to(cr, s + step + h, y);
-    cairo_line_to(cr, s + h, y);
-    cairo_close_path(cr);
-  }
-  kWarningInk.Use(cr);
-  cairo_fill(cr);
-  cairo_restore(cr);
-}
-
 // A wall of the theme's blocks with spikes on the face the figure meets.
 void HazardWall(cairo_t* cr, const ThemeLook& look, double w, double h) {
   const double spikes = 18.0;
@@ -76,7 +55,7 @@ void HazardWall(cairo_t* cr, const ThemeLook& look, double w, double h) {
   }
   ThemePaint::Of(look.wallMortar).Use(cr);
   cairo_fill(cr);
-  WarningStripes(cr, spikes, 0, w - spikes, 16, 12);
+  ArtPaint::WarningStripes(cr, spikes, 0, w - spikes, 16, 12);
   cairo_new_path(cr);
   const int count = 9;
   const double step = h / count;
