@@ -1,8 +1,9 @@
 #include "app/CommandLine.h"
 
-#include <charconv>
 #include <cmath>
 #include <functional>
+
+#include "app/ParseNumber.h"
 
 namespace zorvane {
 namespace {
@@ -16,15 +17,6 @@ struct OptionSpec {
 };
 
 std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
-
-template <class Number>
-std::optional<Number> ParseNumber(std::string_view text) {
-  Number number{};
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, number);
-  if (ec != std::errc() || ptr != end) return std::nullopt;
-  return number;
-}
 
 std::optional<double> ParseSeconds(std::string_view text) {
   const auto seconds = ParseNumber<double>(text);

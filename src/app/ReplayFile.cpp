@@ -1,7 +1,8 @@
 #include "app/ReplayFile.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "app/ParseNumber.h"
 
 namespace zorvane {
 namespace {
@@ -17,15 +18,6 @@ std::vector<std::string_view> Words(std::string_view line) {
     at = end;
   }
   return words;
-}
-
-template <class Number>
-std::optional<Number> ParseNumber(std::string_view text) {
-  Number number{};
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, number);
-  if (ec != std::errc() || ptr != end) return std::nullopt;
-  return number;
 }
 
 std::optional<float> Finite(std::string_view text) {
