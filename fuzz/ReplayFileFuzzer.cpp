@@ -3,8 +3,8 @@
 // or gives a replay inside the file's rules: frames counted from 1 and
 // bounded, events in the order of their frames and none past the last, a
 // start scene of 0 or more, finite positions, a screen of at least one
-// pixel and frame lengths above 0 and at most 1 s. A trailing comment line
-// changes nothing.
+// pixel and frame lengths above 0 and at most 1 s; in format 1, every
+// press a click. A trailing comment line changes nothing.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -56,11 +56,20 @@ void CheckReplay(const ReplayFile& replay) {
   Require(std::is_sorted(replay.events.begin(), replay.events.end(),
                          [](const ReplayEvent& a, const ReplayEvent& b) { return a.frame < b.frame; }),
           "events go in the order of their frames");
+  if (replay.format != ReplayFile::kOldFormat) return;
+  for (std::size_t i = 0; i < replay.events.size(); ++i) {
+    const ReplayEvent& event = replay.events[i];
+    if (event.kind != ReplayEvent::Kind::kPress) continue;
+    const bool clicked =
+        i + 1 < replay.events.size() &&
+        replay.events[i + 1] == ReplayEvent{event.frame, ReplayEvent::Kind::kRelease, event.value};
+    Require(clicked, "a format 1 press is released where it was, in its frame");
+  }
 }
 
 bool Same(const ReplayFile& a, const ReplayFile& b) {
-  return a.version == b.version && a.seed == b.seed && a.scene == b.scene && a.settings == b.settings &&
-         a.frames == b.frames && a.events == b.events;
+  return a.format == b.format && a.version == b.version && a.seed == b.seed && a.scene == b.scene &&
+         a.settings == b.settings && a.frames == b.frames && a.events == b.events;
 }
 
 }  // namespace

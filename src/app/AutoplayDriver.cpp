@@ -124,7 +124,7 @@ bool AutoplayDriver::Press(const SceneObject* control) {
   if (button == nullptr || !button->IsActiveAndEnabled() || !button->interactable) return false;
   const Vec2 centre = RectPlacement::FrameOf(*control).rect.Center();
   if (rt_.Ui().HitTest(centre).button != button) return false;
-  rt_.GetInput().QueuePointerDown(centre, true);
+  rt_.GetInput().QueueClick(centre);
   return true;
 }
 

@@ -2,8 +2,9 @@
 // --autoplay: plays the game through the same input a person gives, for
 // demos, soak runs and benchmarks. The app calls BeforeFrame before every
 // Runtime::Frame, whatever the backend; the driver only queues Input presses
-// (taps on the screen halves, and presses on UI controls at their screen
-// position) and never writes game state.
+// (taps on the screen halves, and clicks, a press and its release in one
+// frame, on UI controls at their screen position) and never writes game
+// state.
 //
 // The scene flow it follows, pressing what a person would press once it
 // shows and a press there would reach it (nothing covers it):

@@ -36,9 +36,11 @@ class LineParser {
       if (words.size() != 2 || words[0] != ReplayFile::kMagic)
         return "a replay file starts with '" + std::string(ReplayFile::kMagic) + " " +
                std::to_string(ReplayFile::kFormat) + "'";
-      if (words[1] != std::to_string(ReplayFile::kFormat))
-        return "format " + std::string(words[1]) + " is not known (this game reads format " +
-               std::to_string(ReplayFile::kFormat) + ")";
+      const auto format = ParseNumber<int>(words[1]);
+      if (!format || *format < ReplayFile::kOldFormat || *format > ReplayFile::kFormat)
+        return "format " + std::string(words[1]) + " is not known (this game reads formats " +
+               std::to_string(ReplayFile::kOldFormat) + " and " + std::to_string(ReplayFile::kFormat) + ")";
+      file_.format = *format;
       seenMagic_ = true;
       return {};
     }
@@ -92,14 +94,20 @@ class LineParser {
     event.frame = *frame;
     const std::string_view what = words[1];
     const std::size_t args = words.size() - 2;
-    if (what == "press" || what == "tap" || what == "screen") {
+    if (what == "press" || what == "release" || what == "tap" || what == "screen") {
+      if (what == "release" && file_.format == ReplayFile::kOldFormat)
+        return "'release' is not in format 1, where every press is a click: start the file with '" +
+               std::string(ReplayFile::kMagic) + " " + std::to_string(ReplayFile::kFormat) + "'";
       if (args != 2) return "'" + std::string(what) + "' takes two numbers";
       const auto x = Finite(words[2]);
       const auto y = Finite(words[3]);
       if (!x || !y) return "'" + std::string(what) + "' takes two numbers";
       if (what == "screen" && (*x < 1.0f || *y < 1.0f))
         return "'screen' takes a width and a height of 1 or more";
-      event.kind = what == "press" ? Kind::kPress : what == "tap" ? Kind::kTap : Kind::kScreen;
+      event.kind = what == "press"     ? Kind::kPress
+                   : what == "release" ? Kind::kRelease
+                   : what == "tap"     ? Kind::kTap
+                                       : Kind::kScreen;
       event.value = {*x, *y};
     } else if (what == "back" && args == 0) {
       event.kind = Kind::kBack;
@@ -119,8 +127,8 @@ class LineParser {
       event.value.x = *seconds;
     } else {
       return "'" + std::string(what) +
-             "' with these words is not an event (press X Y, tap X Y, back, focus lost|gained, "
-             "window minimised|restored, advert close, screen W H, frame-seconds S)";
+             "' with these words is not an event (press X Y, release X Y, tap X Y, back, focus "
+             "lost|gained, window minimised|restored, advert close, screen W H, frame-seconds S)";
     }
     file_.events.push_back(event);
     return {};
@@ -129,6 +137,18 @@ class LineParser {
   ReplayFile& file_;
   bool& seenMagic_;
 };
+
+// Format 1 knew presses only, each acted on at once: each becomes a click.
+void ReleaseEveryPress(std::vector<ReplayEvent>& events) {
+  std::vector<ReplayEvent> clicks;
+  clicks.reserve(events.size() * 2);
+  for (const ReplayEvent& event : events) {
+    clicks.push_back(event);
+    if (event.kind == ReplayEvent::Kind::kPress)
+      clicks.push_back({event.frame, ReplayEvent::Kind::kRelease, event.value});
+  }
+  events = std::move(clicks);
+}
 
 }  // namespace
 
@@ -159,6 +179,7 @@ std::variant<ReplayFile, ReplayError> ReplayFile::Parse(std::string_view text) {
                                             " is past the last, 'frames " + std::to_string(*file.frames) +
                                             "'"};
   }
+  if (file.format == kOldFormat) ReleaseEveryPress(file.events);
   return file;
 }
 

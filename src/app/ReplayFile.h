@@ -3,7 +3,8 @@
 // person can read and write. One item a line; '#' starts a comment; blank
 // lines are skipped; words are separated by spaces or tabs.
 //
-//   zorvane-replay 1        first item: the format and its number (required)
+//   zorvane-replay 2        first item: the format and its number (required;
+//                           format 1 is read too, see press)
 //   version 0.4.0           the game that recorded it (optional)
 //   seed 7                  seeds every random draw (default 0)
 //   scene 2                 the start scene (default 0)
@@ -12,8 +13,13 @@
 //                           with the frame of its last event
 //   FRAME EVENT ...         an input acted on in frame FRAME (1 is the
 //                           first frame; events in order of their frames):
-//     press X Y             a press at play-area pixel (X, Y), from the top
-//                           left; it may land on a control
+//     press X Y             the pointer pressed at play-area pixel (X, Y),
+//                           from the top left; it may land on a control,
+//                           which clicks if it is released over it. In a
+//                           format 1 file, written before releases were, a
+//                           press is a click: it is released where it was
+//                           pressed, in the same frame
+//     release X Y           the pointer let go at (X, Y) (format 2 only)
 //     tap X Y               a press made up from a key or by the pilot: it
 //                           means a screen half and no control takes it
 //     back                  the back key
@@ -41,6 +47,7 @@ namespace zorvane {
 struct ReplayEvent {
   enum class Kind : std::uint8_t {
     kPress,
+    kRelease,
     kTap,
     kBack,
     kFocus,
@@ -52,7 +59,7 @@ struct ReplayEvent {
 
   std::uint64_t frame = 0;
   Kind kind = Kind::kBack;
-  // press, tap: pixels; screen: size; frame-seconds: x seconds;
+  // press, release, tap: pixels; screen: size; frame-seconds: x seconds;
   // focus: x 1 gained, 0 lost; window: x 1 minimised, 0 restored.
   Vec2 value{};
   bool operator==(const ReplayEvent&) const = default;
@@ -65,13 +72,16 @@ struct ReplayError {
 
 class ReplayFile {
  public:
-  static constexpr int kFormat = 1;
+  // What the recorder writes; kOldFormat, press-only, is read too.
+  static constexpr int kFormat = 2;
+  static constexpr int kOldFormat = 1;
   static constexpr char kMagic[] = "zorvane-replay";
   static constexpr float kDefaultFrameSeconds = 1.0f / 60.0f;
   static constexpr Vec2 kDefaultScreen{1280.0f, 720.0f};
   // Far more than any run; keeps a typo from asking for years of frames.
   static constexpr std::uint64_t kMaxFrames = 1'000'000'000;
 
+  int format = kFormat;
   std::string version;  // empty when not given
   std::uint64_t seed = 0;
   int scene = 0;

@@ -16,6 +16,9 @@ float ReplayPlayer::BeforeFrame(std::uint64_t frame, Runtime& runtime, LocalAdSe
       case Kind::kPress:
         input.QueuePointerDown(event.value, true);
         break;
+      case Kind::kRelease:
+        input.QueuePointerUp(event.value);
+        break;
       case Kind::kTap:
         input.QueuePointerDown(event.value, false);
         break;

@@ -68,14 +68,20 @@ void ReplayRecorder::BeforeFrame(std::uint64_t frame, float frameSeconds, const 
   }
 }
 
-void ReplayRecorder::AfterFrame(std::uint64_t frame, const Input& input) {
+void ReplayRecorder::Pointer(std::uint64_t frame, const char* what, Vec2 at) {
   char line[kLineSize];
-  if (input.PointerWentDown()) {
-    const Vec2 at = input.PointerPosition();
-    std::snprintf(line, sizeof line, "%" PRIu64 " %s %.9g %.9g", frame, input.UiCanTake() ? "press" : "tap",
-                  static_cast<double>(at.x), static_cast<double>(at.y));
-    Line(line);
-  }
+  std::snprintf(line, sizeof line, "%" PRIu64 " %s %.9g %.9g", frame, what, static_cast<double>(at.x),
+                static_cast<double>(at.y));
+  Line(line);
+}
+
+void ReplayRecorder::AfterFrame(std::uint64_t frame, const Input& input) {
+  // In the order the input latched them, which a replay's queue keeps.
+  const bool releasedFirst = input.PointerWentUp() && input.ReleasedBeforePress();
+  if (releasedFirst) Pointer(frame, "release", input.PointerReleasePosition());
+  if (input.PointerWentDown()) Pointer(frame, input.UiCanTake() ? "press" : "tap", input.PointerPosition());
+  if (input.PointerWentUp() && !releasedFirst) Pointer(frame, "release", input.PointerReleasePosition());
+  char line[kLineSize];
   if (input.BackPressed()) {
     std::snprintf(line, sizeof line, "%" PRIu64 " back", frame);
     Line(line);

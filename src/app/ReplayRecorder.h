@@ -1,9 +1,9 @@
 #pragma once
 // --record FILE: writes every input the game acts on into a replay file
-// (see ReplayFile) as the run goes: the presses and taps the input latched,
-// the back key, focus and window changes, the stand-in advert's close
-// button, the play area's size and each frame's real seconds, written only
-// where they change. The header (seed, start scene, version, the command
+// (see ReplayFile) as the run goes: the presses, releases and taps the input
+// latched, the back key, focus and window changes, the stand-in advert's
+// close button, the play area's size and each frame's real seconds, written
+// only where they change. The header (seed, start scene, version, the command
 // line) comes first, "frames N" last.
 //
 // The app calls BeforeFrame after the frame's events are pumped (and a
@@ -44,6 +44,7 @@ class ReplayRecorder {
 
  private:
   void Line(const char* text);
+  void Pointer(std::uint64_t frame, const char* what, Vec2 at);
 
   OutputFile file_;  // kept from child processes
   std::string path_;

@@ -4,28 +4,60 @@ namespace zorvane {
 
 Vec2 Input::PointerViewport() const { return {position_.x / screen_.x, 1.0f - position_.y / screen_.y}; }
 
-void Input::QueuePointerDown(Vec2 screenPixels, bool uiCanTake) {
-  // A full queue drops the press: more than 16 taps in one frame is a stuck device.
+void Input::Queue(const Event& event) {
+  // A full queue drops the event: that many in one frame is a stuck device.
   if (queued_ == kQueueCapacity) return;
-  queue_[queued_++] = {screenPixels, uiCanTake};
+  queue_[queued_++] = event;
+}
+
+void Input::QueuePointerDown(Vec2 screenPixels, bool uiCanTake) { Queue({screenPixels, true, uiCanTake}); }
+
+void Input::QueuePointerUp(Vec2 screenPixels) { Queue({screenPixels, false, false}); }
+
+void Input::QueueClick(Vec2 screenPixels) {
+  QueuePointerDown(screenPixels, true);
+  QueuePointerUp(screenPixels);
 }
 
 void Input::QueueTapViewport(Vec2 viewport, bool uiCanTake) {
   QueuePointerDown({viewport.x * screen_.x, (1.0f - viewport.y) * screen_.y}, uiCanTake);
 }
 
+bool Input::Latch(bool down) {
+  if (queued_ == 0 || queue_[0].down != down) return false;
+  const Event& event = queue_[0];
+  if (down) {
+    pressed_ = true;
+    position_ = event.position;
+    uiCanTake_ = event.uiCanTake;
+    if (uiCanTake_) at_ = event.position;
+  } else {
+    released_ = true;
+    releasePosition_ = event.position;
+    at_ = event.position;
+    // This frame's press, latched first, keeps the position gameplay reads.
+    if (!pressed_) position_ = event.position;
+  }
+  for (std::size_t i = 1; i < queued_; ++i) queue_[i - 1] = queue_[i];
+  --queued_;
+  return true;
+}
+
 void Input::BeginFrame() {
   pressed_ = false;
+  released_ = false;
+  releasedFirst_ = false;
   claimed_ = false;
   uiCanTake_ = false;
   back_ = backQueued_;
   backQueued_ = false;
-  if (queued_ == 0) return;
-  pressed_ = true;
-  position_ = queue_[0].position;
-  uiCanTake_ = queue_[0].uiCanTake;
-  for (std::size_t i = 1; i < queued_; ++i) queue_[i - 1] = queue_[i];
-  --queued_;
+  // Up to one release and one press, in the order they came.
+  if (Latch(false)) {
+    releasedFirst_ = true;
+    Latch(true);
+  } else if (Latch(true)) {
+    Latch(false);
+  }
 }
 
 }  // namespace zorvane

@@ -172,7 +172,7 @@ void Runtime::Frame(float realSeconds) {
   const int steps = time_.BeginFrame(realSeconds);
   DeliverAppEvents();
   input_.BeginFrame();
-  ui_->RoutePress(input_);
+  ui_->RoutePointer(input_);
   RunPendingStarts();
   for (int s = 0; s < steps; ++s) {
     time_.SetInFixedStep(true);

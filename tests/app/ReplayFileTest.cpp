@@ -13,11 +13,12 @@ namespace {
 using Kind = ReplayEvent::Kind;
 
 // The README's example, as a person writes it.
-constexpr std::string_view kHandWritten = R"(zorvane-replay 1
+constexpr std::string_view kHandWritten = R"(zorvane-replay 2
 # Into the first track, then pause and resume.
 seed 7
 scene 2
 700   press 165 630     # the left half: a jump
+702 release 170 630.5
 760 back
 761 back
    900 focus lost
@@ -40,6 +41,7 @@ TEST(ReplayFile, ReadsEveryItemOfAHandWrittenFile) {
   EXPECT_EQ(file.LastFrame(), 1500u);
   const std::vector<ReplayEvent> expected = {
       {700, Kind::kPress, {165, 630}},
+      {702, Kind::kRelease, {170, 630.5f}},
       {760, Kind::kBack, {}},
       {761, Kind::kBack, {}},
       {900, Kind::kFocus, {0, 0}},
@@ -62,6 +64,33 @@ TEST(ReplayFile, WithoutFramesItEndsWithItsLastEventAndTakesWindowsLineEnds) {
   EXPECT_EQ(file.events, (std::vector<ReplayEvent>{{30, Kind::kTap, {10.5f, 20}}}));
 }
 
+TEST(ReplayFile, AFormatOnePressIsAClickAndAFormatTwoPressIsHeldUntilItsRelease) {
+  const std::string events = "10 press 1 2\n10 tap 3 4\n20 press 5 6\n20 press 7 8\nframes 30\n";
+  const auto old = ReplayFile::Parse("zorvane-replay 1\n" + events);
+  ASSERT_TRUE(std::holds_alternative<ReplayFile>(old)) << std::get<ReplayError>(old).message;
+  EXPECT_EQ(std::get<ReplayFile>(old).format, 1);
+  EXPECT_EQ(std::get<ReplayFile>(old).events, (std::vector<ReplayEvent>{
+                                                  {10, Kind::kPress, {1, 2}},
+                                                  {10, Kind::kRelease, {1, 2}},
+                                                  {10, Kind::kTap, {3, 4}},
+                                                  {20, Kind::kPress, {5, 6}},
+                                                  {20, Kind::kRelease, {5, 6}},
+                                                  {20, Kind::kPress, {7, 8}},
+                                                  {20, Kind::kRelease, {7, 8}},
+                                              }))
+      << "each press released where it was, in its frame; a key's tap has no release";
+
+  const auto held = ReplayFile::Parse("zorvane-replay 2\n" + events);
+  ASSERT_TRUE(std::holds_alternative<ReplayFile>(held)) << std::get<ReplayError>(held).message;
+  EXPECT_EQ(std::get<ReplayFile>(held).events, (std::vector<ReplayEvent>{
+                                                   {10, Kind::kPress, {1, 2}},
+                                                   {10, Kind::kTap, {3, 4}},
+                                                   {20, Kind::kPress, {5, 6}},
+                                                   {20, Kind::kPress, {7, 8}},
+                                               }))
+      << "as written: a recording that ended with the pointer down replays it down";
+}
+
 TEST(ReplayFile, AMalformedItemIsAnErrorNamingItsLine) {
   struct Case {
     std::string text;
@@ -69,10 +98,12 @@ TEST(ReplayFile, AMalformedItemIsAnErrorNamingItsLine) {
     std::string_view mentions;
   };
   const std::vector<Case> cases = {
-      {"", 1, "zorvane-replay 1"},
-      {"# only a comment\n", 2, "zorvane-replay 1"},
-      {"seed 3\n", 1, "zorvane-replay 1"},
-      {"zorvane-replay 2\n", 1, "format 2"},
+      {"", 1, "zorvane-replay 2"},
+      {"# only a comment\n", 2, "zorvane-replay 2"},
+      {"seed 3\n", 1, "zorvane-replay 2"},
+      {"zorvane-replay 3\n", 1, "format 3"},
+      {"zorvane-replay 0\n", 1, "formats 1 and 2"},
+      {"zorvane-replay two\n", 1, "format two"},
       {"zorvane-replay 1\nseed -3\n", 2, "seed"},
       {"zorvane-replay 1\nseed 3 4\n", 2, "seed"},
       {"zorvane-replay 1\nscene x\n", 2, "scene"},
@@ -84,6 +115,10 @@ TEST(ReplayFile, AMalformedItemIsAnErrorNamingItsLine) {
       {"zorvane-replay 1\n10 press 1\n", 2, "press"},
       {"zorvane-replay 1\n10 press 1 nan\n", 2, "press"},
       {"zorvane-replay 1\n10 tap a b\n", 2, "tap"},
+      {"zorvane-replay 1\n10 press 1 2\n11 release 1 2\n", 3, "every press is a click"},
+      {"zorvane-replay 2\n10 release 1\n", 2, "release"},
+      {"zorvane-replay 2\n10 release 1 inf\n", 2, "release"},
+      {"zorvane-replay 2\n10 release 1 2 3\n", 2, "release"},
       {"zorvane-replay 1\n10 jump\n", 2, "jump"},
       {"zorvane-replay 1\n10 back now\n", 2, "back"},
       {"zorvane-replay 1\n10 focus away\n", 2, "focus"},

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -151,6 +152,57 @@ TEST_F(ReplayTest, AMalformedLineIsOneLineNamingItAndExitCodeTwo) {
   EXPECT_NE(said.find("line 3"), std::string::npos) << said;
   EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
   EXPECT_TRUE(out.str().empty());
+}
+
+// The menu's Play control, at 1280 x 720 (the tutorial switched off): a
+// press that slides off before its release starts nothing; one released
+// over it starts the run.
+TEST_F(ReplayTest, APressOnPlayActsOnlyWhenItIsReleasedOverPlay) {
+  struct Case {
+    const char* data;
+    const char* release;
+    int scene;  // where the replay ends
+  };
+  for (const Case& c : {Case{"on", "640 506", 2}, Case{"moved", "700 520", 2}, Case{"below", "640 620", 1},
+                        Case{"far", "100 100", 1}}) {
+    SCOPED_TRACE(c.release);
+    {
+      std::ostringstream quiet;
+      OpenPreferenceStore(folder.Path() / c.data, quiet)->SetInt(SaveKeys::kCantShowTutorial2, 1);
+    }
+    const std::string path =
+        Write("play.txt", std::string("zorvane-replay 2\nscene 1\n60 press 640 506\n75 release ") +
+                              c.release + "\nframes 300\n");
+    AppOptions o = Options(c.data);
+    o.replayPath = path;
+    EXPECT_EQ(RunApp(o).Find("scene")->number, c.scene);
+  }
+}
+
+TEST_F(ReplayTest, ARecordingFromTheMenuWritesItsReleasesAndReplaysTheSameRun) {
+  const std::string recording = (folder.Path() / "menu.txt").string();
+  AppOptions record = Options("recorded");
+  record.scene = 1;
+  record.seed = 5;
+  record.seconds = 20.0;
+  record.autoplay = true;
+  record.recordPath = recording;
+  const JsonValue recorded = RunApp(record);
+  ASSERT_EQ(recorded.Find("runs_started")->number, 1) << "autoplay clicked through the menu and tutorial";
+
+  std::ifstream file(recording);
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text.rfind("zorvane-replay 2\n", 0), 0u) << text;
+  EXPECT_NE(text.find(" release "), std::string::npos) << text;
+
+  AppOptions replay = Options("replayed");
+  replay.replayPath = recording;
+  const JsonValue replayed = RunApp(replay);
+  for (const char* key : {"scene", "runs_started", "best_distance_m", "gates_passed", "frames"}) {
+    SCOPED_TRACE(key);
+    ASSERT_NE(recorded.Find(key), nullptr);
+    EXPECT_EQ(replayed.Find(key)->number, recorded.Find(key)->number);
+  }
 }
 
 // Plays a file into the real track scene, frame by frame, as the app does.

@@ -13,6 +13,12 @@ namespace zorvane {
 
 bool SdlEventPump::AdvertShowing() const { return ads_ != nullptr && ads_->IsShowing(); }
 
+Vec2 SdlEventPump::FingerToPlay(const SDL_TouchFingerEvent& finger, const PointerMapping& mapping) {
+  // Fingers come in fractions of the window.
+  return {finger.x * mapping.outputSize.x - static_cast<float>(mapping.area.x),
+          finger.y * mapping.outputSize.y - static_cast<float>(mapping.area.y)};
+}
+
 bool SdlEventPump::Handle(const SDL_Event& event, Runtime& runtime, const PointerMapping& mapping) {
   switch (event.type) {
     case SDL_QUIT:
@@ -33,6 +39,13 @@ bool SdlEventPump::Handle(const SDL_Event& event, Runtime& runtime, const Pointe
                                   mapping.windowSize, mapping.outputSize, mapping.area),
           runtime, mapping);
       return true;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return true;
+      ReleaseAt(
+          Letterbox::WindowToPlay({static_cast<float>(event.button.x), static_cast<float>(event.button.y)},
+                                  mapping.windowSize, mapping.outputSize, mapping.area),
+          runtime);
+      return true;
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID) return true;
       runtime.GetInput().QueuePointerMove(
@@ -41,10 +54,13 @@ bool SdlEventPump::Handle(const SDL_Event& event, Runtime& runtime, const Pointe
       return true;
     case SDL_FINGERDOWN:
       runtime.GetInput().SetLastDevice(InputDevice::kPointer);
-      // Fingers come in fractions of the window.
-      PressAt({event.tfinger.x * mapping.outputSize.x - static_cast<float>(mapping.area.x),
-               event.tfinger.y * mapping.outputSize.y - static_cast<float>(mapping.area.y)},
-              runtime, mapping);
+      PressAt(FingerToPlay(event.tfinger, mapping), runtime, mapping);
+      return true;
+    case SDL_FINGERMOTION:
+      runtime.GetInput().QueuePointerMove(FingerToPlay(event.tfinger, mapping));
+      return true;
+    case SDL_FINGERUP:
+      ReleaseAt(FingerToPlay(event.tfinger, mapping), runtime);
       return true;
     case SDL_KEYDOWN:
       if (event.key.repeat != 0) return true;
@@ -119,6 +135,14 @@ void SdlEventPump::PressAt(Vec2 play, Runtime& runtime, const PointerMapping& ma
   }
   runtime.GetInput().QueuePointerMove(play);
   runtime.GetInput().QueuePointerDown(play);
+}
+
+void SdlEventPump::ReleaseAt(Vec2 play, Runtime& runtime) {
+  // Under the advert the release is the card's; the game's held button lets
+  // go at the next press.
+  if (AdvertShowing()) return;
+  runtime.GetInput().QueuePointerMove(play);
+  runtime.GetInput().QueuePointerUp(play);
 }
 
 bool SdlEventPump::Navigate(Vec2 direction, bool confirm, Runtime& runtime) {

@@ -2,8 +2,9 @@
 // Turns SDL events into what the runtime understands:
 //   left mouse button, finger down    Input::QueuePointerDown at the
 //                                     play-area pixel under it;
+//   left mouse button, finger up      Input::QueuePointerUp there;
 //   right mouse button                the next shape (a right-half tap);
-//   mouse motion                      Input::QueuePointerMove;
+//   mouse, finger motion              Input::QueuePointerMove;
 //   keys and pad buttons              see InputBindings;
 //   focus gained / lost               Runtime::SetFocus;
 //   minimized or hidden / back again  Runtime::SetPaused;
@@ -51,6 +52,8 @@ class SdlEventPump {
   void Focus(bool focused, Runtime& runtime);
   void Minimize(bool minimized, Runtime& runtime);
   void PressAt(Vec2 playPixels, Runtime& runtime, const PointerMapping& mapping);
+  void ReleaseAt(Vec2 playPixels, Runtime& runtime);
+  static Vec2 FingerToPlay(const SDL_TouchFingerEvent& finger, const PointerMapping& mapping);
   bool AdvertShowing() const;
   // A focus move or a confirm, taken by the UI while it is navigating;
   // false leaves the key to its action.

@@ -1,6 +1,7 @@
 #include "platform/ui/Button.h"
 
 #include "platform/Runtime.h"
+#include "platform/ui/UiSystem.h"
 
 namespace zorvane {
 
@@ -13,13 +14,14 @@ bool Button::Click() {
   return true;
 }
 
-bool Button::IsPressed() const { return Rt().GetTime().RealTime() < pressedUntil_; }
-
 Color Button::Tint() const {
   if (!interactable) return disabledTint;
   return IsPressed() ? pressedTint : normalTint;
 }
 
-void Button::ShowPressed() { pressedUntil_ = Rt().GetTime().RealTime() + kPressedLookSeconds; }
+void Button::OnDisabled() {
+  pressed_ = false;
+  Rt().Ui().LetGo(*this);
+}
 
 }  // namespace zorvane

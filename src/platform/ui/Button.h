@@ -1,7 +1,9 @@
 #pragma once
-// A control that runs its onClick when a press lands on its object's UI
-// rectangle (routed by UiSystem) or when it has the keyboard focus and Enter
-// is pressed. The backend tints the button's Image with Tint().
+// A control that runs its onClick when a pointer press that landed on its
+// object's UI rectangle is released over it (routed by UiSystem), or at once
+// when it has the keyboard focus and Enter is pressed. A press that slides
+// off and is released elsewhere does nothing. The backend tints the button's
+// Image with Tint().
 //
 // A press on a button that is not interactable is taken (it does not reach
 // gameplay) but does nothing. A disabled button component, or one whose
@@ -15,10 +17,6 @@ namespace zorvane {
 
 class Button : public Component {
  public:
-  // Real seconds the pressed look lasts after a press: input reports presses,
-  // not releases, so this stands in for "while held".
-  static constexpr float kPressedLookSeconds = 0.12f;
-
   bool interactable = true;
   // Set when the scene is built. May switch scenes, destroy this button or
   // switch it off.
@@ -37,14 +35,18 @@ class Button : public Component {
   // Runs onClick if the button is active, enabled and interactable; true
   // when it ran.
   bool Click();
-  bool IsPressed() const;
+  // Held down by the pointer, which is over it.
+  bool IsPressed() const { return pressed_; }
   Color Tint() const;
 
-  // UiSystem only: a press landed on this button.
-  void ShowPressed();
+  // UiSystem only, while a press it holds goes on and as it ends.
+  void ShowPressed(bool pressed) { pressed_ = pressed; }
+
+  // A button switched off or destroyed lets go of the press it holds.
+  void OnDisabled() override;
 
  private:
-  double pressedUntil_ = -1.0;  // real seconds since the runtime started
+  bool pressed_ = false;
 };
 
 }  // namespace zorvane

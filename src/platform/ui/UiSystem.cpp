@@ -38,14 +38,39 @@ void UiSystem::CanvasesInDrawOrder(std::vector<Canvas*>& out) const {
   std::sort(out.begin(), out.end(), DrawnBelow);
 }
 
-void UiSystem::RoutePress(Input& input) {
+void UiSystem::RoutePointer(Input& input) {
+  const bool released = input.PointerWentUp();
+  if (released && input.ReleasedBeforePress()) Release(input.PointerReleasePosition());
+  Press(input);
+  if (released && !input.ReleasedBeforePress()) Release(input.PointerReleasePosition());
+  if (holding_ != nullptr) holding_->ShowPressed(HitTest(input.PointerAt()).button == holding_);
+}
+
+void UiSystem::Press(Input& input) {
   if (!input.UiCanTake()) return;
+  // A press whose release never came (a full queue, a window that lost it)
+  // ends here, clicking nothing.
+  if (holding_ != nullptr) {
+    holding_->ShowPressed(false);
+    holding_ = nullptr;
+  }
   const Hit hit = HitTest(input.PointerPosition());
   if (!hit) return;
   input.Claim();
   if (hit.button == nullptr || !hit.button->interactable) return;
-  hit.button->ShowPressed();
-  hit.button->Click();
+  holding_ = hit.button;
+}
+
+void UiSystem::Release(Vec2 screenPixels) {
+  Button* button = holding_;
+  if (button == nullptr) return;
+  holding_ = nullptr;
+  button->ShowPressed(false);
+  if (HitTest(screenPixels).button == button) button->Click();
+}
+
+void UiSystem::LetGo(Button& button) {
+  if (holding_ == &button) holding_ = nullptr;
 }
 
 UiSystem::Hit UiSystem::HitTest(Vec2 screenPixels) const {

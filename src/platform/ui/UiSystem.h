@@ -1,13 +1,17 @@
 #pragma once
-// Routes the frame's pointer press to the UI and keeps the keyboard focus.
+// Routes the frame's pointer press and release to the UI and keeps the
+// keyboard focus.
 //
-// At the start of each frame the runtime calls RoutePress. A press the UI
+// At the start of each frame the runtime calls RoutePointer. A press the UI
 // may take lands on the topmost element under it that takes presses: a
 // Button that is active and enabled, or a drawn Image with blocksInput.
 // Topmost means on the canvas with the highest sorting order (ties: the
 // canvas created later), and within a canvas the element later in draw
 // order (see UiTree). Such a press is claimed, so gameplay does not see it as
-// a tap; if it landed on an interactable button, that button clicks.
+// a tap. If it landed on an interactable button, the button holds the press:
+// it looks pressed while the pointer is over it, and clicks when the press
+// is released over it. Released anywhere else, nothing clicks; a new press
+// also ends the old one without a click. Releases never reach gameplay.
 //
 // Canvases register themselves while they are active and enabled. One per
 // runtime, owned by it.
@@ -42,8 +46,12 @@ class UiSystem {
   UiSystem(const UiSystem&) = delete;
   UiSystem& operator=(const UiSystem&) = delete;
 
-  void RoutePress(Input& input);
+  void RoutePointer(Input& input);
   Hit HitTest(Vec2 screenPixels) const;
+  // The button holding the pointer's press, or nullptr.
+  Button* Holding() const { return holding_; }
+  // Button only: it goes away, and with it any press it holds.
+  void LetGo(Button& button);
 
   // Keyboard Enter: clicks the focused button if it is active, enabled and
   // interactable; true when it clicked.
@@ -79,6 +87,8 @@ class UiSystem {
   std::uint64_t NextCanvasSerial() { return ++canvasSerial_; }
 
  private:
+  void Press(Input& input);
+  void Release(Vec2 screenPixels);
   template <class Visit>
   void ForEachButton(Visit&& visit) const;
   bool Reachable(Button& button) const;
@@ -89,6 +99,7 @@ class UiSystem {
   mutable std::vector<Canvas*> ordered_;
   mutable std::vector<Button*> reachable_;
   std::uint64_t canvasSerial_ = 0;
+  Button* holding_ = nullptr;  // cleared by LetGo before the button goes
 };
 
 }  // namespace zorvane

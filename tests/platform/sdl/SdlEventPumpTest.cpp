@@ -40,6 +40,21 @@ SDL_Event Click(int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
   return event;
 }
 
+SDL_Event Release(int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
+  SDL_Event event = Click(x, y, button);
+  event.type = SDL_MOUSEBUTTONUP;
+  return event;
+}
+
+// A finger at a fraction of the window.
+SDL_Event Finger(Uint32 type, float x, float y) {
+  SDL_Event event{};
+  event.type = type;
+  event.tfinger.x = x;
+  event.tfinger.y = y;
+  return event;
+}
+
 SDL_Event WindowEvent(Uint8 what) {
   SDL_Event event{};
   event.type = SDL_WINDOWEVENT;
@@ -111,6 +126,55 @@ TEST_F(SdlEventPumpTest, ClicksLandOnThePlayAreaPixelUnderThePointer) {
   EXPECT_FALSE(rt.GetInput().PointerWentDown()) << "the middle button does nothing";
 }
 
+TEST_F(SdlEventPumpTest, TheLeftButtonAndFingersAreReleasedWhereTheyAreLetGo) {
+  Input& input = rt.GetInput();
+  Feed(Release(320, 180));
+  ASSERT_TRUE(input.PointerWentUp());
+  EXPECT_EQ(input.PointerReleasePosition(), (Vec2{640, 360}));
+  EXPECT_FALSE(input.PointerWentDown()) << "a release is no tap";
+
+  Feed(Release(320, 180, SDL_BUTTON_RIGHT));
+  EXPECT_FALSE(input.PointerWentUp()) << "the right button's shape tap has no release";
+  SDL_Event madeUp = Release(320, 180);
+  madeUp.button.which = SDL_TOUCH_MOUSEID;
+  Feed(madeUp);
+  EXPECT_FALSE(input.PointerWentUp()) << "a touch screen's made-up mouse release: the finger's counts";
+
+  Feed(Finger(SDL_FINGERDOWN, 0.25f, 0.5f));
+  EXPECT_TRUE(input.PointerWentDown());
+  Feed(Finger(SDL_FINGERMOTION, 0.5f, 0.5f));
+  EXPECT_EQ(input.PointerAt(), (Vec2{1280, 720}));
+  Feed(Finger(SDL_FINGERUP, 0.75f, 0.25f));
+  ASSERT_TRUE(input.PointerWentUp());
+  EXPECT_EQ(input.PointerReleasePosition(), (Vec2{1920, 360}));
+}
+
+TEST_F(SdlEventPumpTest, AButtonClicksOnlyWhenTheMouseIsReleasedOverIt) {
+  SceneObject& object = rt.CreateObject("Button", &rt.CreateObject("Canvas"));
+  object.Parent()->AddComponent<Canvas>();
+  object.AddComponent<RectPlacement>().size = {400, 200};  // around the centre, (1280, 720)
+  Button& button = object.AddComponent<Button>();
+  int clicks = 0;
+  button.onClick = [&clicks] { ++clicks; };
+
+  Feed(Click(640, 360));
+  EXPECT_TRUE(button.IsPressed());
+  EXPECT_FALSE(rt.GetInput().PointerPressed()) << "the button's press is no tap";
+  SDL_Event away{};
+  away.type = SDL_MOUSEMOTION;
+  away.motion.x = 900;
+  away.motion.y = 360;
+  Feed(away);
+  EXPECT_FALSE(button.IsPressed()) << "slid off";
+  Feed(Release(900, 360));
+  EXPECT_EQ(clicks, 0);
+
+  Feed(Click(640, 360));
+  EXPECT_EQ(clicks, 0) << "not on the press";
+  Feed(Release(650, 370));
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(SdlEventPumpTest, WindowEventsBecomeFocusPauseAndTheEndOfTheLoop) {
   rt.CreateObject("Listener").AddComponent<RecordingComponent>(log, "c");
   rt.Frame(kFrame);
@@ -176,6 +240,8 @@ TEST_F(SdlEventPumpTest, WhileTheStandInAdvertShowsOnlyItsCloseButtonAndEscapeRe
   Feed(Click(100, 600));
   Feed(Key(SDLK_SPACE));
   EXPECT_FALSE(rt.GetInput().PointerWentDown()) << "the game gets nothing while the advert covers it";
+  Feed(Release(100, 600));
+  EXPECT_FALSE(rt.GetInput().PointerWentUp());
   EXPECT_TRUE(ads.IsShowing());
 
   Feed(Key(SDLK_ESCAPE));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -74,7 +75,7 @@ struct RoutingCase {
   bool claimed;
 };
 
-TEST(UiRoutingCases, PressIsClickedAndClaimedOnlyWhenItLandsOnALiveButton) {
+TEST(UiRoutingCases, ClickIsClickedAndClaimedOnlyWhenItLandsOnALiveButton) {
   const Vec2 centre{640, 360};  // the button's centre on a 1280 x 720 screen
   const Vec2 beside{centre.x + 101, centre.y};
   auto leave = [](Button&, Canvas&) {};
@@ -104,6 +105,7 @@ TEST(UiRoutingCases, PressIsClickedAndClaimedOnlyWhenItLandsOnALiveButton) {
     c.arrange(button, canvas);
 
     fresh.GetInput().QueuePointerDown(c.press, c.uiCanTake);
+    fresh.GetInput().QueuePointerUp(c.press);
     fresh.Frame(kFrame);
 
     EXPECT_EQ(clicked, c.clicks ? 1 : 0);
@@ -193,20 +195,151 @@ TEST_F(UiRoutingTest, AClickThatReplacesTheSceneIsSafe) {
   EXPECT_EQ(rt.FindByName("load"), nullptr);
 }
 
-TEST_F(UiRoutingTest, PressedLookLastsBrieflyInRealTime) {
+// One frame of pointer input, and what must hold after it.
+struct PointerOp {
+  enum Kind : std::uint8_t { kDown, kUp, kTap, kMove, kSwitchOff, kSwitchOn, kLock } kind;
+  Vec2 at{};
+};
+struct HoldFrame {
+  std::vector<PointerOp> ops;
+  std::string clickedSoFar;  // button names, in click order
+  bool gameplayTap;          // gameplay saw a tap this frame
+  bool aLooksPressed;
+};
+struct HoldCase {
+  const char* name;
+  std::vector<HoldFrame> frames;
+};
+
+TEST(UiHoldCases, AButtonClicksWhenThePressThatLandedOnItIsReleasedOverIt) {
+  using Op = PointerOp;
+  const Vec2 a{640, 360};       // button A, 200 x 100 around it
+  const Vec2 b{940, 360};       // button B
+  const Vec2 ground{790, 360};  // between them: no control
+  const std::vector<HoldCase> cases = {
+      {"release over it",
+       {{{{Op::kDown, a}}, "", false, true}, {{}, "", false, true}, {{{Op::kUp, a}}, "A", false, false}}},
+      {"press and release in one frame", {{{{Op::kDown, a}, {Op::kUp, a}}, "A", false, false}}},
+      {"slid off and released elsewhere",
+       {{{{Op::kDown, a}}, "", false, true},
+        {{{Op::kMove, ground}}, "", false, false},
+        {{{Op::kUp, ground}}, "", false, false}}},
+      {"slid off and released over another button",
+       {{{{Op::kDown, a}}, "", false, true}, {{{Op::kUp, b}}, "", false, false}}},
+      {"slid off and back before the release",
+       {{{{Op::kDown, a}}, "", false, true},
+        {{{Op::kMove, ground}}, "", false, false},
+        {{{Op::kMove, a}}, "", false, true},
+        {{{Op::kUp, a}}, "A", false, false}}},
+      {"a release with no press", {{{{Op::kUp, a}}, "", false, false}}},
+      {"pressed on the ground, released over it",
+       {{{{Op::kDown, ground}}, "", true, false}, {{{Op::kUp, a}}, "", false, false}}},
+      {"a key's tap while held reaches gameplay, and the hold goes on",
+       {{{{Op::kDown, a}}, "", false, true},
+        {{{Op::kTap, ground}}, "", true, true},
+        {{{Op::kUp, a}}, "A", false, false}}},
+      {"a second press without a release ends the first",
+       {{{{Op::kDown, a}}, "", false, true},
+        {{{Op::kDown, b}}, "", false, false},
+        {{{Op::kUp, a}}, "", false, false}}},
+      {"the release of the held press and a new press in one frame",
+       {{{{Op::kDown, a}}, "", false, true},
+        {{{Op::kUp, a}, {Op::kDown, b}}, "A", false, false},
+        {{{Op::kUp, b}}, "AB", false, false}}},
+      {"switched off while held",
+       {{{{Op::kDown, a}}, "", false, true},
+        {{{Op::kSwitchOff}, {Op::kSwitchOn}}, "", false, false},
+        {{{Op::kUp, a}}, "", false, false}}},
+      {"made not interactable while held",
+       {{{{Op::kDown, a}}, "", false, true}, {{{Op::kLock}, {Op::kUp, a}}, "", false, false}}},
+  };
+  for (const HoldCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Runtime rt;
+    Canvas& canvas = rt.CreateObject("canvas").AddComponent<Canvas>();
+    std::string clicked;
+    auto button = [&](const std::string& name, Vec2 centre) -> Button& {
+      SceneObject& o = rt.CreateObject(name, &canvas.Object());
+      auto& place = o.AddComponent<RectPlacement>();
+      place.size = {200, 100};
+      place.anchoredPosition = {centre.x - 640, 360 - centre.y};
+      Button& made = o.AddComponent<Button>();
+      made.onClick = [&clicked, name] { clicked += name; };
+      return made;
+    };
+    Button& buttonA = button("A", a);
+    button("B", b);
+    TapProbe& gameplay = rt.CreateObject("probe").AddComponent<TapProbe>();
+    for (std::size_t i = 0; i < c.frames.size(); ++i) {
+      SCOPED_TRACE("frame " + std::to_string(i + 1));
+      const HoldFrame& frame = c.frames[i];
+      for (const PointerOp& op : frame.ops) {
+        Input& input = rt.GetInput();
+        switch (op.kind) {
+          case Op::kDown:
+            input.QueuePointerDown(op.at, true);
+            break;
+          case Op::kUp:
+            input.QueuePointerUp(op.at);
+            break;
+          case Op::kTap:
+            input.QueuePointerDown(op.at, false);
+            break;
+          case Op::kMove:
+            input.QueuePointerMove(op.at);
+            break;
+          case Op::kSwitchOff:
+            buttonA.Object().SetActive(false);
+            break;
+          case Op::kSwitchOn:
+            buttonA.Object().SetActive(true);
+            break;
+          case Op::kLock:
+            buttonA.interactable = false;
+            break;
+        }
+      }
+      rt.Frame(kFrame);
+      EXPECT_EQ(clicked, frame.clickedSoFar);
+      EXPECT_EQ(gameplay.pressed, frame.gameplayTap);
+      EXPECT_EQ(buttonA.IsPressed(), frame.aLooksPressed);
+    }
+  }
+}
+
+TEST_F(UiRoutingTest, PressedLookIsTheHoldAndNeedsNoGameTime) {
   Button& button = MakeButton("b", MakeCanvas("canvas", 0).Object());
-  rt.GetTime().SetTimeScale(0.0f);  // the look does not wait for game time
+  rt.GetTime().SetTimeScale(0.0f);
 
-  PressAt(kScreenCentre);
-  EXPECT_TRUE(button.IsPressed());
+  rt.GetInput().QueuePointerDown(kScreenCentre);
+  rt.Frame(kFrame);
   EXPECT_EQ(button.Tint(), button.pressedTint);
+  rt.Frame(1.0f);
+  EXPECT_EQ(button.Tint(), button.pressedTint) << "held for a second, still pressed";
 
-  rt.Frame(Button::kPressedLookSeconds);
-  EXPECT_FALSE(button.IsPressed());
+  rt.GetInput().QueuePointerUp(kScreenCentre);
+  rt.Frame(kFrame);
   EXPECT_EQ(button.Tint(), button.normalTint);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"b"}));
 
   button.interactable = false;
   EXPECT_EQ(button.Tint(), button.disabledTint);
+}
+
+TEST_F(UiRoutingTest, AHeldButtonThatASceneLoadDestroysIsLetGo) {
+  rt.Scenes().Register(1, "next", [](Runtime& r) { r.CreateObject("fresh"); });
+  MakeButton("old", MakeCanvas("canvas", 0).Object());
+  rt.GetInput().QueuePointerDown(kScreenCentre);
+  rt.Frame(kFrame);
+  ASSERT_NE(rt.Ui().Holding(), nullptr);
+
+  rt.Scenes().LoadNow(1);
+  EXPECT_EQ(rt.Ui().Holding(), nullptr);
+  MakeButton("new", MakeCanvas("canvas", 0).Object());
+  rt.GetInput().QueuePointerUp(kScreenCentre);
+  rt.Frame(kFrame);
+
+  EXPECT_TRUE(clicks.empty()) << "the release belongs to a press the new button never had";
 }
 
 TEST_F(UiRoutingTest, TapHelperReportsWhatCoversTheButton) {
