@@ -4,7 +4,10 @@
 // sprites, particles, trails and lines in front of the camera on top of
 // what the scene draws, and times frames without pacing.
 //
-//   zorvane_bench [--frames N] [--scene S] [--crowd on|off] [--screenshot FILE]
+//   zorvane_bench [--frames N] [--scene S] [--crowd on|off] [--plan on|off] [--screenshot FILE]
+//
+// --plan off draws every layer whole, to measure what leaving out hidden
+// and clear cells saves.
 //
 // Reports start-up to the first drawn frame (art and atlas included) and
 // the median and 99th percentile of the frame time: the game's frame plus
@@ -139,6 +142,7 @@ struct Options {
   int scene = 2;
   std::string screenshot;
   bool crowd = true;
+  bool plan = true;
 };
 
 Options Parse(int argc, char** argv) {
@@ -149,6 +153,7 @@ Options Parse(int argc, char** argv) {
     if (flag == "--scene") options.scene = std::atoi(argv[i + 1]);
     if (flag == "--screenshot") options.screenshot = argv[i + 1];
     if (flag == "--crowd") options.crowd = std::string_view(argv[i + 1]) != "off";
+    if (flag == "--plan") options.plan = std::string_view(argv[i + 1]) != "off";
   }
   return options;
 }
@@ -170,6 +175,7 @@ int Run(const Options& options) {
   }
   const Clock::time_point opened = Clock::now();
   backend->SetPaced(false);
+  if (!options.plan) backend->Sdl().SetOcclusionPlans(false);
   const bool vsyncOff = backend->Window().SetVsync(false);
   const std::filesystem::path data = std::filesystem::temp_directory_path() / "zorvane-bench";
   const std::unique_ptr<PreferenceStore> store = OpenPreferenceStore(data, std::cerr);

@@ -47,7 +47,7 @@ AtlasImage AtlasImage::Render(const ArtRegistry& registry,
       if (note && i < pieces.size()) note("the art '" + pieces[i].id + "' is larger than an atlas page");
       continue;
     }
-    places[i] = {p.page, p.x, p.y, requests[i].width, requests[i].height, 0, {}, {}};
+    places[i] = {p.page, p.x, p.y, requests[i].width, requests[i].height, 0, {}, {}, nullptr};
     if (i < pieces.size()) places[i].slice = pieces[i].pattern->slice;
   }
 
@@ -102,6 +102,9 @@ void AtlasImage::RenderPiece(const ArtPiece& piece, AtlasEntry& place) {
   for (int y = 0; y < place.height; ++y) UnpremultiplyPixels(origin + y * page.width, place.width);
   place.visible = VisibleBounds(origin, page.width, place.width, place.height);
   place.opaque = OpaqueInterior(origin, page.width, place.width, place.height);
+  if (place.width * place.height >= kCoveredPixels)
+    place.cover = std::make_shared<const BlockCoverage>(
+        BlockCoverage::Of(origin, page.width, place.width, place.height));
   BleedIntoTransparent(page.pixels.data(), page.width, RectOf(place), kBleedPasses);
   ExtrudeEdges(page.pixels.data(), page.width, RectOf(place), kGutter);
 }

@@ -9,12 +9,14 @@
 // Render may use a few helper threads; it is done with them when it returns.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/sdl/ArtRegistry.h"
+#include "platform/sdl/BlockCoverage.h"
 #include "platform/sdl/PixelConversion.h"
 
 namespace zorvane {
@@ -30,6 +32,8 @@ struct AtlasEntry {
   // (see AlphaCoverage.h).
   PixelRect visible;
   PixelRect opaque;
+  // Block by block, for pieces large enough to be worth it; null otherwise.
+  std::shared_ptr<const BlockCoverage> cover;
 };
 
 struct AtlasPage {
@@ -56,6 +60,9 @@ class AtlasImage {
   // of its own piece's pixels; Render returns when all are done.
   static constexpr unsigned kMaxThreads = 4;
   static constexpr char kWhiteId[] = "#white";
+  // Pieces of at least this many pixels get a BlockCoverage: small art may
+  // still be drawn large (a ground tile), and the tables cost little.
+  static constexpr int kCoveredPixels = 32 * 32;
 
   // Renders every piece; pieces that do not fit on a page are left out
   // (a line on diagnostics names them, through `note`).

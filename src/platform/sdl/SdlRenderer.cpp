@@ -52,7 +52,10 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(SDL_Renderer* renderer, AtlasIm
   self->atlas_ = SpriteAtlas::Create(renderer, art, error);
   if (!self->atlas_) return nullptr;
   self->text_ = std::make_unique<TextCache>(renderer, *self->fonts_);
-  self->world_ = std::make_unique<WorldPainter>(*self->atlas_, self->batch_);
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer, &info);
+  self->world_ =
+      std::make_unique<WorldPainter>(*self->atlas_, self->batch_, (info.flags & SDL_RENDERER_SOFTWARE) == 0);
   self->ui_ = std::make_unique<UiPainter>(renderer, *self->atlas_, self->batch_, *self->text_);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   self->stats_.startupMilliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -64,6 +67,8 @@ PlayArea SdlRenderer::CurrentPlayArea() const {
   SDL_GetRendererOutputSize(renderer_, &width, &height);
   return Letterbox::Fit(width, height);
 }
+
+void SdlRenderer::SetOcclusionPlans(bool on) { world_->SetPlans(on); }
 
 void SdlRenderer::BeginFrame() { batch_.ResetStats(); }
 

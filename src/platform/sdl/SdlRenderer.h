@@ -63,6 +63,9 @@ class SdlRenderer final : public RenderBackend {
   // Offscreen runs draw only when a screenshot is taken: nobody sees the
   // other frames.
   void SetDrawOnlyForScreenshots(bool onlyForScreenshots) { onlyForScreenshots_ = onlyForScreenshots; }
+  // Whether the world leaves out what is hidden or clear (WorldPainter);
+  // on by default but for SDL's software renderer.
+  void SetOcclusionPlans(bool on);
   void SetPresents(bool presents) { presents_ = presents; }
   void ShowAdvertsOf(const LocalAdService* ads) { ads_ = ads; }
 

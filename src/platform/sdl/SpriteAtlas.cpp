@@ -73,6 +73,7 @@ AtlasSprite SpriteAtlas::Make(const AtlasEntry& entry) const {
   // An entry that says nothing of its coverage is drawn whole.
   if (entry.visible.width > 0 && entry.visible.height > 0) sprite.visible = part(entry.visible);
   if (entry.opaque.width > 0 && entry.opaque.height > 0) sprite.opaque = part(entry.opaque);
+  sprite.cover = entry.cover.get();
   return sprite;
 }
 

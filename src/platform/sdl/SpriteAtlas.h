@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/sdl/AtlasImage.h"
+#include "platform/sdl/BlockCoverage.h"
 
 namespace zorvane {
 
@@ -33,6 +34,7 @@ struct AtlasSprite {
   float sliceV = 0.0f;
   SpritePart visible;                         // all that can show: the rest is clear
   SpritePart opaque{0.0f, 0.0f, 0.0f, 0.0f};  // hides what lies behind it
+  const BlockCoverage* cover = nullptr;       // block by block, for a large piece
 };
 
 class SpriteAtlas {

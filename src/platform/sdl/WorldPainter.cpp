@@ -39,8 +39,8 @@ Vec2 Perpendicular(Vec2 d) {
 
 SDL_Color ToSdlColor(const Color& c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 
-WorldPainter::WorldPainter(const SpriteAtlas& atlas, GeometryBatch& batch)
-    : atlas_(atlas), batch_(batch), particle_(atlas.Find(kParticleSprite)) {}
+WorldPainter::WorldPainter(const SpriteAtlas& atlas, GeometryBatch& batch, bool plans)
+    : atlas_(atlas), batch_(batch), particle_(atlas.Find(kParticleSprite)), plans_(plans) {}
 
 WorldView WorldPainter::ViewOf(const Camera& camera, float width, float height) {
   const float halfHeight = camera.orthographicSize > 0.0f ? camera.orthographicSize : 1.0f;
@@ -48,7 +48,7 @@ WorldView WorldPainter::ViewOf(const Camera& camera, float width, float height) 
 }
 
 void WorldPainter::Paint(const DrawList& list, const WorldView& view, double now) {
-  FindBands(list, view);
+  Plan(list, view);
   std::size_t index = 0;
   for (const WorldDrawItem& item : list.World()) {
     switch (item.kind) {
@@ -89,25 +89,32 @@ AtlasSprite WorldPainter::ArtOf(const SpriteRenderer& sprite) const {
   return sprite.sprite.empty() ? atlas_.White() : atlas_.Find(sprite.sprite);
 }
 
-void WorldPainter::FindBands(const DrawList& list, const WorldView& view) {
-  bands_.Clear();
-  std::size_t index = 0;
-  for (const WorldDrawItem& item : list.World()) {
-    SDL_FRect rect;
-    if (item.kind == WorldDrawKind::kSprite && ToSdlColor(item.Sprite().color).a == 255 &&
-        UprightRect(item.Sprite(), view, rect) && std::abs(rect.w) >= view.width * kBandShare) {
-      const SpriteShape shape{rect, ArtOf(item.Sprite()), item.Sprite().flipX, item.Sprite().flipY};
-      if (!shape.art.opaque.Empty()) bands_.AddOccluder(index, shape.Screen(shape.art.opaque));
-    }
-    ++index;
+bool WorldPainter::ShapeOf(const SpriteRenderer& sprite, const WorldView& view, SpriteShape& shape) const {
+  SDL_FRect rect;
+  if (!UprightRect(sprite, view, rect)) return false;
+  shape = SpriteShape{rect, ArtOf(sprite), sprite.flipX, sprite.flipY};
+  return true;
+}
+
+void WorldPainter::Plan(const DrawList& list, const WorldView& view) {
+  const auto& items = list.World();
+  plan_.Begin(static_cast<int>(view.width), static_cast<int>(view.height), plans_ ? items.size() : 0);
+  if (!plans_) return;
+  for (std::size_t index = items.size(); index-- > 0;) {
+    const WorldDrawItem& item = items[index];
+    SpriteShape shape;
+    if (item.kind != WorldDrawKind::kSprite || !ShapeOf(item.Sprite(), view, shape)) continue;
+    plan_.Add(index, shape, ToSdlColor(item.Sprite().color).a == 255);
   }
-  bands_.Build(view.width);
 }
 
 void WorldPainter::Sprite(const SpriteRenderer& sprite, const WorldView& view, std::size_t index) {
   SDL_FRect rect;
   if (UprightRect(sprite, view, rect)) {
-    UprightSprite(sprite, rect, view, index);
+    if (plan_.Planned(index))
+      PlannedSprite(sprite, SpriteShape{rect, ArtOf(sprite), sprite.flipX, sprite.flipY}, index);
+    else
+      UprightSprite(sprite, rect, view);
     return;
   }
   const SceneObject& object = sprite.Object();
@@ -130,8 +137,26 @@ void WorldPainter::Sprite(const SpriteRenderer& sprite, const WorldView& view, s
   batch_.Quad(art.texture, quad, ToSdlColor(sprite.color));
 }
 
-void WorldPainter::UprightSprite(const SpriteRenderer& sprite, const SDL_FRect& rect, const WorldView& view,
-                                 std::size_t index) {
+void WorldPainter::PlannedSprite(const SpriteRenderer& sprite, const SpriteShape& shape, std::size_t index) {
+  const SDL_Color colour = ToSdlColor(sprite.color);
+  // Opaque runs first: no run overlaps another, so the order within the
+  // sprite is free, and each blend mode is one batch.
+  for (const bool opaque : {true, false}) {
+    for (const OcclusionPlan::Run& run : plan_.RunsOf(index)) {
+      if (run.opaque != opaque) continue;
+      const float x0 = static_cast<float>(run.x0), x1 = static_cast<float>(run.x1);
+      const float y0 = static_cast<float>(run.y0), y1 = static_cast<float>(run.y1);
+      const float u0 = shape.U(shape.FractionX(x0)), u1 = shape.U(shape.FractionX(x1));
+      const float v0 = shape.V(shape.FractionY(y0)), v1 = shape.V(shape.FractionY(y1));
+      QuadCorners quad;
+      quad.position = {SDL_FPoint{x0, y0}, SDL_FPoint{x1, y0}, SDL_FPoint{x1, y1}, SDL_FPoint{x0, y1}};
+      quad.uv = {SDL_FPoint{u0, v0}, SDL_FPoint{u1, v0}, SDL_FPoint{u1, v1}, SDL_FPoint{u0, v1}};
+      batch_.Quad(shape.art.texture, quad, colour, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
+  }
+}
+
+void WorldPainter::UprightSprite(const SpriteRenderer& sprite, const SDL_FRect& rect, const WorldView& view) {
   if (rect.w == 0.0f || rect.h == 0.0f) return;
   const SDL_FRect bounds = SpriteShape{rect, {}, false, false}.Screen({});
   if (bounds.x + bounds.w < 0.0f || bounds.y + bounds.h < 0.0f || bounds.x > view.width ||
@@ -139,16 +164,7 @@ void WorldPainter::UprightSprite(const SpriteRenderer& sprite, const SDL_FRect& 
     return;
   }
   const SpriteShape shape{rect, ArtOf(sprite), sprite.flipX, sprite.flipY};
-  SpritePart shown = shape.art.visible;
-  const SDL_FRect rows = shape.Screen(shown);
-  float top = rows.y;
-  float bottom = rows.y + rows.h;
-  if (!bands_.Clip(index, top, bottom)) return;
-  if (top != rows.y || bottom != rows.y + rows.h) {
-    const auto [y0, y1] = std::minmax({shape.FractionY(top), shape.FractionY(bottom)});
-    shown.y0 = std::max(shown.y0, y0);
-    shown.y1 = std::min(shown.y1, y1);
-  }
+  const SpritePart shown = shape.art.visible;
   if (shown.Empty()) return;
 
   const SDL_Color colour = ToSdlColor(sprite.color);

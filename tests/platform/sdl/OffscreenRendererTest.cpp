@@ -157,6 +157,9 @@ void AddLayer(Runtime& rt, const char* sprite, Vec2 position, Vec2 size, int ord
 
 TEST_F(OffscreenRendererTest, LayersHiddenByOpaqueGroundAndClearMarginsAreNotFilled) {
   Open(1280, 720, LayerArt());
+  // The layers are plain colours, so the software renderer's whole-pixel
+  // texture rectangles cannot shift what the checks look at.
+  renderer->SetOcclusionPlans(true);
   Camera& camera = rt.CreateObject("Camera").AddComponent<Camera>();
   camera.orthographicSize = 5.0f;  // 72 pixels a unit
   camera.backgroundColor = kSky;
@@ -171,8 +174,9 @@ TEST_F(OffscreenRendererTest, LayersHiddenByOpaqueGroundAndClearMarginsAreNotFil
   EXPECT_EQ(shot.CountDiffering(0, 0, 1280, 350, kSkyRgb, 1), 0) << "the sky above the crest";
   EXPECT_EQ(shot.CountDiffering(0, 370, 1280, 125, 0x339933, 2), 0) << "the hills below it";
   EXPECT_EQ(shot.CountDiffering(0, 508, 1280, 212, 0x804D1A, 2), 0) << "the ground over the hills' foot";
-  // Filled: the hills' rows from just above the crest to the ground, and
-  // the ground; not the clear top nor the hidden foot.
+  // Filled: the hills' cells from just above the crest to the ground's
+  // first whole row of cells, and the ground; not the clear top nor the
+  // hidden foot.
   const double view = 1280.0 * 720.0;
   EXPECT_LT(renderer->Stats().pixelsFilled, 0.6 * view);
   EXPECT_GT(renderer->Stats().pixelsFilled, 0.5 * view);
