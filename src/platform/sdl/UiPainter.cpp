@@ -63,9 +63,10 @@ void UiPainter::PaintImage(const UiDrawItem& item, float scale) {
   if (shown.width <= 0.0f || shown.height <= 0.0f || full.width <= 0.0f || full.height <= 0.0f) return;
   const float tx0 = (shown.x - full.x) / full.width, tx1 = (shown.Right() - full.x) / full.width;
   const float ty0 = (shown.y - full.y) / full.height, ty1 = (shown.Bottom() - full.y) / full.height;
-  batch_.Rect(sprite.texture, {shown.x, shown.y, shown.width, shown.height}, Lerp(sprite.u0, sprite.u1, tx0),
-              Lerp(sprite.v0, sprite.v1, ty0), Lerp(sprite.u0, sprite.u1, tx1),
-              Lerp(sprite.v0, sprite.v1, ty1), tint);
+  CutRect(sprite.texture, shown,
+          {Lerp(sprite.u0, sprite.u1, tx0), Lerp(sprite.v0, sprite.v1, ty0), Lerp(sprite.u0, sprite.u1, tx1),
+           Lerp(sprite.v0, sprite.v1, ty1)},
+          tint);
 }
 
 void UiPainter::PaintFocusRing(const Rect& rect, float scale) {
@@ -101,8 +102,22 @@ void UiPainter::PaintPlain(const UiDrawItem& item, const Image& image, Color col
 
 void UiPainter::PaintSprite(const AtlasSprite& sprite, const Rect& rect, Color colour, float corner) {
   if (sprite.slice > 0.0f && corner > 0.0f) return NineSlice(sprite, rect, corner, ToSdlColor(colour));
-  batch_.Rect(sprite.texture, {rect.x, rect.y, rect.width, rect.height}, sprite.u0, sprite.v0, sprite.u1,
-              sprite.v1, ToSdlColor(colour));
+  CutRect(sprite.texture, rect, {sprite.u0, sprite.v0, sprite.u1, sprite.v1}, ToSdlColor(colour));
+}
+
+void UiPainter::CutRect(SDL_Texture* texture, const Rect& rect, const std::array<float, 4>& uv,
+                        SDL_Color colour) {
+  if (rect.width <= 0.0f || rect.height <= 0.0f) return;
+  float x0 = rect.x, y0 = rect.y, x1 = rect.Right(), y1 = rect.Bottom();
+  if (area_.width > 0.0f && area_.height > 0.0f) {
+    x0 = std::max(x0, area_.x), y0 = std::max(y0, area_.y);
+    x1 = std::min(x1, area_.Right()), y1 = std::min(y1, area_.Bottom());
+    if (x1 <= x0 || y1 <= y0) return;
+  }
+  // The texture follows the cut, so what shows is drawn as before.
+  const auto u = [&](float x) { return Lerp(uv[0], uv[2], (x - rect.x) / rect.width); };
+  const auto v = [&](float y) { return Lerp(uv[1], uv[3], (y - rect.y) / rect.height); };
+  batch_.Rect(texture, {x0, y0, x1 - x0, y1 - y0}, u(x0), v(y0), u(x1), v(y1), colour);
 }
 
 void UiPainter::NineSlice(const AtlasSprite& s, const Rect& r, float corner, SDL_Color colour) {

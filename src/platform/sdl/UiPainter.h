@@ -13,6 +13,8 @@
 // Images batch with each other; a label is a texture of its own.
 #include <SDL.h>
 
+#include <array>
+
 #include "platform/render/DrawList.h"
 #include "platform/sdl/GeometryBatch.h"
 #include "platform/sdl/SpriteAtlas.h"
@@ -43,6 +45,10 @@ class UiPainter {
 
   UiPainter(SDL_Renderer* renderer, const SpriteAtlas& atlas, GeometryBatch& batch, TextCache& text);
 
+  // Plain rectangles are cut to a play area this large (from 0, 0): a
+  // backdrop grown past it costs the software renderer, which fills a
+  // triangle's whole box before it clips, nothing outside.
+  void SetArea(float width, float height) { area_ = {0.0f, 0.0f, width, height}; }
   void Paint(const DrawList& list);
   // A label-like text at a screen rectangle, for overlays the scene does
   // not hold (the stand-in advert).
@@ -60,6 +66,8 @@ class UiPainter {
   void PaintFocusRing(const Rect& rect, float scale);
   void PaintPlain(const UiDrawItem& item, const Image& image, Color colour, float scale, Rect rect);
   void PaintLabel(const UiDrawItem& item, float scale);
+  // A plain rectangle with its texture corners (u0, v0, u1, v1), cut to the area.
+  void CutRect(SDL_Texture* texture, const Rect& rect, const std::array<float, 4>& uv, SDL_Color colour);
   void NineSlice(const AtlasSprite& sprite, const Rect& rect, float corner, SDL_Color colour);
   void Radial(const AtlasSprite& sprite, const Rect& rect, float fill, SDL_Color colour);
   void DrawText(const TextImage& image, const Rect& rect, TextAlign align, TextVerticalAlign vertical,
@@ -71,6 +79,7 @@ class UiPainter {
   TextCache& text_;
   AtlasSprite rounded_;
   AtlasSprite button_;
+  Rect area_{0.0f, 0.0f, 0.0f, 0.0f};  // empty: nothing is cut
 };
 
 }  // namespace zorvane
