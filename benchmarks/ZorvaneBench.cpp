@@ -168,7 +168,7 @@ double Percentile(std::vector<double> values, double p) {
 int Run(const Options& options) {
   const Clock::time_point start = Clock::now();
   std::string error;
-  std::unique_ptr<SdlWindowBackend> backend = SdlWindowBackend::Open(GameContent(), error);
+  std::unique_ptr<SdlWindowBackend> backend = SdlWindowBackend::Open(GameContent(options.scene), error);
   if (!backend) {
     std::cerr << "zorvane_bench: " << error << '\n';
     return 1;

@@ -48,7 +48,10 @@ if [ -z "${DISPLAY:-}" ]; then
     echo "perf-budget.sh: no display and no xvfb-run (Debian package xvfb)" >&2
     exit 1
   fi
-  exec xvfb-run -a -s "-screen 0 1280x720x24 -nolisten tcp" "$0" "${args[@]}"
+  # -noreset: as a desktop's display server, which other clients keep up,
+  # Xvfb then stays as it is between launches; else each launch waits for
+  # the reset (a keymap compiled anew, 25-30 ms) that the last one's exit set off.
+  exec xvfb-run -a -s "-screen 0 1280x720x24 -nolisten tcp -noreset" "$0" "${args[@]}"
 fi
 
 game="$build/zorvane"

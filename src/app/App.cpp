@@ -217,16 +217,28 @@ int App::Run() {
   if (options_.autoplay) autoplay.emplace(runtime, options_.autoplaySkill, summary_.seed, &local.ads);
   runtime.Scenes().LoadNow(options_.scene);
   backend_->Start(runtime);
+  if (BackendFailed()) {
+    store->FinishWrites();
+    return 1;
+  }
   ScreenshotSchedule screenshots(options_.screenshots);
   RunFrames(runtime, local, screenshots, autoplay ? &*autoplay : nullptr, gameFields);
   EndRunOnQuit(runtime);
   store->FinishWrites();
+  if (BackendFailed()) return 1;
   if (recorder_ && !recorder_->Finish(summary_.frames, err_)) return 1;
   if (reportOut != nullptr && !WriteReport(runtime, *reportOut)) return 1;
   // As the shell reports a process the signal ended: a script can tell a
   // cut-short run from a finished one.
   if (const int signal = StopSignalled(); signal != 0) return kSignalExitBase + signal;
   return screenshots.AllTaken() ? 0 : 1;
+}
+
+bool App::BackendFailed() {
+  const std::string failure = backend_->Failure();
+  if (failure.empty()) return false;
+  err_ << "zorvane: the window cannot draw (" << failure << ")\n";
+  return true;
 }
 
 void App::CreditLeftRun(PreferenceStore& store) {
@@ -283,7 +295,8 @@ void App::RunFrames(Runtime& runtime, LocalServices& local, ScreenshotSchedule& 
     renderer.EndFrame();
     const Clock::time_point frameEnd = Clock::now();
     if (frames == 0) {
-      summary_.firstFrameMs = std::chrono::duration<double, std::milli>(frameEnd - processStart_).count();
+      const Clock::time_point shown = backend_->FirstPictureShown().value_or(frameEnd);
+      summary_.firstFrameMs = std::chrono::duration<double, std::milli>(shown - processStart_).count();
     } else {
       frameIntervals.Add(frameEnd - lastFrameEnd);
     }

@@ -90,6 +90,8 @@ class App {
   bool ChooseBackend();
   // Saves a run a crash or kill cut short, with one line on err.
   void CreditLeftRun(PreferenceStore& store);
+  // True, with a line on err_, when the backend cannot go on.
+  bool BackendFailed();
   std::uint64_t ChooseSeed() const;
   // autoplay, when given, queues its presses before every frame.
   void RunFrames(Runtime& runtime, LocalServices& local, ScreenshotSchedule& screenshots,

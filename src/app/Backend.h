@@ -2,11 +2,16 @@
 // What drives the frame loop from outside: the window (events, drawing,
 // audio device) or nothing at all (headless). The app loop calls, in order:
 //   ProvideServices  once, before the runtime exists;
-//   Start            once, after the first scene is loaded;
+//   Start            once, after the first scene is loaded (it may show the
+//                    first picture before any frame runs);
 //   per frame:       PumpEvents, FrameSeconds, (LocalServices::Tick),
 //                    Runtime::Frame, then on Renderer(): BeginFrame, Draw,
 //                    EndFrame, and Screenshot for each --screenshot due.
 // The app owns the backend; it outlives the runtime it is handed.
+#include <chrono>
+#include <optional>
+#include <string>
+
 #include "platform/PlatformServices.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/services/local/LocalServices.h"
@@ -31,8 +36,17 @@ class Backend {
   virtual bool PumpEvents(Runtime& runtime) = 0;
   // Real seconds that the coming frame stands for.
   virtual float FrameSeconds() = 0;
-  // Draws each frame once it has run; owned by the backend.
+  // Draws each frame once it has run; owned by the backend. Asked for only
+  // while Failure is empty.
   virtual RenderBackend& Renderer() = 0;
+  // Why the backend cannot go on (after Start, or when PumpEvents ended the
+  // loop); empty while it can.
+  virtual std::string Failure() const { return {}; }
+  // When the first picture was on screen, if the backend showed one before
+  // the first frame was drawn.
+  virtual std::optional<std::chrono::steady_clock::time_point> FirstPictureShown() const {
+    return std::nullopt;
+  }
 };
 
 }  // namespace zorvane

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "art/GameArt.h"
+#include "game/SceneIds.h"
 #include "platform/sdl/OffscreenTarget.h"
 #include "platform/sdl/SdlOffscreenBackend.h"
 #include "platform/sdl/SdlWindowBackend.h"
@@ -26,6 +27,20 @@ class SdlBackend final : public Backend {
   bool PumpEvents(Runtime& runtime) override { return sdl_->PumpEvents(runtime); }
   float FrameSeconds() override { return sdl_->FrameSeconds(); }
   RenderBackend& Renderer() override { return sdl_->Renderer(); }
+  std::string Failure() const override {
+    if constexpr (requires { sdl_->Failure(); }) {
+      return sdl_->Failure();
+    } else {
+      return {};
+    }
+  }
+  std::optional<std::chrono::steady_clock::time_point> FirstPictureShown() const override {
+    if constexpr (requires { sdl_->FirstPictureShown(); }) {
+      return sdl_->FirstPictureShown();
+    } else {
+      return std::nullopt;
+    }
+  }
 
  private:
   std::unique_ptr<Sdl> sdl_;
@@ -33,7 +48,9 @@ class SdlBackend final : public Backend {
 
 }  // namespace
 
-BackendContent GameContent() { return {GameArt::Registry(), &GameArt::DrawWindowIcon, SoundSynth::Bank()}; }
+BackendContent GameContent(int startScene) {
+  return {GameArt::Registry(), &GameArt::DrawWindowIcon, SoundSynth::Bank(), SceneId::kSplash, startScene};
+}
 
 std::unique_ptr<Backend> CreateWindowBackend(const AppOptions& options, std::ostream& diagnostics) {
   std::string error;
@@ -45,7 +62,7 @@ std::unique_ptr<Backend> CreateWindowBackend(const AppOptions& options, std::ost
     diagnostics << "zorvane: cannot draw offscreen (" << error << "); running headless without pictures\n";
     return nullptr;
   }
-  if (auto window = SdlWindowBackend::Open(GameContent(), error)) {
+  if (auto window = SdlWindowBackend::Open(GameContent(options.scene), error)) {
     return std::make_unique<SdlBackend<SdlWindowBackend>>(std::move(window));
   }
   diagnostics << "zorvane: no display could be opened (" << error

@@ -20,7 +20,8 @@ namespace zorvane {
 // diagnostics says why.
 std::unique_ptr<Backend> CreateWindowBackend(const AppOptions& options, std::ostream& diagnostics);
 
-// The game's pictures and sounds, as the window backend is given them.
-BackendContent GameContent();
+// The game's pictures and sounds, as the window backend is given them for a
+// launch into startScene.
+BackendContent GameContent(int startScene);
 
 }  // namespace zorvane

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,15 +72,25 @@ class RecordingBackend final : public Backend {
   }
   void Start(Runtime& runtime) override {
     log_.push_back("start in scene " + std::to_string(runtime.Scenes().ActiveScene()));
+    if (failsAtStart) failure = "no GL";
   }
   bool PumpEvents(Runtime&) override {
     log_.push_back("pump");
-    return framesLeft_-- > 0;
+    if (framesLeft_ == failsWithFramesLeft) failure = "the art failed";
+    return failure.empty() && framesLeft_-- > 0;
   }
   float FrameSeconds() override { return frameSeconds_; }
   RenderBackend& Renderer() override { return renderer; }
+  std::string Failure() const override { return failure; }
+  std::optional<std::chrono::steady_clock::time_point> FirstPictureShown() const override {
+    return firstPicture;
+  }
 
   RecordingRenderer renderer;
+  bool failsAtStart = false;
+  int failsWithFramesLeft = -1;
+  std::string failure;
+  std::optional<std::chrono::steady_clock::time_point> firstPicture;
 
  private:
   std::vector<std::string>& log_;
@@ -95,6 +108,40 @@ TEST_F(AppBackend, TheBackendFramesTheLoopUntilItCloses) {
   EXPECT_EQ(log, (std::vector<std::string>{"services with store", "start in scene 0", "pump", "begin",
                                            "draw 1", "end", "pump", "begin", "draw 2", "end", "pump"}));
   EXPECT_NEAR(app.Summary().gameSeconds, 0.1, 1e-6);
+}
+
+TEST_F(AppBackend, ABackendThatCannotDrawEndsTheLaunchWithOneLineSayingWhy) {
+  struct Case {
+    bool atStart;
+    int failsWithFramesLeft;
+    const char* said;
+    std::uint64_t frames;
+  };
+  for (const Case& c : std::vector<Case>{{true, -1, "(no GL)", 0}, {false, 3, "(the art failed)", 2}}) {
+    std::vector<std::string> log;
+    err.str("");
+    App app(Headless(10.0), out, err, RegisterFixtureScenes);
+    auto backend = std::make_unique<RecordingBackend>(log, 5, 0.05f);
+    backend->failsAtStart = c.atStart;
+    backend->failsWithFramesLeft = c.failsWithFramesLeft;
+    app.UseBackend(std::move(backend));
+    EXPECT_EQ(app.Run(), 1) << c.said;
+    EXPECT_EQ(err.str(), std::string("zorvane: the window cannot draw ") + c.said + "\n");
+    EXPECT_EQ(app.Summary().frames, c.frames) << c.said;
+  }
+}
+
+TEST_F(AppBackend, TheFirstFrameIsTimedToTheFirstPictureTheBackendShowedBeforeIt) {
+  std::vector<std::string> log;
+  AppOptions options = Headless(0.1);
+  App app(options, out, err, RegisterFixtureScenes);
+  const auto start = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+  app.SetProcessStart(start);
+  auto backend = std::make_unique<RecordingBackend>(log, 1000, 0.05f);
+  backend->firstPicture = start + std::chrono::milliseconds(40);
+  app.UseBackend(std::move(backend));
+  ASSERT_EQ(app.Run(), 0) << err.str();
+  EXPECT_NEAR(app.Summary().firstFrameMs, 40.0, 1e-6);
 }
 
 TEST_F(AppBackend, SecondsCountTheBackendsFrameLengths) {

@@ -11,6 +11,11 @@ struct BackendContent {
   ArtRegistry art;  // every sprite, rendered into the atlas at start-up
   ArtDraw icon;     // the window's icon, drawn into a square box; may be empty
   ClipBank sounds;  // what the audio output can play
+  // A scene drawn with no art (plain panels and text), which can show while
+  // the art is being painted; -1 for none. A launch into it (startScene)
+  // shows its first picture at once.
+  int bareScene = -1;
+  int startScene = -1;
 };
 
 }  // namespace zorvane

@@ -1,9 +1,11 @@
 #include "platform/sdl/SdlRenderer.h"
 
 #include <chrono>
+#include <exception>
 #include <vector>
 
 #include "platform/Runtime.h"
+#include "platform/SceneManager.h"
 #include "platform/render/Camera.h"
 #include "platform/sdl/AdvertOverlay.h"
 #include "platform/sdl/AtlasImage.h"
@@ -52,14 +54,48 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(SDL_Renderer* renderer, AtlasIm
   self->atlas_ = SpriteAtlas::Create(renderer, art, error);
   if (!self->atlas_) return nullptr;
   self->text_ = std::make_unique<TextCache>(renderer, *self->fonts_);
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(renderer, &info);
-  self->world_ =
-      std::make_unique<WorldPainter>(*self->atlas_, self->batch_, (info.flags & SDL_RENDERER_SOFTWARE) == 0);
-  self->ui_ = std::make_unique<UiPainter>(renderer, *self->atlas_, self->batch_, *self->text_);
+  self->MakePainters();
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   self->stats_.startupMilliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
   return self;
+}
+
+void SdlRenderer::AwaitArt(std::future<AtlasImage> art, int bareScene) {
+  art_ = std::move(art);
+  bareScene_ = bareScene;
+}
+
+void SdlRenderer::AdvanceArt(bool needed) {
+  if (!loading_) {
+    if (!needed && art_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    try {
+      loading_ = SpriteAtlas::Begin(renderer_, art_.get());
+    } catch (const std::exception& failure) {
+      artFailure_ = std::string("cannot paint the art: ") + failure.what();
+      return;
+    }
+  }
+  do {
+    if (!loading_->UploadNextPage(artFailure_)) {
+      loading_.reset();
+      return;
+    }
+  } while (needed && !loading_->Complete());
+  if (loading_->Complete()) UseAtlas(std::move(loading_));
+}
+
+void SdlRenderer::UseAtlas(std::unique_ptr<SpriteAtlas> atlas) {
+  // The painters hold the atlas: the old one goes after them.
+  const std::unique_ptr<SpriteAtlas> old = std::move(atlas_);
+  atlas_ = std::move(atlas);
+  MakePainters();
+}
+
+void SdlRenderer::MakePainters() {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_, &info);
+  world_ = std::make_unique<WorldPainter>(*atlas_, batch_, (info.flags & SDL_RENDERER_SOFTWARE) == 0);
+  ui_ = std::make_unique<UiPainter>(renderer_, *atlas_, batch_, *text_);
 }
 
 PlayArea SdlRenderer::CurrentPlayArea() const {
@@ -74,6 +110,7 @@ void SdlRenderer::BeginFrame() { batch_.ResetStats(); }
 
 void SdlRenderer::Draw(Runtime& runtime) {
   lastRuntime_ = &runtime;
+  if (ArtPending()) AdvanceArt(runtime.Scenes().ActiveScene() != bareScene_);
   if (!onlyForScreenshots_) Render(runtime);
 }
 
@@ -116,6 +153,7 @@ void SdlRenderer::Render(Runtime& runtime) {
   if (const Camera* camera = drawList_.MainCamera(); camera != nullptr && area.width > 0) {
     world_->Paint(drawList_, WorldPainter::ViewOf(*camera, width, height), runtime.GetTime().GameTime());
   }
+  ui_->SetArea(width, height);
   ui_->Paint(drawList_);
   if (ads_ != nullptr && ads_->IsShowing()) AdvertOverlay::Paint(*ui_, *ads_, {width, height});
   batch_.Flush();

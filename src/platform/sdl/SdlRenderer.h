@@ -6,24 +6,31 @@
 // main camera over its background colour, then the canvases, then the
 // stand-in advert if one is showing.
 //
+// The art may also come later, from worker threads still painting it: the
+// renderer then draws with the art it was made with (the white block and the
+// fonts are enough for a scene of plain panels and text) and takes the new
+// art when it is ready, uploading a page a frame; a scene other than the one
+// drawn without art waits for the rest of it before it is drawn.
+//
 // Screenshots draw the last frame's runtime once more and read it back
 // before anything is shown, so they work whether or not frames are
 // presented (a presented back buffer may be gone).
 #include <SDL.h>
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 
 #include "platform/render/DrawList.h"
 #include "platform/render/RenderBackend.h"
+#include "platform/sdl/AtlasImage.h"
 #include "platform/sdl/GeometryBatch.h"
 #include "platform/sdl/Letterbox.h"
 
 namespace zorvane {
 
 class ArtRegistry;
-class AtlasImage;
 class FontSet;
 class LocalAdService;
 class SpriteAtlas;
@@ -55,6 +62,17 @@ class SdlRenderer final : public RenderBackend {
   static std::unique_ptr<SdlRenderer> Create(SDL_Renderer* renderer, AtlasImage&& art, std::string& error);
   ~SdlRenderer() override;
 
+  // Takes art still being painted; only scene bareScene is drawn before it
+  // is all uploaded. A failure to paint or upload it shows in ArtFailure
+  // and the renderer goes on with the art it has.
+  void AwaitArt(std::future<AtlasImage> art, int bareScene);
+  // Waits for the art and uploads all of it.
+  void FinishArt() {
+    if (ArtPending()) AdvanceArt(true);
+  }
+  bool ArtPending() const { return art_.valid() || loading_ != nullptr; }
+  const std::string& ArtFailure() const { return artFailure_; }
+
   void BeginFrame() override;
   void Draw(Runtime& runtime) override;
   void EndFrame() override;
@@ -78,6 +96,9 @@ class SdlRenderer final : public RenderBackend {
  private:
   explicit SdlRenderer(SDL_Renderer* renderer);
   void Render(Runtime& runtime);
+  void AdvanceArt(bool needed);
+  void UseAtlas(std::unique_ptr<SpriteAtlas> atlas);
+  void MakePainters();
   void Clear(const PlayArea& area, Color background);
 
   SDL_Renderer* renderer_;
@@ -94,6 +115,10 @@ class SdlRenderer final : public RenderBackend {
   bool presents_ = false;
   RenderStats stats_;
   std::string lastError_;
+  std::future<AtlasImage> art_;           // still being painted
+  std::unique_ptr<SpriteAtlas> loading_;  // painted, its pages being uploaded
+  int bareScene_ = -1;
+  std::string artFailure_;
 };
 
 }  // namespace zorvane

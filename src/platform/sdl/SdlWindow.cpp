@@ -8,15 +8,23 @@
 
 namespace zorvane {
 
-std::unique_ptr<SdlWindow> SdlWindow::Open(const ArtDraw& icon, std::string& error) {
+std::unique_ptr<SdlWindow> SdlWindow::Create(const ArtDraw& icon, std::uint32_t flags, std::string& error) {
   std::unique_ptr<SdlWindow> self(new SdlWindow());
-  self->window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+  self->window_ =
+      SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
+                       flags | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (self->window_ == nullptr) {
     error = std::string("cannot open the window: ") + SDL_GetError();
     return nullptr;
   }
   SDL_SetWindowMinimumSize(self->window_, kMinWidth, kMinHeight);
+  if (icon) self->SetIcon(icon);
+  return self;
+}
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(const ArtDraw& icon, std::string& error) {
+  std::unique_ptr<SdlWindow> self = Create(icon, 0, error);
+  if (!self) return nullptr;
   self->renderer_ =
       SDL_CreateRenderer(self->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (self->renderer_ == nullptr) self->renderer_ = SDL_CreateRenderer(self->window_, -1, 0);
@@ -29,9 +37,26 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const ArtDraw& icon, std::string& err
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(self->renderer_, &info);
   self->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-  if (icon) self->SetIcon(icon);
   return self;
 }
+
+std::unique_ptr<SdlWindow> SdlWindow::OpenOnSurface(const ArtDraw& icon, std::string& error) {
+  // Else SDL would back the surface with a renderer of its own, GL
+  // included, and save nothing.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  std::unique_ptr<SdlWindow> self = Create(icon, 0, error);
+  if (!self) return nullptr;
+  SDL_Surface* surface = SDL_GetWindowSurface(self->window_);
+  if (surface != nullptr) self->renderer_ = SDL_CreateSoftwareRenderer(surface);
+  if (self->renderer_ == nullptr) {
+    error = std::string("cannot draw into the window: ") + SDL_GetError();
+    return nullptr;
+  }
+  self->onSurface_ = true;
+  return self;
+}
+
+bool SdlWindow::ShowSurface() { return onSurface_ && SDL_UpdateWindowSurface(window_) == 0; }
 
 SdlWindow::~SdlWindow() {
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);

@@ -3,8 +3,15 @@
 // 1280 x 720 points to begin with, drawn by SDL's preferred renderer with
 // vsync when it offers it (a plain one, then the software one, if not).
 // It starts hidden and is shown once the first scene is ready.
+//
+// A window on its surface is the same window drawn by SDL's software
+// renderer into the window's own pixels, shown with a plain image copy and
+// no GL: it shows a picture a tenth of a second sooner than the GL window,
+// whose libraries and context take that long to start, and stands in for
+// it meanwhile.
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -26,6 +33,7 @@ class SdlWindow {
   // kIconSize box; an empty one leaves the system's. Null, with SDL's
   // reason, on failure.
   static std::unique_ptr<SdlWindow> Open(const ArtDraw& icon, std::string& error);
+  static std::unique_ptr<SdlWindow> OpenOnSurface(const ArtDraw& icon, std::string& error);
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
@@ -39,6 +47,8 @@ class SdlWindow {
   int RefreshRate() const;
   const char* RendererName() const;
 
+  // Copies what was drawn into the window (windows on their surface only).
+  bool ShowSurface();
   void Show();
   void ToggleFullscreen();
   void Minimize();
@@ -47,11 +57,13 @@ class SdlWindow {
 
  private:
   SdlWindow() = default;
+  static std::unique_ptr<SdlWindow> Create(const ArtDraw& icon, std::uint32_t flags, std::string& error);
   void SetIcon(const ArtDraw& draw);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool vsync_ = false;
+  bool onSurface_ = false;
 };
 
 }  // namespace zorvane

@@ -1,12 +1,10 @@
 #include "platform/sdl/SdlWindowBackend.h"
 
 #include <cstdlib>
-#include <future>
 #include <iostream>
 #include <utility>
 
 #include "platform/Runtime.h"
-#include "platform/sdl/AtlasImage.h"
 #include "platform/sdl/SdlAudioOutput.h"
 #include "platform/sdl/SdlLibrary.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -20,22 +18,49 @@ SdlWindowBackend::SdlWindowBackend() : pump_(&pads_), pacer_(FramePacer::Real())
 SdlWindowBackend::~SdlWindowBackend() = default;
 
 std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Open(BackendContent content, std::string& error) {
-  // The art needs no SDL: it is drawn while SDL and the window start.
-  std::future<AtlasImage> art = std::async(
-      std::launch::async, [registry = std::move(content.art)] { return AtlasImage::Render(registry); });
   std::unique_ptr<SdlWindowBackend> self(new SdlWindowBackend());
+  const bool bareStart = content.bareScene >= 0 && content.startScene == content.bareScene;
+  self->registry_ = std::move(content.art);
+  // The art needs no SDL: it is painted while SDL and the window start, or,
+  // when the first picture needs none, once that is shown (before, its
+  // threads would slow the picture down).
+  if (!bareStart) self->PaintArt();
   self->sounds_ = std::move(content.sounds);
+  self->icon_ = std::move(content.icon);
   self->library_ = SdlLibrary::Open(SdlLibrary::Use::kWindow, error);
   if (!self->library_) return nullptr;
-  self->window_ = SdlWindow::Open(content.icon, error);
-  if (!self->window_) return nullptr;
-  self->renderer_ = SdlRenderer::Create(self->window_->Renderer(), art.get(), error);
-  if (!self->renderer_) return nullptr;
-  self->renderer_->SetPresents(true);
+  if (bareStart) {
+    self->bareScene_ = content.bareScene;
+    self->firstWindow_ = SdlWindow::OpenOnSurface(self->icon_, error);
+    if (!self->firstWindow_) return nullptr;
+    self->firstRenderer_ =
+        SdlRenderer::Create(self->firstWindow_->Renderer(), AtlasImage::Render(ArtRegistry()), error);
+    if (!self->firstRenderer_) return nullptr;
+  } else if (!self->OpenWindow(error)) {
+    return nullptr;
+  }
   self->pads_.OpenAll();
-  SdlWindow* window = self->window_.get();
-  self->pump_.SetFullscreenToggle([window] { window->ToggleFullscreen(); });
+  self->pump_.SetFullscreenToggle([window = self.get()] {
+    if (window->window_) window->window_->ToggleFullscreen();
+  });
   return self;
+}
+
+// The GL window, hidden; with the art still being painted when the launch
+// is into the bare scene, else with all of it.
+bool SdlWindowBackend::OpenWindow(std::string& error) {
+  window_ = SdlWindow::Open(icon_, error);
+  if (!window_) return false;
+  if (bareScene_ >= 0) {
+    renderer_ = SdlRenderer::Create(window_->Renderer(), AtlasImage::Render(ArtRegistry()), error);
+    if (renderer_) renderer_->AwaitArt(std::move(art_), bareScene_);
+  } else {
+    renderer_ = SdlRenderer::Create(window_->Renderer(), art_.get(), error);
+  }
+  if (!renderer_) return false;
+  renderer_->SetPresents(true);
+  renderer_->ShowAdvertsOf(ads_);
+  return true;
 }
 
 void SdlWindowBackend::ProvideServices(PlatformServices& services, LocalServices& local) {
@@ -45,17 +70,50 @@ void SdlWindowBackend::ProvideServices(PlatformServices& services, LocalServices
   audio_ = std::make_unique<SdlAudioOutput>(diagnostics, sounds_, SdlAudioOutput::Opening::kLater);
   services.audio = audio_.get();
   local.vibrator.SetHandler([this] { pads_.Rumble(); });
-  SdlWindow* window = window_.get();
-  local.app.SetBackgroundHandler([window] { window->Minimize(); });
+  local.app.SetBackgroundHandler([this] {
+    if (window_) window_->Minimize();
+  });
   local.ShowRemindersOnDesktop();
   pump_.SetAdverts(&local.ads);
-  renderer_->ShowAdvertsOf(&local.ads);
+  ads_ = &local.ads;
+  if (renderer_) renderer_->ShowAdvertsOf(ads_);
 }
 
 void SdlWindowBackend::Start(Runtime& runtime) {
+  if (firstWindow_) {
+    ShowFirstPicture(runtime);
+    PaintArt();
+    if (!OpenWindow(failure_)) return;
+  }
   const PlayArea area = renderer_->CurrentPlayArea();
   runtime.GetInput().SetScreenSize({static_cast<float>(area.width), static_cast<float>(area.height)});
-  window_->Show();
+  if (!firstWindow_) window_->Show();
+}
+
+void SdlWindowBackend::PaintArt() {
+  art_ = std::async(std::launch::async,
+                    [registry = std::move(registry_)] { return AtlasImage::Render(registry); });
+}
+
+void SdlWindowBackend::ShowFirstPicture(Runtime& runtime) {
+  firstWindowId_ = SDL_GetWindowID(firstWindow_->Window());
+  firstWindow_->Show();
+  firstRenderer_->BeginFrame();
+  firstRenderer_->Draw(runtime);
+  firstRenderer_->EndFrame();
+  if (firstWindow_->ShowSurface()) firstPicture_ = std::chrono::steady_clock::now();
+}
+
+// The GL window is shown where the first one is, which stays beneath it
+// until the GL window's first frame is presented.
+void SdlWindowBackend::SwapWindows() {
+  if (!windowShown_) {
+    window_->Show();
+    windowShown_ = true;
+    return;
+  }
+  firstRenderer_.reset();
+  firstWindow_.reset();
 }
 
 PointerMapping SdlWindowBackend::Mapping() const {
@@ -63,6 +121,10 @@ PointerMapping SdlWindowBackend::Mapping() const {
 }
 
 bool SdlWindowBackend::PumpEvents(Runtime& runtime) {
+  if (!renderer_) return false;
+  if (!renderer_->ArtFailure().empty()) failure_ = renderer_->ArtFailure();
+  if (!failure_.empty()) return false;
+  if (firstWindow_) SwapWindows();
   // The second pump follows the first presented frame.
   if (pumps_ < 2 && ++pumps_ == 2 && audio_) audio_->OpenDevice();
   const int target = runtime.GetTime().TargetFrameRate();
@@ -76,8 +138,21 @@ bool SdlWindowBackend::PumpEvents(Runtime& runtime) {
       {static_cast<float>(mapping.area.width), static_cast<float>(mapping.area.height)});
   SDL_Event event;
   bool open = true;
-  while (SDL_PollEvent(&event) != 0) open = pump_.Handle(event, runtime, mapping) && open;
+  while (SDL_PollEvent(&event) != 0) {
+    // The first window's comings and goings are not the game's; its close
+    // button still quits.
+    if (event.type == SDL_WINDOWEVENT && event.window.windowID == firstWindowId_ &&
+        event.window.event != SDL_WINDOWEVENT_CLOSE)
+      continue;
+    open = pump_.Handle(event, runtime, mapping) && open;
+  }
   return open;
+}
+
+bool SdlWindowBackend::FinishArt() {
+  if (renderer_) renderer_->FinishArt();
+  if (renderer_ && !renderer_->ArtFailure().empty()) failure_ = renderer_->ArtFailure();
+  return failure_.empty();
 }
 
 RenderBackend& SdlWindowBackend::Renderer() { return *renderer_; }

@@ -14,11 +14,23 @@
 //   Renderer         an SdlRenderer that presents every frame.
 // With vsync on a display that already runs at the target rate, the
 // display paces the frames and the pacer does not wait as well.
+//
+// A launch into the content's bare scene (the splash, drawn with no art)
+// does not wait for the art or for GL: Start draws the scene's first picture
+// at once in a window on its surface (see SdlWindow.h), then makes the GL
+// window, hidden, whose renderer takes the art as the worker threads finish
+// painting it; the first frame shows the GL window over the first one,
+// which the next frame closes. Any other launch waits for the art in Open.
+#include <chrono>
+#include <cstdint>
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/PlatformServices.h"
 #include "platform/audio/ClipBank.h"
+#include "platform/sdl/AtlasImage.h"
 #include "platform/sdl/BackendContent.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/Gamepads.h"
@@ -26,6 +38,7 @@
 
 namespace zorvane {
 
+class LocalAdService;
 class LocalServices;
 class RenderBackend;
 class Runtime;
@@ -42,27 +55,52 @@ class SdlWindowBackend {
 
   // A window showing and sounding content. Null, with the reason, when
   // there is no display or the window, its renderer, the art or the fonts
-  // cannot be made.
+  // cannot be made (for a launch into the bare scene, some of these fail
+  // later: see Failure).
   static std::unique_ptr<SdlWindowBackend> Open(BackendContent content, std::string& error);
   ~SdlWindowBackend();
 
   void ProvideServices(PlatformServices& services, LocalServices& local);
   void Start(Runtime& runtime);
+  // False, with Failure set, when the window cannot draw (no GL window, no
+  // art): the loop ends.
   bool PumpEvents(Runtime& runtime);
+  // Why the window cannot go on; empty while it can.
+  const std::string& Failure() const { return failure_; }
+  // When the first picture was on screen; unset until it is.
+  std::optional<std::chrono::steady_clock::time_point> FirstPictureShown() const { return firstPicture_; }
   float FrameSeconds() const { return frameSeconds_; }
   RenderBackend& Renderer();
   // Off, frames follow each other at once (measurements).
   void SetPaced(bool paced) { paced_ = paced; }
   SdlRenderer& Sdl() { return *renderer_; }
+  // Waits until all the art is uploaded (measurements of drawing).
+  bool FinishArt();
   SdlWindow& Window() { return *window_; }
 
  private:
   SdlWindowBackend();
   PointerMapping Mapping() const;
+  bool OpenWindow(std::string& error);
+  void ShowFirstPicture(Runtime& runtime);
+  void PaintArt();
+  void SwapWindows();
 
   std::unique_ptr<SdlLibrary> library_;
+  ArtDraw icon_;
+  ArtRegistry registry_;
+  std::future<AtlasImage> art_;  // being painted, until a renderer takes it
+  int bareScene_ = -1;
+  // The first picture's window and renderer, until the GL window shows.
+  std::unique_ptr<SdlWindow> firstWindow_;
+  std::unique_ptr<SdlRenderer> firstRenderer_;
+  std::uint32_t firstWindowId_ = 0;
+  bool windowShown_ = false;
   std::unique_ptr<SdlWindow> window_;
   std::unique_ptr<SdlRenderer> renderer_;
+  const LocalAdService* ads_ = nullptr;
+  std::optional<std::chrono::steady_clock::time_point> firstPicture_;
+  std::string failure_;
   Gamepads pads_;
   SdlEventPump pump_;
   FramePacer pacer_;

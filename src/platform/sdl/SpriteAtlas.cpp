@@ -9,40 +9,68 @@ namespace zorvane {
 std::unique_ptr<SpriteAtlas> SpriteAtlas::Create(SDL_Renderer* renderer, AtlasImage& image,
                                                  std::string& error) {
   std::unique_ptr<SpriteAtlas> atlas(new SpriteAtlas());
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(renderer, &info);
+  atlas->renderer_ = renderer;
   for (std::size_t i = 0; i < image.Pages().size(); ++i) {
-    const AtlasPage& page = image.Pages()[i];
-    // 0 means the renderer names no limit.
-    if ((info.max_texture_width > 0 && page.width > info.max_texture_width) ||
-        (info.max_texture_height > 0 && page.height > info.max_texture_height)) {
-      error = "the renderer's largest texture (" + std::to_string(info.max_texture_width) + " x " +
-              std::to_string(info.max_texture_height) + ") is smaller than an atlas page";
-      return nullptr;
-    }
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                             page.width, page.height);
-    if (texture == nullptr) {
-      error = std::string("cannot make the atlas texture: ") + SDL_GetError();
-      return nullptr;
-    }
-    atlas->textures_.push_back(texture);
-    atlas->pageSizes_.push_back({static_cast<float>(page.width), static_cast<float>(page.height)});
-    SDL_UpdateTexture(texture, nullptr, page.pixels.data(), page.width * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    image.ReleasePixels(i);
+    if (!atlas->Upload(image, i, error)) return nullptr;
   }
-  atlas->entries_ = image.Entries();
-  atlas->white_ = atlas->Make(image.White());
+  atlas->Finish(image);
+  return atlas;
+}
+
+std::unique_ptr<SpriteAtlas> SpriteAtlas::Begin(SDL_Renderer* renderer, AtlasImage&& image) {
+  std::unique_ptr<SpriteAtlas> atlas(new SpriteAtlas());
+  atlas->renderer_ = renderer;
+  atlas->pending_ = std::make_unique<AtlasImage>(std::move(image));
+  return atlas;
+}
+
+bool SpriteAtlas::UploadNextPage(std::string& error) {
+  if (!pending_) return true;
+  if (textures_.size() < pending_->Pages().size() && !Upload(*pending_, textures_.size(), error))
+    return false;
+  if (textures_.size() == pending_->Pages().size()) {
+    Finish(*pending_);
+    pending_.reset();
+  }
+  return true;
+}
+
+bool SpriteAtlas::Upload(AtlasImage& image, std::size_t i, std::string& error) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_, &info);
+  const AtlasPage& page = image.Pages()[i];
+  // 0 means the renderer names no limit.
+  if ((info.max_texture_width > 0 && page.width > info.max_texture_width) ||
+      (info.max_texture_height > 0 && page.height > info.max_texture_height)) {
+    error = "the renderer's largest texture (" + std::to_string(info.max_texture_width) + " x " +
+            std::to_string(info.max_texture_height) + ") is smaller than an atlas page";
+    return false;
+  }
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                           page.width, page.height);
+  if (texture == nullptr) {
+    error = std::string("cannot make the atlas texture: ") + SDL_GetError();
+    return false;
+  }
+  textures_.push_back(texture);
+  pageSizes_.push_back({static_cast<float>(page.width), static_cast<float>(page.height)});
+  SDL_UpdateTexture(texture, nullptr, page.pixels.data(), page.width * 4);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  image.ReleasePixels(i);
+  return true;
+}
+
+void SpriteAtlas::Finish(const AtlasImage& image) {
+  entries_ = image.Entries();
+  white_ = Make(image.White());
   // Only the white block's middle is sampled, so its colour never blends
   // with the gutter.
-  const float du = (atlas->white_.u1 - atlas->white_.u0) * 0.25f;
-  const float dv = (atlas->white_.v1 - atlas->white_.v0) * 0.25f;
-  atlas->white_.u0 += du, atlas->white_.u1 -= du, atlas->white_.v0 += dv, atlas->white_.v1 -= dv;
+  const float du = (white_.u1 - white_.u0) * 0.25f;
+  const float dv = (white_.v1 - white_.v0) * 0.25f;
+  white_.u0 += du, white_.u1 -= du, white_.v0 += dv, white_.v1 -= dv;
   const AtlasEntry* placeholder = image.Find(ArtRegistry::kPlaceholder);
-  atlas->placeholder_ = placeholder != nullptr ? atlas->Make(*placeholder) : atlas->white_;
-  return atlas;
+  placeholder_ = placeholder != nullptr ? Make(*placeholder) : white_;
 }
 
 SpriteAtlas::~SpriteAtlas() {
@@ -86,6 +114,9 @@ AtlasSprite SpriteAtlas::Find(std::string_view id) const {
 
 void SpriteAtlas::NoteMissing(std::string_view id) const {
 #ifndef NDEBUG
+  // An atlas of no art stands in for art still being painted: nothing is
+  // missing yet.
+  if (entries_.empty()) return;
   if (missing_.find(id) != missing_.end()) return;
   missing_.emplace(id);
   std::cerr << "zorvane: no art for the sprite '" << id << "'; it is drawn as a placeholder\n";

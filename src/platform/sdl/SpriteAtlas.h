@@ -1,6 +1,7 @@
 #pragma once
 // The atlas as SDL textures: one texture per AtlasImage page, uploaded once
-// at start-up, and sprite look-up by id for drawing. An id without art
+// at start-up (all at once, or a page at a time so that no frame waits for
+// them all), and sprite look-up by id for drawing. An id without art
 // draws the "placeholder" piece; in debug builds the first miss of each id
 // is noted once on stderr.
 #include <SDL.h>
@@ -44,6 +45,12 @@ class SpriteAtlas {
   // reason, when a texture cannot be made (too large for the renderer, out
   // of memory). The renderer must outlive the atlas.
   static std::unique_ptr<SpriteAtlas> Create(SDL_Renderer* renderer, AtlasImage& image, std::string& error);
+  // An atlas that takes image and uploads nothing yet: UploadNextPage
+  // uploads one page a call, and the atlas is for drawing once Complete.
+  static std::unique_ptr<SpriteAtlas> Begin(SDL_Renderer* renderer, AtlasImage&& image);
+  // False, with the reason, when the page's texture cannot be made.
+  bool UploadNextPage(std::string& error);
+  bool Complete() const { return !pending_; }
   ~SpriteAtlas();
   SpriteAtlas(const SpriteAtlas&) = delete;
   SpriteAtlas& operator=(const SpriteAtlas&) = delete;
@@ -57,6 +64,8 @@ class SpriteAtlas {
 
  private:
   SpriteAtlas() = default;
+  bool Upload(AtlasImage& image, std::size_t page, std::string& error);
+  void Finish(const AtlasImage& image);
   AtlasSprite Make(const AtlasEntry& entry) const;
   void NoteMissing(std::string_view id) const;
 
@@ -65,6 +74,8 @@ class SpriteAtlas {
     float height;
   };
 
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<AtlasImage> pending_;  // pages still to upload, while incomplete
   AtlasEntries entries_;
   std::vector<SDL_Texture*> textures_;
   std::vector<PageSize> pageSizes_;
