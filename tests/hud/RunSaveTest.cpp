@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +15,7 @@
 #include "platform/headless/HeadlessServices.h"
 #include "platform/store/SqliteStore.h"
 #include "platform/store/TempFolder.h"
+#include "support/KilledChild.h"
 #include "support/StoreDouble.h"
 
 namespace zorvane {
@@ -73,14 +72,14 @@ TEST(RunSaveTest, NegativeStoredTotalsCountAsZero) {
 
 constexpr int kKillAfter = 60;
 
-// Saves runs 1, 2, 3, ... of one coin, one gem and i metres, telling the
-// parent after each one has returned.
-[[noreturn]] void SaveRuns(const std::filesystem::path& file, int out) {
+// Saves runs 1, 2, 3, ... of one coin, one gem and i metres, reporting
+// each one once it has returned.
+[[noreturn]] void SaveRuns(const std::filesystem::path& file, testing::KilledChild::Reporter& report) {
   auto opened = SqliteStore::Open(file, std::cerr);
   if (!opened.store) _exit(2);
   for (std::int32_t i = 1;; ++i) {
     RunSave::Save(*opened.store, {1, 1, i});
-    if (write(out, &i, sizeof i) != static_cast<ssize_t>(sizeof i)) _exit(3);
+    report.Returned(i);
   }
 }
 
@@ -89,26 +88,11 @@ TEST(RunSaveTest, AKillNeverSplitsAnEndOfRunSave) {
     SCOPED_TRACE(round);
     testing::TempFolder folder;
     const std::filesystem::path file = folder.Path() / "prefs.sqlite3";
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(fds[0]);
-      SaveRuns(file, fds[1]);
-    }
-    close(fds[1]);
-    std::int32_t last = 0;
-    std::int32_t index = 0;
     // Killed mid-save: after kKillAfter saves plus a round-dependent few.
-    while (read(fds[0], &index, sizeof index) == static_cast<ssize_t>(sizeof index)) {
-      last = index;
-      if (last == kKillAfter + round * 7) kill(child, SIGKILL);
-    }
-    close(fds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    const auto child = testing::KilledChild::Run(
+        [&](testing::KilledChild::Reporter& report) { SaveRuns(file, report); }, kKillAfter + round * 7);
+    ASSERT_TRUE(child.Killed()) << child.Ending();
+    const std::int32_t last = child.LastStep();
 
     std::ostringstream diagnostics;
     auto reopened = SqliteStore::Open(file, diagnostics);

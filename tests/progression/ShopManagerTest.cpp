@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -25,6 +23,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "progression/ShopManager.h"
+#include "support/KilledChild.h"
 #include "support/StoreDouble.h"
 
 namespace zorvane {
@@ -334,39 +333,25 @@ TEST_F(ShopManagerTest, APurchaseIsOneGroupOfThePriceAndWhatItBuys) {
   EXPECT_EQ(store.values.GetInt(SaveKeys::kCoins), 1000 - 400 - 50);
 }
 
-// Buys character 3 from 2000 coins in a shop on the save file, tells the
-// parent, and waits to be killed.
-[[noreturn]] void BuyAndWait(const std::filesystem::path& file, int out) {
+// Buys character 3 from 2000 coins in a shop on the save file, reports it,
+// and waits to be killed.
+[[noreturn]] void BuyAndWait(const std::filesystem::path& file, testing::KilledChild::Reporter& report) {
   auto opened = SqliteStore::Open(file, std::cerr);
   if (!opened.store) _exit(2);
   opened.store->SetInt(SaveKeys::kCoins, 2000);
   ShopScene s(true, opened.store.get());
   s.OpenShop();
   s.shop->BuyPlayer(3);
-  const char done = 1;
-  if (write(out, &done, 1) != 1) _exit(3);
-  for (;;) pause();
+  report.Returned(0);
+  report.AwaitKill();
 }
 
 TEST_F(ShopManagerTest, AKillRightAfterAPurchaseKeepsThePriceSpentAndTheCharacterOwned) {
   testing::TempFolder folder;
   const std::filesystem::path file = folder.Path() / "prefs.sqlite3";
-  int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    close(fds[0]);
-    BuyAndWait(file, fds[1]);
-  }
-  close(fds[1]);
-  char done = 0;
-  ASSERT_EQ(read(fds[0], &done, 1), 1);
-  kill(child, SIGKILL);
-  close(fds[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFSIGNALED(status));
+  const auto child =
+      testing::KilledChild::Run([&](testing::KilledChild::Reporter& report) { BuyAndWait(file, report); }, 0);
+  ASSERT_TRUE(child.Killed()) << child.Ending();
 
   std::ostringstream diagnostics;
   auto reopened = SqliteStore::Open(file, diagnostics);

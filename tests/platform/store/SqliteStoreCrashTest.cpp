@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -11,6 +9,7 @@
 #include "platform/store/SqliteStore.h"
 #include "platform/store/StoreTransaction.h"
 #include "platform/store/TempFolder.h"
+#include "support/KilledChild.h"
 
 namespace zorvane {
 namespace {
@@ -54,51 +53,24 @@ void WriteBurstValue(PreferenceStore& store, std::int32_t index) {
   return ::testing::AssertionFailure() << "returned write " << index << " is missing or wrong";
 }
 
-[[noreturn]] void WriteBurst(const std::filesystem::path& file, int out) {
+// Reports each index once its writes have returned.
+void WriteBurst(const std::filesystem::path& file, testing::KilledChild::Reporter& report) {
   auto opened = SqliteStore::Open(file, std::cerr);
   if (!opened.store) _exit(2);
   for (std::int32_t i = 0; i < kWrites; ++i) {
     WriteBurstValue(*opened.store, i);
     opened.store->SetInt("lastReturned", i);
-    if (write(out, &i, sizeof i) != static_cast<ssize_t>(sizeof i)) _exit(3);
+    report.Returned(i);
   }
-  _exit(0);
-}
-
-// Reads the indices the child reported, killing it once kKillAfter came in;
-// returns the last one, or -1.
-std::int32_t LastReportedWrite(pid_t child, int in) {
-  std::int32_t last = -1;
-  std::int32_t index = 0;
-  std::size_t filled = 0;
-  for (ssize_t n; (n = read(in, reinterpret_cast<char*>(&index) + filled, sizeof index - filled)) > 0;) {
-    filled += static_cast<std::size_t>(n);
-    if (filled < sizeof index) continue;
-    filled = 0;
-    last = index;
-    if (last + 1 == kKillAfter) kill(child, SIGKILL);
-  }
-  return last;
 }
 
 TEST(SqliteStoreCrashTest, EveryReturnedWriteSurvivesAKillMidBurst) {
   testing::TempFolder folder;
   const std::filesystem::path file = folder.Path() / "prefs.sqlite3";
-  int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    close(fds[0]);
-    WriteBurst(file, fds[1]);
-  }
-  close(fds[1]);
-  const std::int32_t last = LastReportedWrite(child, fds[0]);
-  close(fds[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-      << "the burst ended before the kill: " << status;
+  const auto child = testing::KilledChild::Run(
+      [&](testing::KilledChild::Reporter& report) { WriteBurst(file, report); }, kKillAfter - 1);
+  ASSERT_TRUE(child.Killed()) << child.Ending();
+  const std::int32_t last = child.LastStep();
   ASSERT_GE(last + 1, kKillAfter);
   ASSERT_LT(last + 1, kWrites);
 
@@ -149,28 +121,16 @@ TEST(SqliteStoreCrashTest, AKillRightAfterAReturnedWriteKeepsIt) {
       seeded.store->SetInt("Coins", 100);
       seeded.store->SetText("RunCheckpoint", "1,2,3");
     }
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(fds[0]);
-      auto opened = SqliteStore::Open(file, std::cerr);
-      if (!opened.store) _exit(2);
-      c.write(*opened.store);
-      const char returned = 'w';
-      if (write(fds[1], &returned, 1) != 1) _exit(3);
-      for (;;) pause();
-    }
-    close(fds[1]);
-    char returned = 0;
-    const bool heard = read(fds[0], &returned, 1) == 1;
-    kill(child, SIGKILL);
-    close(fds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(heard) << "the child wrote nothing: " << status;
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    const auto child = testing::KilledChild::Run(
+        [&](testing::KilledChild::Reporter& report) {
+          auto opened = SqliteStore::Open(file, std::cerr);
+          if (!opened.store) _exit(2);
+          c.write(*opened.store);
+          report.Returned(0);
+          report.AwaitKill();
+        },
+        0);
+    ASSERT_TRUE(child.Killed()) << child.Ending();
 
     std::ostringstream diagnostics;
     auto reopened = SqliteStore::Open(file, diagnostics);
