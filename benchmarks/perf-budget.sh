@@ -177,6 +177,9 @@ profile_run() {
     echo "  one frame of scene $scene, rasterised on the main thread (zorvane_bench, LP_NUM_THREADS=0):"
     LP_NUM_THREADS=0 "$build/zorvane_bench" --frames 600 --scene "$scene" --crowd off 2>/dev/null |
       grep -E '^(fill|main-thread|start-up)' | sed 's/^/    /'
+    echo "  the same with every layer drawn whole (--plan off: no cells left out as hidden or clear):"
+    LP_NUM_THREADS=0 "$build/zorvane_bench" --frames 600 --scene "$scene" --crowd off --plan off 2>/dev/null |
+      grep -E '^(fill|main-thread)' | sed 's/^/    /'
   fi
 }
 

@@ -5,13 +5,12 @@
 #include <vector>
 
 #include "platform/sdl/AlphaCoverage.h"
+#include "platform/sdl/SamplePixels.h"
 
 namespace zorvane {
 namespace {
 
-constexpr std::uint32_t kClear = 0x00000000u;
-constexpr std::uint32_t kSolid = 0xFF336699u;
-constexpr std::uint32_t kHalf = 0x80336699u;
+using namespace sample_pixels;
 
 // A piece drawn as text: '.' clear, '#' opaque, '+' half transparent.
 struct Piece {

@@ -4,13 +4,12 @@
 #include <vector>
 
 #include "platform/sdl/BlockCoverage.h"
+#include "platform/sdl/SamplePixels.h"
 
 namespace zorvane {
 namespace {
 
-constexpr std::uint32_t kClear = 0x00000000u;
-constexpr std::uint32_t kSolid = 0xFF336699u;
-constexpr std::uint32_t kHalf = 0x80336699u;
+using namespace sample_pixels;
 
 // 32 x 20, drawn into a wider buffer so that the stride is not the width:
 // the left half clear, the right half opaque but for one half-transparent

@@ -6,13 +6,12 @@
 #include <vector>
 
 #include "platform/sdl/OcclusionPlan.h"
+#include "platform/sdl/SamplePixels.h"
 
 namespace zorvane {
 namespace {
 
-constexpr std::uint32_t kClear = 0x00000000u;
-constexpr std::uint32_t kSolid = 0xFF336699u;
-constexpr std::uint32_t kHalf = 0x80336699u;
+using namespace sample_pixels;
 constexpr int kArt = 64;    // pixels a side of every piece of art here
 constexpr int kView = 256;  // a play area of 8 x 8 cells, the art drawn 4 times its size
 
