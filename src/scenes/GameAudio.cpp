@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "game/MusicIds.h"
 #include "game/SoundIds.h"
 #include "platform/Runtime.h"
 #include "platform/audio/AudioSource.h"
@@ -23,12 +24,10 @@ AudioSource& AddSource(Runtime& rt, SceneObject& parent, std::string name, std::
   return source;
 }
 
-constexpr std::string_view kMenuMusic = "music_menu";
-
 }  // namespace
 
 std::vector<MusicTrack> MusicTracks() {
-  std::vector<MusicTrack> tracks{{kMenuMusic, AudioManager::kMenuScenes}};
+  std::vector<MusicTrack> tracks{{MusicId::kMenu, AudioManager::kMenuScenes}};
   for (int level = 0; level < kTrackThemeCount; ++level) {
     const int scene = TrackThemes::SceneOf(level);
     for (const std::string_view clip : TrackThemes::ForLevel(level).music) {

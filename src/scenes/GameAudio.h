@@ -5,7 +5,8 @@
 // the first survives (see AudioManager).
 //
 // The clip names are those the window's audio output synthesizes; the sound
-// numbers and their clips are SoundId (game/SoundIds.h).
+// numbers and their clips are SoundId (game/SoundIds.h), the music MusicId
+// (game/MusicIds.h).
 #include <array>
 #include <string_view>
 #include <vector>

@@ -101,7 +101,7 @@ struct TrackTheme {
   std::string_view key;   // lower case, unique; names the theme's sprites
   TrackPalette palette;
   ThemeLook look;
-  // The music clips of the theme (SoundSynth names them); a track change in
+  // The music clips of the theme (MusicId names them); a track change in
   // the scene draws among them. An empty entry is no clip.
   std::array<std::string_view, 2> music;
   ThemeTunables tunables;

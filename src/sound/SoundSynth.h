@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/MusicIds.h"
 #include "game/SoundIds.h"
 #include "platform/audio/ClipBank.h"
 
@@ -35,11 +36,8 @@ class SoundSynth {
 
   // Sound number n plays kEffectClips[n] (the game's table, SoundId).
   static constexpr const std::array<std::string_view, SoundId::kCount>& kEffectClips = SoundId::kClips;
-  // The splash and the menu play the first; the first track theme one of
-  // the next two, every other theme its own (TrackTheme::music).
-  static constexpr std::array<std::string_view, 8> kMusicClips{
-      "music_menu",    "music_track", "music_track2", "music_desert",
-      "music_glacier", "music_neon",  "music_cavern", "music_volcano"};
+  // The game's music clips (MusicId).
+  static constexpr const std::array<std::string_view, MusicId::kClips.size()>& kMusicClips = MusicId::kClips;
 
   // The clip of that name; empty for a name neither list holds.
   static std::vector<std::int16_t> Make(std::string_view clip);

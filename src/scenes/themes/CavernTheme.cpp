@@ -1,6 +1,7 @@
 // Level 4: underground, under a roof of stalactites, stone columns far off,
 // glowing crystals near and a floor of worn stone bricks; the low ceilings
 // and the saws come most often here.
+#include "game/MusicIds.h"
 #include "scenes/themes/ThemeBuilders.h"
 
 namespace zorvane {
@@ -36,7 +37,7 @@ TrackTheme CavernTheme() {
                .chain = Rgb(0x7E7064),
                .floorTint = {0.3f, 1.0f, 0.8f, 0.18f},
                .cloud = Rgb(0x8A7E74)},
-      .music = {"music_cavern", ""},
+      .music = {MusicId::kCavern, ""},
       .tunables = {.setWeights = {1, 2, 2, 2, 2, 3, 3, 2, 2, 3}},
   };
 }

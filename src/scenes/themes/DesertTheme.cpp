@@ -1,5 +1,6 @@
 // Level 1: sandstone mesas at dusk, cacti in bloom and striped sand; raised
 // ground and spike runs come a little more often.
+#include "game/MusicIds.h"
 #include "scenes/themes/ThemeBuilders.h"
 
 namespace zorvane {
@@ -35,7 +36,7 @@ TrackTheme DesertTheme() {
                .chain = Rgb(0x8B6A4E),
                .floorTint = {1.0f, 0.6f, 0.3f, 0.18f},
                .cloud = Rgb(0xFFD2B8)},
-      .music = {"music_desert", ""},
+      .music = {MusicId::kDesert, ""},
       // PlainGate .. FloorGate: the raised gate and the gate-spikes-gate half as often again.
       .tunables = {.setWeights = {2, 2, 3, 2, 2, 2, 2, 3, 2, 2}},
   };

@@ -1,5 +1,6 @@
 // Level 2: snowy peaks under falling snow, pines and a floor of cracked ice;
 // the ice-blue gates come in pairs and the low ceilings more often.
+#include "game/MusicIds.h"
 #include "scenes/themes/ThemeBuilders.h"
 
 namespace zorvane {
@@ -35,7 +36,7 @@ TrackTheme GlacierTheme() {
                .chain = Rgb(0x7B93AE),
                .floorTint = {0.4f, 0.8f, 1.0f, 0.2f},
                .cloud = Rgb(0xF4FAFF)},
-      .music = {"music_glacier", ""},
+      .music = {MusicId::kGlacier, ""},
       .tunables = {.setWeights = {2, 3, 2, 2, 2, 2, 3, 2, 2, 3}},
   };
 }

@@ -1,5 +1,6 @@
 // Level 0, free: meadow hills on a clear day, fresh green ground and a
 // golden trail that stands out against the pale sky. The sets come evenly.
+#include "game/MusicIds.h"
 #include "scenes/themes/ThemeBuilders.h"
 
 namespace zorvane {
@@ -35,7 +36,7 @@ TrackTheme MeadowTheme() {
                .chain = {0.6f, 0.6f, 0.65f, 1.0f},
                .floorTint = {0.3f, 0.5f, 1.0f, 0.15f},
                .cloud = Rgb(0xFFFFFF)},
-      .music = {"music_track", "music_track2"},
+      .music = {MusicId::kTrack, MusicId::kTrack2},
       .tunables = {},
   };
 }

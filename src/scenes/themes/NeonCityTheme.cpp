@@ -1,5 +1,6 @@
 // Level 3: a city at night, lit windows under the stars, street lamps and
 // neon tiles; gates and saws come more often.
+#include "game/MusicIds.h"
 #include "scenes/themes/ThemeBuilders.h"
 
 namespace zorvane {
@@ -35,7 +36,7 @@ TrackTheme NeonCityTheme() {
                .chain = Rgb(0x8A80C8),
                .floorTint = {1.0f, 0.3f, 0.9f, 0.2f},
                .cloud = Rgb(0x8A5CD0)},
-      .music = {"music_neon", ""},
+      .music = {MusicId::kNeon, ""},
       .tunables = {.setWeights = {2, 3, 2, 2, 2, 3, 2, 3, 3, 2}},
   };
 }

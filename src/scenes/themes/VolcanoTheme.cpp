@@ -1,5 +1,6 @@
 // Level 5, the last: volcanoes glowing under a sky of ash, basalt spires
 // and a crust split by lava; the hardest sets come most often.
+#include "game/MusicIds.h"
 #include "scenes/themes/ThemeBuilders.h"
 
 namespace zorvane {
@@ -35,7 +36,7 @@ TrackTheme VolcanoTheme() {
                .chain = Rgb(0x6E4C46),
                .floorTint = {1.0f, 0.45f, 0.1f, 0.2f},
                .cloud = Rgb(0x6A4444)},
-      .music = {"music_volcano", ""},
+      .music = {MusicId::kVolcano, ""},
       .tunables = {.setWeights = {1, 2, 2, 3, 3, 3, 2, 2, 3, 3}},
   };
 }
