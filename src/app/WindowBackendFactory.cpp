@@ -49,7 +49,8 @@ class SdlBackend final : public Backend {
 }  // namespace
 
 BackendContent GameContent(int startScene) {
-  return {GameArt::Registry(), &GameArt::DrawWindowIcon, SoundSynth::Bank(), SceneId::kSplash, startScene};
+  return {GameArt::Registry(), &GameArt::DrawWindowIcon, SoundSynth::Bank(), SceneId::kSplash,
+          startScene,          &GameArt::SetsOf};
 }
 
 std::unique_ptr<Backend> CreateWindowBackend(const AppOptions& options, std::ostream& diagnostics) {

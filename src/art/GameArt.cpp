@@ -8,6 +8,7 @@
 #include "art/ThemeArt.h"
 #include "art/TrackArt.h"
 #include "art/UiArt.h"
+#include "game/SceneIds.h"
 
 namespace zorvane {
 namespace {
@@ -27,6 +28,13 @@ ArtRegistry GameArt::Registry() {
   UiArt::Register(registry);
   PictureArt::Register(registry);
   return registry;
+}
+
+std::vector<int> GameArt::SetsOf(int scene) {
+  if (scene == SceneId::kMenu) return {ThemeArt::kMenuSet};
+  if (scene >= SceneId::kFirstTrack && scene <= SceneId::kLastTrack)
+    return {ThemeArt::TrackSet(scene - SceneId::kFirstTrack)};
+  return {};
 }
 
 void GameArt::DrawWindowIcon(cairo_t* cr, const ArtBox& box) {

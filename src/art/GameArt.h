@@ -5,6 +5,8 @@
 // registered here; the backend draws whatever the registry holds.
 #include <cairo.h>
 
+#include <vector>
+
 #include "platform/sdl/ArtRegistry.h"
 
 namespace zorvane {
@@ -15,6 +17,8 @@ class GameArt {
 
   // Every sprite of every *Art file, in the order the atlas packs them.
   static ArtRegistry Registry();
+  // The art sets besides set 0 that a scene shows (see ThemeArt.h).
+  static std::vector<int> SetsOf(int scene);
   // The first character as a circle, filling a square box.
   static void DrawWindowIcon(cairo_t* cr, const ArtBox& box);
 };

@@ -82,7 +82,7 @@ void LevelPicture(cairo_t* cr, const ThemeLook& look, double w, double h) {
 }
 
 void AddPart(ArtRegistry& registry, const TrackTheme& theme, std::string_view part, int width, int height,
-             ArtPage page, LookPainter paint) {
+             ArtPage page, LookPainter paint, int set = 0) {
   const ThemeLook* look = &theme.look;
   registry.Add({TrackThemes::SpriteId(part, theme),
                 {},
@@ -90,24 +90,27 @@ void AddPart(ArtRegistry& registry, const TrackTheme& theme, std::string_view pa
                 height,
                 0,
                 page,
-                [look, paint](cairo_t* cr, const ArtBox& box) { paint(cr, *look, box.width, box.height); }});
+                [look, paint](cairo_t* cr, const ArtBox& box) { paint(cr, *look, box.width, box.height); },
+                set});
 }
 
 }  // namespace
 
 void ThemeArt::Register(ArtRegistry& registry) {
+  int level = 0;
   for (const TrackTheme& theme : TrackThemes::All()) {
-    AddPart(registry, theme, "sky", 640, 288, ArtPage::kPictures, ThemePaint::Sky);
-    AddPart(registry, theme, "scenery_far", 720, 300, ArtPage::kPictures, ThemePaint::Far);
-    AddPart(registry, theme, "scenery_near", 480, 150, ArtPage::kPictures, ThemePaint::Near);
-    AddPart(registry, theme, "ground", 640, 128, ArtPage::kPictures, ThemePaint::Ground);
+    const int track = TrackSet(level++);
+    AddPart(registry, theme, "sky", 640, 288, ArtPage::kPictures, ThemePaint::Sky, track);
+    AddPart(registry, theme, "scenery_far", 720, 300, ArtPage::kPictures, ThemePaint::Far, track);
+    AddPart(registry, theme, "scenery_near", 480, 150, ArtPage::kPictures, ThemePaint::Near, track);
+    AddPart(registry, theme, "ground", 640, 128, ArtPage::kPictures, ThemePaint::Ground, track);
     AddPart(registry, theme, "gate_frame", TrackArt::kBeamWidth, TrackArt::kBeamHeight, ArtPage::kSprites,
             GateBeam);
     AddPart(registry, theme, "hazard_wall", 128, 236, ArtPage::kSprites, HazardWall);
     AddPart(registry, theme, "ground_block", 480, 64, ArtPage::kSprites, ThemePaint::GroundBlock);
-    AddPart(registry, theme, "level", 320, 180, ArtPage::kPictures, LevelPicture);
-    AddPart(registry, theme, "backdrop", 960, 540, ArtPage::kPictures, ThemePaint::Place);
-    AddPart(registry, theme, "clouds", 960, 200, ArtPage::kPictures, ThemePaint::Clouds);
+    AddPart(registry, theme, "level", 320, 180, ArtPage::kPictures, LevelPicture, kMenuSet);
+    AddPart(registry, theme, "backdrop", 960, 540, ArtPage::kPictures, ThemePaint::Place, kMenuSet);
+    AddPart(registry, theme, "clouds", 960, 200, ArtPage::kPictures, ThemePaint::Clouds, kMenuSet);
   }
 }
 

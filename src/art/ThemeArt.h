@@ -6,6 +6,10 @@
 // menu "level_k" (320 x 180), "backdrop_k" (960 x 540) and "clouds_k"
 // (960 x 200). A new theme gets all of them from its look; a new kind of
 // scenery is a painter in ThemePaint.
+//
+// The large pictures are art sets of their own, so a window holds only those
+// the scene on screen shows: the menu's of every theme in kMenuSet, a
+// track's scenery in TrackSet of its level. The small sprites are in set 0.
 namespace zorvane {
 
 class ArtRegistry;
@@ -13,6 +17,9 @@ class ArtRegistry;
 class ThemeArt {
  public:
   ThemeArt() = delete;
+
+  static constexpr int kMenuSet = 1;
+  static constexpr int TrackSet(int levelIndex) { return kMenuSet + 1 + levelIndex; }
 
   static void Register(ArtRegistry& registry);
 };

@@ -58,6 +58,8 @@ class SceneManager {
   std::uint64_t Serial() const { return serial_; }
 
   std::shared_ptr<SceneLoad> LoadInBackground(int index);
+  // The background loads not yet done, in request order.
+  const std::vector<std::shared_ptr<SceneLoad>>& Loads() const { return loads_; }
   // Replaces the scene at once (start-up and tests).
   bool LoadNow(int index);
 

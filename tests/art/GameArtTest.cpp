@@ -1,10 +1,13 @@
-// Every sprite id the game's scenes use has art of its own: none is drawn
-// as the placeholder. The scenes are run headless for a while and every
+// Every sprite id the game's scenes use has art of its own, in an art set
+// the scene shows (set 0 or GameArt::SetsOf): none is drawn as the
+// placeholder. The scenes are run headless for a while and every
 // sprite and image they hold (pooled copies included) is looked at now and
 // then, with the id lists components draw from later.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -56,11 +59,26 @@ void NoteIds(const Runtime& rt, std::set<std::string>& ids) {
   }
 }
 
-TEST(GameArt, EverySpriteTheScenesNameIsDrawnByTheProgram) {
+// The ids a scene names that have no art in the sets it shows.
+std::string Unshown(const ArtRegistry& registry, int scene, std::set<std::string> used) {
+  const std::vector<int> sets = GameArt::SetsOf(scene);
   std::set<std::string> known;
-  for (const ArtPiece& piece : GameArt::Registry().Pieces()) known.insert(piece.id);
+  for (const ArtPiece& piece : registry.Pieces()) {
+    const int set = piece.pattern->set;
+    if (set == 0 || std::find(sets.begin(), sets.end(), set) != sets.end()) known.insert(piece.id);
+  }
+  used.erase("");  // a plain rectangle
+  std::string missing;
+  for (const std::string& id : used) {
+    if (known.count(id) == 0) missing += " '" + id + "' (scene " + std::to_string(scene) + ")";
+  }
+  return missing;
+}
 
-  std::set<std::string> used;
+TEST(GameArt, EverySpriteTheScenesNameIsDrawnByTheProgramInASetTheSceneShows) {
+  const ArtRegistry registry = GameArt::Registry();
+  // By the scene active when they were seen: the splash goes on to the menu.
+  std::map<int, std::set<std::string>> used;
   for (int scene = 0; scene < 2 + kTrackThemeCount; ++scene) {
     Runtime rt;
     rt.GetRandom().Seed(11);
@@ -70,18 +88,18 @@ TEST(GameArt, EverySpriteTheScenesNameIsDrawnByTheProgram) {
       // A tap now and then keeps the figure jumping and switching shape.
       if (frame % 40 == 0) rt.GetInput().QueueTapViewport({frame % 80 == 0 ? 0.25f : 0.75f, 0.5f});
       rt.Frame(kFrame);
-      if (frame % kLookEvery == 0) NoteIds(rt, used);
+      if (frame % kLookEvery == 0) NoteIds(rt, used[rt.Scenes().ActiveScene()]);
     }
-    NoteIds(rt, used);
+    NoteIds(rt, used[rt.Scenes().ActiveScene()]);
   }
-  used.erase("");  // a plain rectangle
-
   std::string missing;
-  for (const std::string& id : used) {
-    if (known.count(id) == 0) missing += " '" + id + "'";
+  std::size_t looked = 0;
+  for (const auto& [scene, ids] : used) {
+    missing += Unshown(registry, scene, ids);
+    looked += ids.size();
   }
-  EXPECT_TRUE(missing.empty()) << "no art in src/art for" << missing;
-  EXPECT_GT(used.size(), 20u) << "the scenes were looked at";
+  EXPECT_TRUE(missing.empty()) << "no art in src/art, or none in a set the scene shows, for" << missing;
+  EXPECT_GT(looked, 20u) << "the scenes were looked at";
 }
 
 // The menu shows each level by these ids (the level panel and backdrop).

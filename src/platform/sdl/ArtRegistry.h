@@ -3,7 +3,8 @@
 // printf format with up to two %d fields (e.g. "char%02d_shape%d") and a
 // range for each field; each id the pattern makes is drawn by the pattern's
 // Cairo function into a box of the pattern's pixel size. The atlas renders
-// every id once at start-up; nothing is drawn later.
+// every id once (a window, each set when it is first needed); nothing is
+// drawn again.
 //
 // The registry is the backend's means, the patterns are content: the game's
 // art (src/art/) fills a registry and the app hands it to the backend. Only
@@ -48,6 +49,10 @@ struct ArtPattern {
   int slice = 0;  // nine-slice inset in pixels; 0 for a plain sprite
   ArtPage page = ArtPage::kSprites;
   ArtDraw draw;
+  // The art set it belongs to: set 0 shows in every scene; a window draws
+  // another set only for the scenes the content says show it (see
+  // BackendContent::artSets), painting it when one of them is coming.
+  int set = 0;
 };
 
 // One concrete sprite of a pattern.

@@ -21,14 +21,25 @@ PixelRect RectOf(const AtlasEntry& e) { return {e.x, e.y, e.width, e.height}; }
 
 AtlasImage AtlasImage::Render(const ArtRegistry& registry,
                               const std::function<void(const std::string&)>& note) {
+  return Render(registry.Pieces(), note);
+}
+
+AtlasImage AtlasImage::RenderSet(const ArtRegistry& registry, int set,
+                                 const std::function<void(const std::string&)>& note) {
+  std::vector<ArtPiece> pieces = registry.Pieces();
+  std::erase_if(pieces, [set](const ArtPiece& piece) { return piece.pattern->set != set; });
+  return Render(pieces, note, set == 0);
+}
+
+AtlasImage AtlasImage::Render(const std::vector<ArtPiece>& pieces,
+                              const std::function<void(const std::string&)>& note, bool white) {
   AtlasImage atlas;
-  const std::vector<ArtPiece> pieces = registry.Pieces();
   std::vector<PackRequest> requests;
   requests.reserve(pieces.size() + 1);
   for (const ArtPiece& piece : pieces) {
     requests.push_back({piece.pattern->width, piece.pattern->height, static_cast<int>(piece.pattern->page)});
   }
-  requests.push_back({kWhiteSize, kWhiteSize, static_cast<int>(ArtPage::kSprites)});
+  if (white) requests.push_back({kWhiteSize, kWhiteSize, static_cast<int>(ArtPage::kSprites)});
 
   const PackResult packed = AtlasPacker(kPageWidth, kMaxPageHeight, kGutter).Pack(requests);
   for (std::size_t i = 0; i < packed.pageHeights.size(); ++i) {
@@ -51,18 +62,21 @@ AtlasImage AtlasImage::Render(const ArtRegistry& registry,
     if (i < pieces.size()) places[i].slice = pieces[i].pattern->slice;
   }
 
-  atlas.white_ = places.back();
-  atlas.white_.visible = atlas.white_.opaque = {0, 0, kWhiteSize, kWhiteSize};
-  AtlasPage& whitePage = atlas.pages_[static_cast<std::size_t>(atlas.white_.page)];
-  for (int y = 0; y < kWhiteSize; ++y) {
-    std::fill_n(whitePage.pixels.begin() + (atlas.white_.y + y) * whitePage.width + atlas.white_.x,
-                kWhiteSize, 0xFFFFFFFFu);
-  }
+  if (white) atlas.PaintWhite(places.back());
   atlas.RenderAll(pieces, places);
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     if (places[i].width > 0) atlas.entries_.emplace(pieces[i].id, places[i]);
   }
   return atlas;
+}
+
+void AtlasImage::PaintWhite(const AtlasEntry& place) {
+  white_ = place;
+  white_.visible = white_.opaque = {0, 0, kWhiteSize, kWhiteSize};
+  AtlasPage& page = pages_[static_cast<std::size_t>(white_.page)];
+  for (int y = 0; y < kWhiteSize; ++y) {
+    std::fill_n(page.pixels.begin() + (white_.y + y) * page.width + white_.x, kWhiteSize, 0xFFFFFFFFu);
+  }
 }
 
 void AtlasImage::RenderAll(const std::vector<ArtPiece>& pieces, std::vector<AtlasEntry>& places) {

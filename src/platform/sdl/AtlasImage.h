@@ -68,9 +68,14 @@ class AtlasImage {
   // (a line on diagnostics names them, through `note`).
   static AtlasImage Render(const ArtRegistry& registry,
                            const std::function<void(const std::string&)>& note = nullptr);
+  // The pieces of one art set only (see ArtPattern::set); the white block
+  // is in set 0.
+  static AtlasImage RenderSet(const ArtRegistry& registry, int set,
+                              const std::function<void(const std::string&)>& note = nullptr);
 
   // nullptr for an id the registry did not make.
   const AtlasEntry* Find(std::string_view id) const;
+  // Empty (0 wide) in an image without the white block.
   const AtlasEntry& White() const { return white_; }
   const std::vector<AtlasPage>& Pages() const { return pages_; }
   // Frees a page's pixels (its size stays): once it is uploaded the
@@ -83,6 +88,9 @@ class AtlasImage {
   const AtlasEntries& Entries() const { return entries_; }
 
  private:
+  static AtlasImage Render(const std::vector<ArtPiece>& pieces,
+                           const std::function<void(const std::string&)>& note, bool white = true);
+  void PaintWhite(const AtlasEntry& place);
   void RenderAll(const std::vector<ArtPiece>& pieces, std::vector<AtlasEntry>& places);
   // Draws the piece and notes its visible and opaque parts in place.
   void RenderPiece(const ArtPiece& piece, AtlasEntry& place);

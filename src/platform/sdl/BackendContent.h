@@ -4,6 +4,7 @@
 // and the mixer), the game's content says what they show and sound.
 #include "platform/audio/ClipBank.h"
 #include "platform/sdl/ArtRegistry.h"
+#include "platform/sdl/ArtSetQueue.h"
 
 namespace zorvane {
 
@@ -16,6 +17,9 @@ struct BackendContent {
   // shows its first picture at once.
   int bareScene = -1;
   int startScene = -1;
+  // The art sets besides set 0 each scene shows; empty: all art is painted
+  // at start-up, as one.
+  SceneArtSets artSets;
 };
 
 }  // namespace zorvane

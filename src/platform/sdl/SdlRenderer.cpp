@@ -84,6 +84,22 @@ void SdlRenderer::AdvanceArt(bool needed) {
   if (loading_->Complete()) UseAtlas(std::move(loading_));
 }
 
+void SdlRenderer::AdvanceSets(const SceneManager& scenes) {
+  const int active = scenes.ActiveScene();
+  sets_->Prepare(active);
+  for (const std::shared_ptr<SceneLoad>& load : scenes.Loads()) sets_->Prepare(load->SceneIndex());
+  // A scene just made active is drawn with all of its art (its curtain is
+  // closed: the wait does not show).
+  const bool fresh = scenes.Serial() != setsSerial_;
+  setsSerial_ = scenes.Serial();
+  const bool needed = sets_->Deliver(*atlas_, active, artFailure_) || fresh;
+  const std::size_t added = atlas_->Added();
+  do {
+    if (!atlas_->UploadNextPage(artFailure_)) break;
+  } while (needed && !atlas_->Complete());
+  if (atlas_->Added() != added) MakePainters();
+}
+
 void SdlRenderer::UseAtlas(std::unique_ptr<SpriteAtlas> atlas) {
   // The painters hold the atlas: the old one goes after them.
   const std::unique_ptr<SpriteAtlas> old = std::move(atlas_);
@@ -111,6 +127,7 @@ void SdlRenderer::BeginFrame() { batch_.ResetStats(); }
 void SdlRenderer::Draw(Runtime& runtime) {
   lastRuntime_ = &runtime;
   if (ArtPending()) AdvanceArt(runtime.Scenes().ActiveScene() != bareScene_);
+  if (sets_ && !ArtPending()) AdvanceSets(runtime.Scenes());
   if (!onlyForScreenshots_) Render(runtime);
 }
 

@@ -24,6 +24,7 @@
 
 #include "platform/render/DrawList.h"
 #include "platform/render/RenderBackend.h"
+#include "platform/sdl/ArtSetQueue.h"
 #include "platform/sdl/AtlasImage.h"
 #include "platform/sdl/GeometryBatch.h"
 #include "platform/sdl/Letterbox.h"
@@ -32,6 +33,7 @@ namespace zorvane {
 
 class ArtRegistry;
 class FontSet;
+class SceneManager;
 class LocalAdService;
 class SpriteAtlas;
 class TextCache;
@@ -70,6 +72,9 @@ class SdlRenderer final : public RenderBackend {
   void FinishArt() {
     if (ArtPending()) AdvanceArt(true);
   }
+  // Paints the other art sets when a scene that shows them comes (a page a
+  // frame while it loads; all at once if it is on screen).
+  void PaintSetsWhenNeeded(std::unique_ptr<ArtSetQueue> sets) { sets_ = std::move(sets); }
   bool ArtPending() const { return art_.valid() || loading_ != nullptr; }
   const std::string& ArtFailure() const { return artFailure_; }
 
@@ -98,6 +103,7 @@ class SdlRenderer final : public RenderBackend {
   void Render(Runtime& runtime);
   void AdvanceArt(bool needed);
   void UseAtlas(std::unique_ptr<SpriteAtlas> atlas);
+  void AdvanceSets(const SceneManager& scenes);
   void MakePainters();
   void Clear(const PlayArea& area, Color background);
 
@@ -118,6 +124,8 @@ class SdlRenderer final : public RenderBackend {
   std::future<AtlasImage> art_;           // still being painted
   std::unique_ptr<SpriteAtlas> loading_;  // painted, its pages being uploaded
   int bareScene_ = -1;
+  std::unique_ptr<ArtSetQueue> sets_;
+  std::uint64_t setsSerial_ = 0;  // the scene the sets were last brought for
   std::string artFailure_;
 };
 

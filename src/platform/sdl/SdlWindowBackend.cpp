@@ -21,12 +21,14 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Open(BackendContent content,
   std::unique_ptr<SdlWindowBackend> self(new SdlWindowBackend());
   const bool bareStart = content.bareScene >= 0 && content.startScene == content.bareScene;
   self->registry_ = std::move(content.art);
+  self->byScene_ = static_cast<bool>(content.artSets);
   // The art needs no SDL: it is painted while SDL and the window start, or,
   // when the first picture needs none, once that is shown (before, its
   // threads would slow the picture down).
   if (!bareStart) self->PaintArt();
   self->sounds_ = std::move(content.sounds);
   self->icon_ = std::move(content.icon);
+  self->artSets_ = std::move(content.artSets);
   self->library_ = SdlLibrary::Open(SdlLibrary::Use::kWindow, error);
   if (!self->library_) return nullptr;
   if (bareStart) {
@@ -58,6 +60,7 @@ bool SdlWindowBackend::OpenWindow(std::string& error) {
     renderer_ = SdlRenderer::Create(window_->Renderer(), art_.get(), error);
   }
   if (!renderer_) return false;
+  if (byScene_) renderer_->PaintSetsWhenNeeded(std::make_unique<ArtSetQueue>(registry_, artSets_));
   renderer_->SetPresents(true);
   renderer_->ShowAdvertsOf(ads_);
   return true;
@@ -91,8 +94,10 @@ void SdlWindowBackend::Start(Runtime& runtime) {
 }
 
 void SdlWindowBackend::PaintArt() {
-  art_ = std::async(std::launch::async,
-                    [registry = std::move(registry_)] { return AtlasImage::Render(registry); });
+  // The registry stays: the sets of the scenes to come are painted from it.
+  art_ = std::async(std::launch::async, [this] {
+    return byScene_ ? AtlasImage::RenderSet(registry_, 0) : AtlasImage::Render(registry_);
+  });
 }
 
 void SdlWindowBackend::ShowFirstPicture(Runtime& runtime) {

@@ -89,6 +89,8 @@ class SdlWindowBackend {
   std::unique_ptr<SdlLibrary> library_;
   ArtDraw icon_;
   ArtRegistry registry_;
+  SceneArtSets artSets_;
+  bool byScene_ = false;         // art painted set by set
   std::future<AtlasImage> art_;  // being painted, until a renderer takes it
   int bareScene_ = -1;
   // The first picture's window and renderer, until the GL window shows.

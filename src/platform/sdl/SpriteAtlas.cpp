@@ -1,6 +1,7 @@
 #include "platform/sdl/SpriteAtlas.h"
 
 #include <iostream>
+#include <utility>
 
 #include "platform/sdl/ArtRegistry.h"
 
@@ -13,24 +14,36 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Create(SDL_Renderer* renderer, AtlasIm
   for (std::size_t i = 0; i < image.Pages().size(); ++i) {
     if (!atlas->Upload(image, i, error)) return nullptr;
   }
-  atlas->Finish(image);
+  atlas->Finish(image, 0);
   return atlas;
 }
 
 std::unique_ptr<SpriteAtlas> SpriteAtlas::Begin(SDL_Renderer* renderer, AtlasImage&& image) {
   std::unique_ptr<SpriteAtlas> atlas(new SpriteAtlas());
   atlas->renderer_ = renderer;
-  atlas->pending_ = std::make_unique<AtlasImage>(std::move(image));
+  atlas->Add(std::move(image));
   return atlas;
 }
 
+void SpriteAtlas::Add(AtlasImage&& image) { pending_.push_back(std::move(image)); }
+
 bool SpriteAtlas::UploadNextPage(std::string& error) {
-  if (!pending_) return true;
-  if (textures_.size() < pending_->Pages().size() && !Upload(*pending_, textures_.size(), error))
-    return false;
-  if (textures_.size() == pending_->Pages().size()) {
-    Finish(*pending_);
-    pending_.reset();
+  if (pending_.empty()) return true;
+  AtlasImage& image = pending_.front();
+  if (uploaded_ < image.Pages().size()) {
+    if (!Upload(image, uploaded_, error)) {
+      // What was uploaded of it stays unused; the other images still come.
+      pending_.pop_front();
+      uploaded_ = 0;
+      return false;
+    }
+    ++uploaded_;
+  }
+  if (uploaded_ == image.Pages().size()) {
+    Finish(image, textures_.size() - uploaded_);
+    pending_.pop_front();
+    uploaded_ = 0;
+    ++added_;
   }
   return true;
 }
@@ -61,16 +74,24 @@ bool SpriteAtlas::Upload(AtlasImage& image, std::size_t i, std::string& error) {
   return true;
 }
 
-void SpriteAtlas::Finish(const AtlasImage& image) {
-  entries_ = image.Entries();
-  white_ = Make(image.White());
-  // Only the white block's middle is sampled, so its colour never blends
-  // with the gutter.
-  const float du = (white_.u1 - white_.u0) * 0.25f;
-  const float dv = (white_.v1 - white_.v0) * 0.25f;
-  white_.u0 += du, white_.u1 -= du, white_.v0 += dv, white_.v1 -= dv;
-  const AtlasEntry* placeholder = image.Find(ArtRegistry::kPlaceholder);
-  placeholder_ = placeholder != nullptr ? Make(*placeholder) : white_;
+void SpriteAtlas::Finish(const AtlasImage& image, std::size_t firstPage) {
+  for (const auto& [id, entry] : image.Entries()) {
+    AtlasEntry placed = entry;
+    placed.page += static_cast<int>(firstPage);
+    entries_.emplace(id, std::move(placed));
+  }
+  if (image.White().width > 0) {
+    AtlasEntry block = image.White();
+    block.page += static_cast<int>(firstPage);
+    white_ = Make(block);
+    // Only the white block's middle is sampled, so its colour never blends
+    // with the gutter.
+    const float du = (white_.u1 - white_.u0) * 0.25f;
+    const float dv = (white_.v1 - white_.v0) * 0.25f;
+    white_.u0 += du, white_.u1 -= du, white_.v0 += dv, white_.v1 -= dv;
+  }
+  const auto placeholder = entries_.find(std::string_view(ArtRegistry::kPlaceholder));
+  placeholder_ = placeholder != entries_.end() ? Make(placeholder->second) : white_;
 }
 
 SpriteAtlas::~SpriteAtlas() {

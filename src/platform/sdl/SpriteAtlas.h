@@ -6,6 +6,7 @@
 // is noted once on stderr.
 #include <SDL.h>
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,9 +49,17 @@ class SpriteAtlas {
   // An atlas that takes image and uploads nothing yet: UploadNextPage
   // uploads one page a call, and the atlas is for drawing once Complete.
   static std::unique_ptr<SpriteAtlas> Begin(SDL_Renderer* renderer, AtlasImage&& image);
-  // False, with the reason, when the page's texture cannot be made.
+  // Takes more art (another art set), uploaded a page a call by
+  // UploadNextPage after what came before; its sprites are found once all
+  // its pages are up.
+  void Add(AtlasImage&& image);
+  // False, with the reason, when the page's texture cannot be made: that
+  // image is left out.
   bool UploadNextPage(std::string& error);
-  bool Complete() const { return !pending_; }
+  bool Complete() const { return pending_.empty(); }
+  // How many images have been taken whole so far: a change means new
+  // sprites (painters that keep sprites look them up again).
+  std::size_t Added() const { return added_; }
   ~SpriteAtlas();
   SpriteAtlas(const SpriteAtlas&) = delete;
   SpriteAtlas& operator=(const SpriteAtlas&) = delete;
@@ -65,7 +74,7 @@ class SpriteAtlas {
  private:
   SpriteAtlas() = default;
   bool Upload(AtlasImage& image, std::size_t page, std::string& error);
-  void Finish(const AtlasImage& image);
+  void Finish(const AtlasImage& image, std::size_t firstPage);
   AtlasSprite Make(const AtlasEntry& entry) const;
   void NoteMissing(std::string_view id) const;
 
@@ -75,7 +84,9 @@ class SpriteAtlas {
   };
 
   SDL_Renderer* renderer_ = nullptr;
-  std::unique_ptr<AtlasImage> pending_;  // pages still to upload, while incomplete
+  std::deque<AtlasImage> pending_;  // images with pages still to upload
+  std::size_t uploaded_ = 0;        // pages of the first of them uploaded
+  std::size_t added_ = 0;
   AtlasEntries entries_;
   std::vector<SDL_Texture*> textures_;
   std::vector<PageSize> pageSizes_;

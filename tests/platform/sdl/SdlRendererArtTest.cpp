@@ -7,12 +7,15 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/sdl/ArtRegistry.h"
+#include "platform/sdl/ArtSetQueue.h"
 #include "platform/sdl/AtlasImage.h"
 #include "platform/sdl/OffscreenTarget.h"
 #include "platform/sdl/SdlLibrary.h"
@@ -115,6 +118,44 @@ TEST_F(SdlRendererArtTest, AnotherSceneWaitsForTheArtStillBeingPaintedAndIsDrawn
   EXPECT_TRUE(Gold(Draw(kTrack)));
   EXPECT_FALSE(renderer->ArtPending());
   painter.join();
+}
+
+// The coin in set 1, which only scene kTrack shows.
+ArtRegistry CoinInSetOne() {
+  ArtRegistry art = TwoPageArt();
+  art.Add({"placeholder", {}, 16, 16, 0, ArtPage::kSprites, [](cairo_t*, const ArtBox&) {}});
+  ArtRegistry sets;
+  for (ArtPattern pattern : art.Patterns()) {
+    if (pattern.format == "coin") pattern.set = 1;
+    sets.Add(std::move(pattern));
+  }
+  return sets;
+}
+
+std::vector<int> SetsOf(int scene) { return scene == kTrack ? std::vector<int>{1} : std::vector<int>{}; }
+
+TEST_F(SdlRendererArtTest, ASetIsPaintedAndUploadedWhileItsSceneLoadsAndItsSceneIsDrawnWithIt) {
+  const ArtRegistry art = CoinInSetOne();
+  renderer->PaintSetsWhenNeeded(std::make_unique<ArtSetQueue>(art, SetsOf));
+  painted.set_value(AtlasImage::RenderSet(art, 0));
+  EXPECT_FALSE(Gold(Draw(kBare))) << "set 0 alone: the coin is not in it";
+  EXPECT_FALSE(Gold(Draw(kBare)));
+  EXPECT_FALSE(renderer->ArtPending());
+
+  const std::shared_ptr<SceneLoad> load = rt.Scenes().LoadInBackground(kTrack);
+  for (int frame = 0; frame < 20; ++frame) Draw(kBare);
+  load->AllowActivation(true);
+  rt.Frame(1.0f / 60.0f);
+  ASSERT_EQ(rt.Scenes().ActiveScene(), kTrack);
+  EXPECT_TRUE(Gold(Draw(kTrack)));
+  EXPECT_EQ(renderer->ArtFailure(), "");
+}
+
+TEST_F(SdlRendererArtTest, ASceneMadeActiveWithoutWarningWaitsForItsSet) {
+  const ArtRegistry art = CoinInSetOne();
+  renderer->PaintSetsWhenNeeded(std::make_unique<ArtSetQueue>(art, SetsOf));
+  painted.set_value(AtlasImage::RenderSet(art, 0));
+  EXPECT_TRUE(Gold(Draw(kTrack)));
 }
 
 TEST_F(SdlRendererArtTest, ArtThatFailsToPaintIsReportedAndTheRendererGoesOnWithWhatItHas) {
