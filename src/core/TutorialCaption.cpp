@@ -23,7 +23,9 @@ void TutorialCaption::OnFrame() {
                            : std::string());
   }
   UiSystem& ui = Rt().Ui();
-  if (ui.Focused() != nullptr) return;
+  // A focus left on a control the panel covers (the menu's play) counts as none.
+  Button* focused = ui.Focused();
+  if (focused != nullptr && ui.Reachable(*focused)) return;
   for (Button* control : {next, play}) {
     if (control != nullptr && control->IsActiveAndEnabled()) {
       ui.Focus(control);

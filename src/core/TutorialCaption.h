@@ -2,10 +2,11 @@
 // The tutorial panel's keyboard and gamepad side, beside Tutorial on the
 // panel: a caption under each page naming the controls of the device the
 // player last used (Input::LastDevice), and the focus kept on the panel's
-// going-on control (next, then play on the last page) whenever no control of
-// the panel holds it, so that Enter, Space or the pad's A turn the pages and
-// start the run. Every frame while the panel shows; the caption's text is
-// rewritten only when the page or the device changes.
+// going-on control (next, then play on the last page) whenever no control
+// the player can reach holds it, so that Enter, Space or the pad's A turn
+// the pages and start the run from the first press. Every frame while the
+// panel shows; the caption's text is rewritten only when the page or the
+// device changes.
 #include <array>
 #include <string>
 #include <vector>

@@ -173,6 +173,7 @@ void Runtime::Frame(float realSeconds) {
   DeliverAppEvents();
   input_.BeginFrame();
   ui_->RoutePointer(input_);
+  ui_->KeepFocus(input_);
   RunPendingStarts();
   for (int s = 0; s < steps; ++s) {
     time_.SetInFixedStep(true);

@@ -106,6 +106,9 @@ Tutorial& BuildTutorialPanel(UiBuilder& ui, LevelLoader& loader) {
                             [&tutorial] { tutorial.PlayBtn(); });
   Button& never = ui.Control("TutorialNeverShowAgainBtn", panel, kLeftButtonPlace, "Never show again",
                              kQuietStyle, [&tutorial] { tutorial.NeverShowAgainBtn(); });
+  // Enter, Space and A go on from the first press.
+  next.defaultControl = true;
+  play.defaultControl = true;
   play.Object().SetActive(false);
   never.Object().SetActive(false);
   tutorial.btns = {&next.Object(), &play.Object(), &never.Object()};

@@ -113,6 +113,26 @@ TEST_F(KeyboardNavigationTest, TheTutorialTurnsItsPagesAndStartsTheRunFromEnterS
   EXPECT_TRUE(objects.loader.canCloseTutorial) << "play released the load";
 }
 
+TEST_F(KeyboardNavigationTest, TheFirstPressOnTheTutorialTurnsThePageAfterTheMenusPlayWasPressedByKey) {
+  ASSERT_TRUE(rt.Scenes().LoadNow(SceneId::kMenu));
+  Frames(45);
+  rt.GetInput().SetLastDevice(InputDevice::kKeyboard);
+  SceneObject* playObject = rt.FindByName("PlayBtn");
+  ASSERT_NE(playObject, nullptr);
+  rt.Ui().Focus(playObject->GetComponent<Button>());
+  ASSERT_TRUE(rt.Ui().Confirm());
+  SceneObject* panel = rt.FindByName("TutorialPanel");
+  ASSERT_NE(panel, nullptr);
+  for (int i = 0; i < 300 && !panel->ActiveInHierarchy(); ++i) Frames(1);
+  ASSERT_TRUE(panel->ActiveInHierarchy());
+  Frames(1);
+
+  // The menu's play keeps its focus flag under the panel; it must not cost a press.
+  EXPECT_TRUE(rt.Ui().Confirm());
+  Frames(1);
+  EXPECT_EQ(panel->GetComponent<Tutorial>()->currentImgNum, 1);
+}
+
 TEST_F(KeyboardNavigationTest, EachTutorialCaptionNamesTheControlsOfTheDeviceLastUsed) {
   rt.BeginBuild();
   const LevelLoaderObjects objects = BuildLevelLoader(rt);

@@ -27,6 +27,10 @@ class Button : public Component {
   // own in play (the pause control, Escape) sets it false, so its presence
   // leaves the arrows and Space to gameplay.
   bool navigable = true;
+  // Its panel's obvious choice (the tutorial's next, a question's safe
+  // answer): the first Enter, Space or A presses it, and the keyboard focus
+  // goes to it, while no reachable control holds the focus.
+  bool defaultControl = false;
 
   Color normalTint{1.0f, 1.0f, 1.0f, 1.0f};
   Color pressedTint{0.78f, 0.78f, 0.78f, 1.0f};

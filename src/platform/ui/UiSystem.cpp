@@ -167,12 +167,31 @@ Button* UiSystem::FirstReachable() const {
   return best;
 }
 
+Button* UiSystem::DefaultReachable() const {
+  // Gathered first: the hit test walks the canvases too.
+  reachable_.clear();
+  ForEachButton([&](Button& b) {
+    if (b.defaultControl) reachable_.push_back(&b);
+  });
+  // In draw order, so the last reachable one is the topmost.
+  for (auto it = reachable_.rbegin(); it != reachable_.rend(); ++it) {
+    if (Reachable(**it)) return *it;
+  }
+  return nullptr;
+}
+
+Button* UiSystem::ReachableFocus() const {
+  Button* focused = Focused();
+  return focused != nullptr && Reachable(*focused) ? focused : nullptr;
+}
+
 bool UiSystem::Navigating() const { return FirstReachable() != nullptr; }
 
 Button* UiSystem::MoveFocus(Vec2 direction) {
-  Button* from = Focused();
-  if (from == nullptr || !Reachable(*from)) {
-    Focus(FirstReachable());
+  Button* from = ReachableFocus();
+  if (from == nullptr) {
+    Button* start = DefaultReachable();
+    Focus(start != nullptr ? start : FirstReachable());
     return Focused();
   }
   // Screen y grows downwards.
@@ -199,10 +218,18 @@ Button* UiSystem::MoveFocus(Vec2 direction) {
 }
 
 bool UiSystem::Confirm() {
-  Button* focused = Focused();
-  if (focused != nullptr && Reachable(*focused)) return focused->Click();
+  if (Button* focused = ReachableFocus()) return focused->Click();
+  if (Button* preferred = DefaultReachable()) {
+    Focus(preferred);
+    return preferred->Click();
+  }
   Focus(FirstReachable());
   return false;
+}
+
+void UiSystem::KeepFocus(const Input& input) {
+  if (input.LastDevice() == InputDevice::kPointer || ReachableFocus() != nullptr) return;
+  if (Button* preferred = DefaultReachable()) Focus(preferred);
 }
 
 }  // namespace zorvane

@@ -71,12 +71,20 @@ class UiSystem {
   // UI rather than to gameplay.
   bool Navigating() const;
   // An arrow or the stick, direction y up: focuses the nearest reachable
-  // button that way (none that way: the focus stays); with no focus yet,
-  // focuses the first reachable one. Returns the focused button.
+  // button that way (none that way: the focus stays); with no reachable
+  // focus yet, focuses the reachable default control, else the first
+  // reachable button. Returns the focused button.
   Button* MoveFocus(Vec2 direction);
-  // Space, Enter or A while navigating: presses the focused button, or
-  // without one focuses the first reachable button. True when it clicked.
+  // Space, Enter or A while navigating: presses the focused button; with no
+  // reachable focus, presses the reachable default control, or without one
+  // only focuses the first reachable button. True when it clicked.
   bool Confirm();
+  // Each frame, while the keyboard or a gamepad was used last: when no
+  // reachable button holds the focus, a reachable default control takes it,
+  // so the ring shows where Enter will act as soon as its panel opens.
+  void KeepFocus(const Input& input);
+  // Whether the arrows can reach this button (see Navigating).
+  bool Reachable(Button& button) const;
 
   // The registered canvases, bottom first. Reuses out's storage.
   void CanvasesInDrawOrder(std::vector<Canvas*>& out) const;
@@ -91,9 +99,12 @@ class UiSystem {
   void Release(Vec2 screenPixels);
   template <class Visit>
   void ForEachButton(Visit&& visit) const;
-  bool Reachable(Button& button) const;
   const std::vector<Button*>& ReachableButtons() const;
   Button* FirstReachable() const;
+  // The topmost reachable default control, or nullptr.
+  Button* DefaultReachable() const;
+  // Focused() if it is reachable, else nullptr.
+  Button* ReachableFocus() const;
 
   std::vector<Canvas*> canvases_;
   mutable std::vector<Canvas*> ordered_;

@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/Input.h"
 #include "platform/Runtime.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectPlacement.h"
 #include "platform/ui/UiSystem.h"
 
@@ -65,6 +67,90 @@ TEST_F(UiFocusTest, TabMovesThroughInteractableButtonsAndWraps) {
   std::vector<Button*> visited;
   for (int i = 0; i < 3; ++i) visited.push_back(rt.Ui().FocusNext());
   EXPECT_EQ(visited, (std::vector<Button*>{buttons[0], buttons[2], buttons[0]}));
+}
+
+// A question with a risky answer on the left and the safe default on the
+// right, over a control of the panel beneath (which the question's blocking
+// backdrop covers while it shows).
+class UiDefaultControlTest : public ::testing::Test {
+ protected:
+  UiDefaultControlTest() {
+    beneath = &MakeButton("beneath", MakeCanvas(0), {0, 200});
+    question = &MakeCanvas(1);
+    question->AddComponent<Image>().blocksInput = true;
+    risky = &MakeButton("risky", *question, {-300, 0});
+    safe = &MakeButton("safe", *question, {300, 0});
+    safe->defaultControl = true;
+  }
+
+  SceneObject& MakeCanvas(int sortingOrder) {
+    SceneObject& o = rt.CreateObject("canvas");
+    o.AddComponent<Canvas>().sortingOrder = sortingOrder;
+    return o;
+  }
+  Button& MakeButton(const char* name, SceneObject& parent, Vec2 centre) {
+    SceneObject& o = rt.CreateObject(name, &parent);
+    auto& placement = o.AddComponent<RectPlacement>();
+    placement.anchoredPosition = centre;
+    placement.size = {200, 100};
+    Button& button = o.AddComponent<Button>();
+    button.onClick = [this, name] { clicks.emplace_back(name); };
+    return button;
+  }
+
+  Runtime rt;
+  Button* beneath = nullptr;
+  Button* risky = nullptr;
+  Button* safe = nullptr;
+  SceneObject* question = nullptr;
+  std::vector<std::string> clicks;
+};
+
+TEST_F(UiDefaultControlTest, TheFirstConfirmWithoutAReachableFocusPressesTheDefaultControl) {
+  struct Case {
+    const char* name;
+    const char* focus;  // the button holding the focus, or nullptr
+    bool defaultReachable;
+    std::vector<std::string> clicks;
+  };
+  for (const Case& c : {Case{"no focus yet", nullptr, true, {"safe"}},
+                        Case{"focus under the question", "beneath", true, {"safe"}},
+                        Case{"focus on the question", "risky", true, {"risky"}},
+                        Case{"no default to press", nullptr, false, {}}}) {
+    SCOPED_TRACE(c.name);
+    clicks.clear();
+    safe->defaultControl = c.defaultReachable;
+    SceneObject* focus = c.focus != nullptr ? rt.FindByName(c.focus) : nullptr;
+    rt.Ui().Focus(focus != nullptr ? focus->GetComponent<Button>() : nullptr);
+    EXPECT_EQ(rt.Ui().Confirm(), !c.clicks.empty());
+    EXPECT_EQ(clicks, c.clicks);
+    EXPECT_NE(rt.Ui().Focused(), nullptr) << "the press shows where the focus is";
+  }
+  EXPECT_EQ(rt.Ui().Focused(), risky)
+      << "without a default the first reachable control is shown, not pressed";
+}
+
+TEST_F(UiDefaultControlTest, AnArrowWithoutAReachableFocusStartsOnTheDefaultControl) {
+  rt.Ui().Focus(beneath);
+  EXPECT_EQ(rt.Ui().MoveFocus({-1.0f, 0.0f}), safe);
+  EXPECT_EQ(rt.Ui().MoveFocus({-1.0f, 0.0f}), risky) << "from there the arrows move as usual";
+  EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(UiDefaultControlTest, TheDefaultControlTakesTheFocusWhenItsPanelShowsToAKeyboardPlayer) {
+  question->SetActive(false);
+  rt.Ui().Focus(beneath);
+  rt.Frame(1.0f / 60);
+  EXPECT_EQ(rt.Ui().Focused(), beneath) << "a reachable focus stays";
+
+  question->SetActive(true);
+  rt.Frame(1.0f / 60);
+  EXPECT_EQ(rt.Ui().Focused(), beneath) << "a pointer player sees no ring appear";
+
+  rt.GetInput().SetLastDevice(InputDevice::kKeyboard);
+  rt.Frame(1.0f / 60);
+  EXPECT_EQ(rt.Ui().Focused(), safe);
+  EXPECT_TRUE(clicks.empty());
 }
 
 }  // namespace
