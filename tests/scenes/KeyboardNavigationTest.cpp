@@ -92,6 +92,36 @@ TEST_F(KeyboardNavigationTest, TheArrowsReachEveryControlOfTheHomePanelAndConfir
   EXPECT_FALSE(onCard.contains("PlayBtn")) << "a covered control is not reachable";
 }
 
+TEST_F(KeyboardNavigationTest, AnEnterRightAfterTheBackKeyAsksToLeaveStaysInTheGame) {
+  struct Case {
+    const char* name;
+    std::vector<Vec2> arrows;  // pressed between the back key and Enter
+  };
+  for (const Case& c :
+       {Case{"Enter at once", {}}, Case{"an arrow first", {kDown}}, Case{"Right first", {kRight}}}) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(rt.Scenes().LoadNow(SceneId::kMenu));
+    Frames(45);
+    rt.GetInput().SetLastDevice(InputDevice::kKeyboard);
+    // The player reached Quests by key and opened it: its pop-up is open.
+    rt.Ui().Focus(rt.FindByName("QuestsBtn")->GetComponent<Button>());
+    ASSERT_TRUE(rt.Ui().Confirm());
+    Frames(2);
+    rt.GetInput().QueueBack();
+    Frames(2);
+    ASSERT_TRUE(rt.FindByName("LeavePanel")->ActiveInHierarchy());
+    EXPECT_EQ(FocusedName(), "LeaveNoBtn") << "the safe answer holds the focus as the question opens";
+
+    for (Vec2 way : c.arrows) rt.Ui().MoveFocus(way);
+    EXPECT_EQ(FocusedName(), "LeaveNoBtn");
+    EXPECT_TRUE(rt.Ui().Confirm());
+    Frames(90);
+    EXPECT_TRUE(services.app.Requests().empty()) << "the game left";
+    EXPECT_FALSE(rt.FindByName("LeavePanel")->ActiveInHierarchy());
+    EXPECT_TRUE(rt.FindByName("HomePanel")->ActiveInHierarchy());
+  }
+}
+
 TEST_F(KeyboardNavigationTest, TheTutorialTurnsItsPagesAndStartsTheRunFromEnterSpaceOrA) {
   rt.BeginBuild();
   const LevelLoaderObjects objects = BuildLevelLoader(rt);

@@ -2,6 +2,7 @@
 
 #include "menu/MenuManager.h"
 #include "platform/SceneObject.h"
+#include "platform/ui/Button.h"
 #include "scenes/MenuScene.h"
 #include "scenes/menu/MenuLook.h"
 #include "scenes/ui/UiBuilder.h"
@@ -22,9 +23,11 @@ SceneObject& BuildLeavePanel(UiBuilder& ui, MenuManager& menu, SceneObject& canv
   SceneObject& panel = ui.Panel("LeavePanel", canvas, UiPlace::Fill(), kPanelColor);
   ui.Text("LeaveQuestion", panel, kQuestionPlace, "Leave Zorvane?", kPanelTitleStyle);
   ui.Control("LeaveYesBtn", panel, kYesPlace, "Yes", kLeaveStyle, [&menu] { menu.ExitApplication(); });
-  // The leave panel is a toggle: choosing it again returns home.
-  ui.Control("LeaveNoBtn", panel, kNoPlace, "No", kButtonStyle,
-             [&menu] { menu.ChooseBigMenu(MenuPanel::kLeave); });
+  // The leave panel is a toggle: choosing it again returns home. The back key
+  // opens this panel, so an Enter pressed right after it must stay.
+  Button& no = ui.Control("LeaveNoBtn", panel, kNoPlace, "No", kButtonStyle,
+                          [&menu] { menu.ChooseBigMenu(MenuPanel::kLeave); });
+  no.defaultControl = true;
   panel.SetActive(false);
   return panel;
 }
