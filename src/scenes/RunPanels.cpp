@@ -113,6 +113,8 @@ RunPanels BuildRunPanels(Runtime& rt, GameManager& run, int sceneIndex) {
                              [&run] { run.LoadLevel(SceneId::kMenu); });
   Button& revive = ui.Control("ReviveBtn", panel, kControlRow.Place(kLeftSlot), "Revive", kReviveStyle,
                               [&run] { run.ReviveBtn(); });
+  // A paused player's first Enter, Space or A goes on with the run.
+  resume.defaultControl = true;
   panels.btns = {&resume.Object(), &restart.Object(), &leave.Object(), &revive.Object()};
   revive.Object().SetActive(false);
   CentredControls& row = panel.AddComponent<CentredControls>();

@@ -74,10 +74,6 @@ TEST_F(KeyboardNavigationTest, TheArrowsReachEveryControlOfTheHomePanelAndConfir
     EXPECT_TRUE(reached.contains(std::string(control))) << control << " is out of the arrows' reach";
   }
 
-  // The first press of Space or Enter shows the focus; the next presses it.
-  rt.Ui().Focus(nullptr);
-  EXPECT_FALSE(rt.Ui().Confirm());
-  EXPECT_FALSE(FocusedName().empty());
   Button* shop = nullptr;
   for (const auto& o : rt.Objects()) {
     if (o->Name() == "ShopBtn" && o->ActiveInHierarchy()) shop = o->GetComponent<Button>();
@@ -143,14 +139,14 @@ TEST_F(KeyboardNavigationTest, TheTutorialTurnsItsPagesAndStartsTheRunFromEnterS
   EXPECT_TRUE(objects.loader.canCloseTutorial) << "play released the load";
 }
 
-TEST_F(KeyboardNavigationTest, TheFirstPressOnTheTutorialTurnsThePageAfterTheMenusPlayWasPressedByKey) {
+TEST_F(KeyboardNavigationTest, TheFirstPressPlaysAndTheFirstPressOnTheTutorialTurnsItsPage) {
   ASSERT_TRUE(rt.Scenes().LoadNow(SceneId::kMenu));
   Frames(45);
   rt.GetInput().SetLastDevice(InputDevice::kKeyboard);
-  SceneObject* playObject = rt.FindByName("PlayBtn");
-  ASSERT_NE(playObject, nullptr);
-  rt.Ui().Focus(playObject->GetComponent<Button>());
-  ASSERT_TRUE(rt.Ui().Confirm());
+  Frames(1);
+  EXPECT_EQ(FocusedName(), "PlayBtn") << "the home panel's default control";
+  rt.Ui().Focus(nullptr);
+  ASSERT_TRUE(rt.Ui().Confirm()) << "the first press plays";
   SceneObject* panel = rt.FindByName("TutorialPanel");
   ASSERT_NE(panel, nullptr);
   for (int i = 0; i < 300 && !panel->ActiveInHierarchy(); ++i) Frames(1);

@@ -11,10 +11,12 @@
 #include "game/Pool.h"
 #include "game/PoolIds.h"
 #include "game/SaveKeys.h"
+#include "platform/Input.h"
 #include "platform/SceneManager.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/UiSystem.h"
 #include "scenes/TrackScene.h"
 #include "services/AdsManager.h"
 #include "support/UiTestSupport.h"
@@ -127,6 +129,19 @@ TEST_F(TrackSceneTest, ThePauseControlPausesAndThePanelsResumeControlCountsBackI
   EXPECT_TRUE(Object("GameplayHUD").ActiveSelf());
   Frames(3.1f);
   EXPECT_EQ(rt.GetTime().TimeScale(), 1.0f);
+}
+
+TEST_F(TrackSceneTest, TheBackKeyPausesAndTheFirstEnterGoesOnWithTheRun) {
+  Frames(3.1f);
+  rt.GetInput().SetLastDevice(InputDevice::kKeyboard);
+  rt.GetInput().QueueBack();
+  Frames(2 * kFrameSeconds);
+  ASSERT_TRUE(Object("RunPanel").ActiveSelf());
+  EXPECT_TRUE(Control("ResumeBtn").focused) << "the ring shows where Enter acts";
+
+  rt.Ui().Focus(nullptr);
+  EXPECT_TRUE(rt.Ui().Confirm());
+  EXPECT_FALSE(Object("RunPanel").ActiveSelf());
 }
 
 TEST_F(TrackSceneTest, RestartAndLeaveFromAPausedRunLoadTheirSceneWhichStartsUnpaused) {

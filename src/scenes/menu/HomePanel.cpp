@@ -223,6 +223,7 @@ SceneObject& BuildHomePanel(UiBuilder& ui, MenuManager& menu, SceneObject& canva
   BuildFigures(ui, home);
   menu.playBtn = &MenuButtons::WideIconButton(ui, "PlayBtn", home, kPlayPlace, "icon_play", "Play",
                                               kPlayStyle, [&menu] { menu.PlayBtn(); });
+  menu.playBtn->defaultControl = true;
   BuildPanelRow(ui, menu, home);
   BuildLinkColumn(ui, menu, home);
   ui.Control("LeaveBtn", home, kLeavePlace, "Exit", kLeaveStyle,
