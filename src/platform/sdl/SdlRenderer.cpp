@@ -110,8 +110,10 @@ void SdlRenderer::UseAtlas(std::unique_ptr<SpriteAtlas> atlas) {
 void SdlRenderer::MakePainters() {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_, &info);
-  world_ = std::make_unique<WorldPainter>(*atlas_, batch_, (info.flags & SDL_RENDERER_SOFTWARE) == 0);
+  const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  world_ = std::make_unique<WorldPainter>(*atlas_, batch_, !software);
   ui_ = std::make_unique<UiPainter>(renderer_, *atlas_, batch_, *text_);
+  ui_->SetFillsDirectly(software);
 }
 
 PlayArea SdlRenderer::CurrentPlayArea() const {

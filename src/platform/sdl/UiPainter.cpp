@@ -114,10 +114,22 @@ void UiPainter::CutRect(SDL_Texture* texture, const Rect& rect, const std::array
     x1 = std::min(x1, area_.Right()), y1 = std::min(y1, area_.Bottom());
     if (x1 <= x0 || y1 <= y0) return;
   }
+  if (fillsDirectly_ && texture == atlas_.White().texture && colour.a == 255 && x0 <= area_.x &&
+      y0 <= area_.y && x1 >= area_.Right() && y1 >= area_.Bottom()) {
+    return FillArea(colour);
+  }
   // The texture follows the cut, so what shows is drawn as before.
   const auto u = [&](float x) { return Lerp(uv[0], uv[2], (x - rect.x) / rect.width); };
   const auto v = [&](float y) { return Lerp(uv[1], uv[3], (y - rect.y) / rect.height); };
   batch_.Rect(texture, {x0, y0, x1 - x0, y1 - y0}, u(x0), v(y0), u(x1), v(y1), colour);
+}
+
+void UiPainter::FillArea(SDL_Color colour) {
+  batch_.Flush();
+  SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, 255);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_RenderFillRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void UiPainter::NineSlice(const AtlasSprite& s, const Rect& r, float corner, SDL_Color colour) {

@@ -49,6 +49,10 @@ class UiPainter {
   // backdrop grown past it costs the software renderer, which fills a
   // triangle's whole box before it clips, nothing outside.
   void SetArea(float width, float height) { area_ = {0.0f, 0.0f, width, height}; }
+  // On, an opaque plain rectangle over all of the area (a backdrop) is a
+  // fill, not two textured triangles: for the software renderer, to which
+  // that is several times faster, with the same pixels.
+  void SetFillsDirectly(bool on) { fillsDirectly_ = on; }
   void Paint(const DrawList& list);
   // A label-like text at a screen rectangle, for overlays the scene does
   // not hold (the stand-in advert).
@@ -68,6 +72,7 @@ class UiPainter {
   void PaintLabel(const UiDrawItem& item, float scale);
   // A plain rectangle with its texture corners (u0, v0, u1, v1), cut to the area.
   void CutRect(SDL_Texture* texture, const Rect& rect, const std::array<float, 4>& uv, SDL_Color colour);
+  void FillArea(SDL_Color colour);
   void NineSlice(const AtlasSprite& sprite, const Rect& rect, float corner, SDL_Color colour);
   void Radial(const AtlasSprite& sprite, const Rect& rect, float fill, SDL_Color colour);
   void DrawText(const TextImage& image, const Rect& rect, TextAlign align, TextVerticalAlign vertical,
@@ -80,6 +85,7 @@ class UiPainter {
   AtlasSprite rounded_;
   AtlasSprite button_;
   Rect area_{0.0f, 0.0f, 0.0f, 0.0f};  // empty: nothing is cut
+  bool fillsDirectly_ = false;
 };
 
 }  // namespace zorvane
