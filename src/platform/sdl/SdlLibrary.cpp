@@ -8,8 +8,7 @@
 namespace zorvane {
 
 std::unique_ptr<SdlLibrary> SdlLibrary::Open(Use use, std::string& error) {
-  const unsigned subsystems =
-      use == Use::kWindow ? SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER : SDL_INIT_EVENTS;
+  const unsigned subsystems = use == Use::kWindow ? SDL_INIT_VIDEO | SDL_INIT_EVENTS : SDL_INIT_EVENTS;
   // A mouse click that focuses the window is also the player's first tap.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_InitSubSystem(subsystems) != 0) {
@@ -31,6 +30,16 @@ std::unique_ptr<SdlLibrary> SdlLibrary::Open(Use use, std::string& error) {
   }
   library->ttf_ = true;
   return library;
+}
+
+bool SdlLibrary::StartGamepads(std::string& error) {
+  if ((subsystems_ & SDL_INIT_GAMECONTROLLER) != 0) return true;
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+    error = SDL_GetError();
+    return false;
+  }
+  subsystems_ |= SDL_INIT_GAMECONTROLLER;
+  return true;
 }
 
 SdlLibrary::~SdlLibrary() {

@@ -15,6 +15,9 @@ class SdlLibrary {
   // also when the video driver has no display to show a window on (SDL's
   // "dummy" and "offscreen" drivers).
   static std::unique_ptr<SdlLibrary> Open(Use use, std::string& error);
+  // The gamepads' subsystem, started apart: the window can show its first
+  // picture before it. False, with SDL's reason, when it cannot start.
+  bool StartGamepads(std::string& error);
   ~SdlLibrary();
   SdlLibrary(const SdlLibrary&) = delete;
   SdlLibrary& operator=(const SdlLibrary&) = delete;

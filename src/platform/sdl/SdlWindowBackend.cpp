@@ -41,7 +41,7 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Open(BackendContent content,
   } else if (!self->OpenWindow(error)) {
     return nullptr;
   }
-  self->pads_.OpenAll();
+  if (!bareStart) self->OpenGamepads();
   self->pump_.SetFullscreenToggle([window = self.get()] {
     if (window->window_) window->window_->ToggleFullscreen();
   });
@@ -86,11 +86,21 @@ void SdlWindowBackend::Start(Runtime& runtime) {
   if (firstWindow_) {
     ShowFirstPicture(runtime);
     PaintArt();
+    OpenGamepads();
     if (!OpenWindow(failure_)) return;
   }
   const PlayArea area = renderer_->CurrentPlayArea();
   runtime.GetInput().SetScreenSize({static_cast<float>(area.width), static_cast<float>(area.height)});
   if (!firstWindow_) window_->Show();
+}
+
+void SdlWindowBackend::OpenGamepads() {
+  std::string error;
+  if (!library_->StartGamepads(error)) {
+    std::cerr << "zorvane: gamepads cannot be used (" << error << "); the keyboard and mouse still play\n";
+    return;
+  }
+  pads_.OpenAll();
 }
 
 void SdlWindowBackend::PaintArt() {

@@ -84,6 +84,7 @@ class SdlWindowBackend {
   bool OpenWindow(std::string& error);
   void ShowFirstPicture(Runtime& runtime);
   void PaintArt();
+  void OpenGamepads();
   void SwapWindows();
 
   std::unique_ptr<SdlLibrary> library_;
