@@ -1,11 +1,13 @@
 #include "platform/sdl/SdlAudioOutput.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
 #include <ostream>
+#include <string>
+
+#include "platform/sdl/MixerLibrary.h"
 
 namespace zorvane {
 namespace {
@@ -26,11 +28,11 @@ SdlAudioOutput::SdlAudioOutput(std::ostream& diagnostics, const ClipBank& clips,
 
 SdlAudioOutput::~SdlAudioOutput() {
   if (!open_) return;
-  Mix_HaltChannel(-1);
+  mixer_->HaltChannel(-1);
   for (Clip& clip : clips_) {
-    if (clip.chunk != nullptr) Mix_FreeChunk(clip.chunk);
+    if (clip.chunk != nullptr) mixer_->FreeChunk(clip.chunk);
   }
-  Mix_CloseAudio();
+  mixer_->CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -57,25 +59,31 @@ void SdlAudioOutput::StartWaitingLoops() {
       continue;
     }
     ApplyVolume(channel);
-    if (Mix_PlayChannel(channel, clip->chunk, -1) < 0) c.voice = kNoVoice;
+    if (mixer_->PlayChannelTimed(channel, clip->chunk, -1, -1) < 0) c.voice = kNoVoice;
   }
 }
 
 bool SdlAudioOutput::Open() {
   std::ostream& diagnostics = *diagnostics_;
+  std::string error;
+  mixer_ = MixerLibrary::Load(error);
+  if (!mixer_) {
+    diagnostics << "zorvane: no audio (" << error << "); playing on without sound\n";
+    return false;
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     diagnostics << "zorvane: no audio (" << SDL_GetError() << "); playing on without sound\n";
     return false;
   }
   // No format changes allowed: SDL converts for the device, and the raw
   // clips stay valid as made.
-  if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kDeviceBufferFrames, nullptr, 0) != 0) {
-    diagnostics << "zorvane: no audio device (" << Mix_GetError() << "); playing on without sound\n";
+  if (mixer_->OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kDeviceBufferFrames, nullptr, 0) != 0) {
+    diagnostics << "zorvane: no audio device (" << SDL_GetError() << "); playing on without sound\n";
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  Mix_AllocateChannels(kChannels);
-  Mix_ReserveChannels(kMusicChannels);
+  mixer_->AllocateChannels(kChannels);
+  mixer_->ReserveChannels(kMusicChannels);
   for (Clip& clip : clips_) {
     if (!clip.music) MakeChunk(clip);
   }
@@ -85,8 +93,8 @@ bool SdlAudioOutput::Open() {
 bool SdlAudioOutput::MakeChunk(Clip& clip) {
   if (make_ != nullptr) clip.samples = make_(clip.name);
   if (clip.samples.empty()) return false;
-  clip.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.samples.data()),
-                                 static_cast<Uint32>(clip.samples.size() * sizeof(std::int16_t)));
+  clip.chunk = mixer_->QuickLoadRaw(reinterpret_cast<Uint8*>(clip.samples.data()),
+                                    static_cast<Uint32>(clip.samples.size() * sizeof(std::int16_t)));
   return clip.chunk != nullptr;
 }
 
@@ -138,7 +146,7 @@ VoiceId SdlAudioOutput::Start(std::string_view name, AudioGroup group, float vol
   channels_[static_cast<std::size_t>(channel)] = {voice, group, ClampVolume(volume), nullptr};
   // Before the start, so the first samples already play at the right level.
   ApplyVolume(channel);
-  if (Mix_PlayChannel(channel, clip->chunk, loop ? -1 : 0) < 0) {
+  if (mixer_->PlayChannelTimed(channel, clip->chunk, loop ? -1 : 0, -1) < 0) {
     channels_[static_cast<std::size_t>(channel)].voice = kNoVoice;
     return kNoVoice;
   }
@@ -150,8 +158,8 @@ int SdlAudioOutput::FreeChannel(AudioGroup group) const {
   const int first = music ? 0 : kMusicChannels;
   const int last = music ? kMusicChannels : kChannels;
   for (int channel = first; channel < last; ++channel) {
-    const bool busy =
-        open_ ? Mix_Playing(channel) != 0 : channels_[static_cast<std::size_t>(channel)].voice != kNoVoice;
+    const bool busy = open_ ? mixer_->Playing(channel) != 0
+                            : channels_[static_cast<std::size_t>(channel)].voice != kNoVoice;
     if (!busy) return channel;
   }
   return -1;
@@ -168,14 +176,15 @@ int SdlAudioOutput::ChannelOf(VoiceId voice) const {
 void SdlAudioOutput::Stop(VoiceId voice) {
   const int channel = ChannelOf(voice);
   if (channel < 0) return;
-  if (open_) Mix_HaltChannel(channel);
+  if (open_) mixer_->HaltChannel(channel);
   channels_[static_cast<std::size_t>(channel)] = {};
 }
 
 bool SdlAudioOutput::IsPlaying(VoiceId voice) const {
   const int channel = ChannelOf(voice);
   if (channel < 0) return false;
-  return open_ ? Mix_Playing(channel) != 0 : channels_[static_cast<std::size_t>(channel)].waiting != nullptr;
+  return open_ ? mixer_->Playing(channel) != 0
+               : channels_[static_cast<std::size_t>(channel)].waiting != nullptr;
 }
 
 void SdlAudioOutput::SetVolume(VoiceId voice, float volume) {
@@ -187,7 +196,7 @@ void SdlAudioOutput::SetVolume(VoiceId voice, float volume) {
 
 float SdlAudioOutput::DeviceVolume(VoiceId voice) const {
   if (!open_ || !IsPlaying(voice)) return 0.0f;
-  return static_cast<float>(Mix_Volume(ChannelOf(voice), -1)) / MIX_MAX_VOLUME;
+  return static_cast<float>(mixer_->Volume(ChannelOf(voice), -1)) / MIX_MAX_VOLUME;
 }
 
 void SdlAudioOutput::ApplyGroupGain(AudioGroup group, float gain) {
@@ -202,7 +211,7 @@ void SdlAudioOutput::ApplyVolume(int channel) {
   if (!open_) return;
   const Channel& c = channels_[static_cast<std::size_t>(channel)];
   const float level = std::min(1.0f, c.volume * gains_[static_cast<std::size_t>(c.group)]);
-  Mix_Volume(channel, static_cast<int>(std::lround(level * MIX_MAX_VOLUME)));
+  mixer_->Volume(channel, static_cast<int>(std::lround(level * MIX_MAX_VOLUME)));
 }
 
 }  // namespace zorvane

@@ -24,6 +24,7 @@
 #include <array>
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +34,8 @@
 struct Mix_Chunk;
 
 namespace zorvane {
+
+class MixerLibrary;
 
 class SdlAudioOutput final : public AudioOutput {
  public:
@@ -98,6 +101,7 @@ class SdlAudioOutput final : public AudioOutput {
   std::array<float, kAudioGroupCount> gains_{1.0f, 1.0f};
   VoiceId nextVoice_ = 1;
   std::ostream* diagnostics_;
+  std::unique_ptr<MixerLibrary> mixer_;  // loaded with the device
   bool open_ = false;
   bool tried_ = false;  // OpenDevice has run, whether or not the device opened
 };
