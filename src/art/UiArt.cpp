@@ -99,6 +99,20 @@ void DrawDayWaiting(cairo_t* cr, const ArtBox& box) {
   DrawTile(cr, box, Hex(0x3B4470), Hex(0x272E52), Hex(0x5D6798), 4.0);
 }
 
+// Done: a white tick on a green disc with a darker rim, in its own colours
+// so it reads on any card (a finished quest, a full upgrade).
+void DrawTickBadge(cairo_t* cr, const ArtBox& box) {
+  const double c = box.width / 2.0;
+  ArtPaint::Disc(cr, c, c, c - 1.0, Hex(0x1E7F43));
+  ArtPaint::Disc(cr, c, c, c - 7.0, Hex(0x33C26A));
+  const double u = box.width / 96.0;
+  cairo_new_path(cr);
+  cairo_move_to(cr, 26 * u, 50 * u);
+  cairo_line_to(cr, 42 * u, 66 * u);
+  cairo_line_to(cr, 71 * u, 33 * u);
+  ArtPaint::Stroke(cr, 12.0 * u, Grey(1.0));
+}
+
 void DrawCircle(cairo_t* cr, const ArtBox& box) {
   ArtPaint::Disc(cr, box.width / 2.0, box.height / 2.0, box.width / 2.0 - 1.0, Grey(1.0));
 }
@@ -146,6 +160,7 @@ void UiArt::Register(ArtRegistry& registry) {
   registry.Add({"ui_button_gold", {}, 96, 96, 32, ArtPage::kSprites, coloured(0xE8A317, 0x9C6A08)});
   registry.Add({"ui_button_blue", {}, 96, 96, 32, ArtPage::kSprites, coloured(0x3A78D8, 0x24508F)});
   registry.Add({"ui_button_green", {}, 96, 96, 32, ArtPage::kSprites, coloured(0x2FB35A, 0x1C7538)});
+  registry.Add({"ui_tick_badge", {}, 96, 96, 0, ArtPage::kSprites, DrawTickBadge});
   registry.Add({"ui_circle", {}, 128, 128, 0, ArtPage::kSprites, DrawCircle});
   registry.Add({"ui_ring", {}, 128, 128, 0, ArtPage::kSprites, DrawRing});
   registry.Add({"daily_claimed", {}, 96, 96, 32, ArtPage::kSprites, DrawDayClaimed});

@@ -5,6 +5,7 @@
 //     edge, "ui_button" with a lit top and a darker lip, "ui_pill" for bars;
 //     in their own colours, the shop's character tiles "shop_tile_for_sale",
 //     "shop_tile_owned" and "shop_tile_equipped" (gold rim);
+//   "ui_tick_badge", a white tick on a green disc in its own colours, 96 x 96;
 //   "ui_circle", "ui_ring" (radial timers), 128 x 128;
 //   icons "icon_<name>" (96 x 96): pause, play, restart, home, close, back,
 //     lock, check, star, sound, music, vibration, trophy, gift, shop,

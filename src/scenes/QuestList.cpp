@@ -29,7 +29,7 @@ constexpr float kRowFill = 0.9f;
 constexpr TextStyle kDescriptionStyle{30, {1.0f, 1.0f, 1.0f, 1.0f}, TextAlign::kLeft};
 constexpr TextStyle kCounterStyle{28, {0.85f, 0.88f, 0.95f, 1.0f}, TextAlign::kRight};
 constexpr BarStyle kBarStyle{{0.20f, 0.22f, 0.32f, 1.0f}, {0.98f, 0.78f, 0.20f, 1.0f}};
-constexpr Color kTickColor{0.25f, 0.80f, 0.40f, 1.0f};
+constexpr const char* kTickSprite = "ui_tick_badge";  // in its own colours
 
 std::string Numbered(std::string_view name, int slot) { return std::string(name) + std::to_string(slot); }
 
@@ -44,7 +44,7 @@ void BuildRow(UiBuilder& ui, SceneObject& list, QuestManager& quests, int slot, 
 
   const float tickSide = rowHeight * kTickShare;
   SceneObject& tick = ui.Picture(Numbered("QuestTick", slot), row,
-                                 UiPlace::At(kTickAnchor, {}, {tickSide, tickSide}), {}, kTickColor)
+                                 UiPlace::At(kTickAnchor, {}, {tickSide, tickSide}), kTickSprite)
                           .Object();
   tick.SetActive(false);
   quests.checkers[slot] = &tick;
