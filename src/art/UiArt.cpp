@@ -63,8 +63,9 @@ void DrawTileOwned(cairo_t* cr, const ArtBox& box) {
   DrawTile(cr, box, Hex(0x3C7BD9), Hex(0x2A5BB0), Hex(0x8DB8F5), 3.0);
 }
 
+// A white rim, not gold: a yellow rim is the keyboard focus's alone.
 void DrawTileEquipped(cairo_t* cr, const ArtBox& box) {
-  DrawTile(cr, box, Hex(0x35B567), Hex(0x21864A), Hex(0xFFD24A), 7.0);
+  DrawTile(cr, box, Hex(0x35B567), Hex(0x21864A), Hex(0xF2FFF6), 5.0);
 }
 
 // A button painted in its own colour, for buttons whose state shows in

@@ -4,7 +4,7 @@
 //     "ui_rounded" plain rounded rectangle, "ui_panel" with a soft inner
 //     edge, "ui_button" with a lit top and a darker lip, "ui_pill" for bars;
 //     in their own colours, the shop's character tiles "shop_tile_for_sale",
-//     "shop_tile_owned" and "shop_tile_equipped" (gold rim);
+//     "shop_tile_owned" and "shop_tile_equipped" (white rim);
 //   "ui_tick_badge", a white tick on a green disc in its own colours, 96 x 96;
 //   "ui_circle", "ui_ring" (radial timers), 128 x 128;
 //   icons "icon_<name>" (96 x 96): pause, play, restart, home, close, back,

@@ -68,6 +68,7 @@ void ShopManager::RefreshPlayers() {
     }
     if (Image* background = At(btnImages, i)) background->sprite = btnSprites[static_cast<std::size_t>(look)];
     SetShown(At(playersCoinIcons, i), !owned);
+    SetShown(At(playersEquippedMarks, i), look == kEquippedSprite);
   }
   for (std::size_t j = 0; j < playersImages.size() && j < playerSprites.size(); ++j) {
     if (playersImages[j] != nullptr) playersImages[j]->sprite = playerSprites[j];

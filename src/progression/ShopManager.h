@@ -70,6 +70,9 @@ class ShopManager : public Component {
   // Per power-up, optional: the coin icon beside the next level's price,
   // hidden beside "Full".
   std::vector<Image*> puCoinIcons;
+  // Per character, optional: a mark shown on the equipped character's tile
+  // only.
+  std::vector<Image*> playersEquippedMarks;
   // The duration texts by level: "10s" .. "60s".
   const std::array<std::string, SaveKeys::kPowerUpLevelCount> durations = Durations();
 

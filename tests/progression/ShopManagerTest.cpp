@@ -72,6 +72,7 @@ class ShopScene {
       shop->btnImages.push_back(&rt.CreateObject("back" + n).AddComponent<Image>());
       shop->playersImages.push_back(&rt.CreateObject("picture" + n).AddComponent<Image>());
       shop->playersCoinIcons.push_back(&rt.CreateObject("coin" + n).AddComponent<Image>());
+      shop->playersEquippedMarks.push_back(&rt.CreateObject("mark" + n).AddComponent<Image>());
       shop->playerSprites.push_back("char" + n);
       if (withMenu) figures->players.push_back(&rt.CreateObject("figure" + n));
     }
@@ -112,6 +113,14 @@ class ShopScene {
     std::vector<std::string> sprites;
     for (const Image* image : shop->btnImages) sprites.push_back(image->sprite);
     return sprites;
+  }
+  // The characters whose tile shows the equipped mark.
+  std::vector<int> Marked() const {
+    std::vector<int> marked;
+    for (std::size_t i = 0; i < shop->playersEquippedMarks.size(); ++i) {
+      if (shop->playersEquippedMarks[i]->visible) marked.push_back(static_cast<int>(i));
+    }
+    return marked;
   }
   std::vector<int> FiguresShown() const {
     std::vector<int> shown;
@@ -196,6 +205,7 @@ TEST_F(ShopManagerTest, BuyPlayerBranches) {
     EXPECT_EQ(s.Labels(), c.labels);
     EXPECT_EQ(s.Store().GetInt(SaveKeys::kChoosenPlayer), c.equippedAfter);
     EXPECT_EQ(s.FiguresShown(), (std::vector<int>{c.equippedAfter}));
+    EXPECT_EQ(s.Marked(), (std::vector<int>{c.equippedAfter})) << "the mark moves with the equipping";
     EXPECT_EQ(s.log.heard, c.heard);
     EXPECT_EQ(s.menu->coinsText->Text(), std::to_string(std::max(c.coinsAfter, 0)));
     EXPECT_EQ(s.shop->coinText->Text(), std::to_string(std::max(c.coinsAfter, 0)));
@@ -313,6 +323,11 @@ TEST_F(ShopManagerTest, RefreshPlayersFollowsTheStoreAndShowsAStrayEquippedNumbe
     s.OpenShop();
     EXPECT_EQ(s.Labels(), c.labels);
     EXPECT_EQ(s.Backgrounds(), c.backgrounds);
+    std::vector<int> equippedTiles;
+    for (std::size_t i = 0; i < c.backgrounds.size(); ++i) {
+      if (c.backgrounds[i] == "equipped") equippedTiles.push_back(static_cast<int>(i));
+    }
+    EXPECT_EQ(s.Marked(), equippedTiles) << "the mark is on the equipped tile alone";
   }
 }
 

@@ -58,6 +58,10 @@ constexpr UiPlace kTileCoinPlace = UiPlace::Pinned(kBottomLeft, kBottomLeft, {12
 // Nudged right of the coin, with a margin for "Equipped" at the right edge.
 constexpr UiPlace kTilePricePlace = UiPlace::Pinned(kBottom, kBottom, {6, 6}, {120, 34});
 constexpr TextStyle kTilePriceStyle{21, kTextColor};
+// The equipped tile's tick, in its top right corner (the keyboard focus is
+// the only yellow rim, so the two never look alike).
+constexpr UiPlace kTileMarkPlace = UiPlace::Pinned(kTopRight, kTopRight, {-6, -6}, {34, 34});
+constexpr const char* kTickSprite = "ui_tick_badge";
 
 // The power-up rows.
 struct PowerUpRow {
@@ -102,6 +106,9 @@ void BuildCharacters(UiBuilder& ui, SceneObject& card, ShopManager& shop) {
     shop.playersCoinIcons.push_back(&ui.Picture(name + "Coin", tile.Object(), kTileCoinPlace, "coin"));
     shop.playersPriceText.push_back(
         &ui.Text(name + "Price", tile.Object(), kTilePricePlace, "", kTilePriceStyle));
+    Image& mark = ui.Picture(name + "Mark", tile.Object(), kTileMarkPlace, kTickSprite);
+    mark.visible = false;
+    shop.playersEquippedMarks.push_back(&mark);
   }
 }
 

@@ -6,11 +6,12 @@
 //
 // On the card: the coin count beside its icon in the header ("ShopCoins"),
 // the sixteen characters on the left as a 4 x 4 grid of tiles
-// ("ShopPlayer<i>", each with "ShopPlayer<i>Picture", "...Price" and
-// "...Coin"), and on the right the three power-up rows
-// ("ShopPowerUp<n>", n = 1 magnet, 2 coin doubler, 3 multiform), each with
-// its picture, name, level bar ("ShopPowerUp<n>Fill"), duration
-// ("...Duration") and buy button ("ShopPowerUp<n>Buy" with "...Price").
+// ("ShopPlayer<i>", each with "ShopPlayer<i>Picture", "...Price", "...Coin"
+// and the equipped tile's tick "...Mark"), and on the right the three
+// power-up rows ("ShopPowerUp<n>", n = 1 magnet, 2 coin doubler,
+// 3 multiform), each with its picture, name, level bar
+// ("ShopPowerUp<n>Fill"), duration ("...Duration") and buy button
+// ("ShopPowerUp<n>Buy" with "...Price").
 //
 // The prices are the scene's tunables, at the top of ShopPanel.cpp
 // (kCharacterPrices, kUpgradePrices), with the curve they follow.
