@@ -10,6 +10,7 @@
 #include "menu/MenuManager.h"
 #include "menu/MenuPlayers.h"
 #include "platform/Runtime.h"
+#include "platform/SceneObject.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/store/StoreTransaction.h"
 #include "platform/ui/Image.h"
@@ -28,6 +29,10 @@ T* At(const std::vector<T*>& list, int index) {
 
 void SetShown(Image* image, bool shown) {
   if (image != nullptr) image->visible = shown;
+}
+
+void SetActive(SceneObject* object, bool active) {
+  if (object != nullptr) object->SetActive(active);
 }
 
 }  // namespace
@@ -121,6 +126,8 @@ void ShopManager::RefreshShopPU() {
       }
     }
     SetShown(At(puCoinIcons, r), !full);
+    SetActive(At(puBuyBtns, r), !full);
+    SetActive(At(puFullMarks, r), full);
   }
 }
 

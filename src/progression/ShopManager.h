@@ -35,6 +35,7 @@ class Button;
 class Image;
 class Label;
 class PreferenceStore;
+class SceneObject;
 
 class ShopManager : public Component {
  public:
@@ -73,6 +74,11 @@ class ShopManager : public Component {
   // Per character, optional: a mark shown on the equipped character's tile
   // only.
   std::vector<Image*> playersEquippedMarks;
+  // Per power-up, optional: the row's buy button, switched off at the top
+  // level (nothing is left to buy, so it is no control and no focus stop),
+  // and the mark that says so, shown in its place.
+  std::vector<SceneObject*> puBuyBtns;
+  std::vector<SceneObject*> puFullMarks;
   // The duration texts by level: "10s" .. "60s".
   const std::array<std::string, SaveKeys::kPowerUpLevelCount> durations = Durations();
 

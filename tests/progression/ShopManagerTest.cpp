@@ -83,6 +83,8 @@ class ShopScene {
       shop->durationTexts.push_back(&rt.CreateObject("puDuration" + n).AddComponent<Label>());
       shop->fills.push_back(&rt.CreateObject("puFill" + n).AddComponent<Image>());
       shop->puCoinIcons.push_back(&rt.CreateObject("puCoin" + n).AddComponent<Image>());
+      shop->puBuyBtns.push_back(&rt.CreateObject("puBuy" + n));
+      shop->puFullMarks.push_back(&rt.CreateObject("puFull" + n));
     }
     panel = &rt.CreateObject("ShopPanel");
     panel->AddComponent<IAmEnabled>().submenuName = IAmEnabled::kShopUI;
@@ -121,6 +123,11 @@ class ShopScene {
       if (shop->playersEquippedMarks[i]->visible) marked.push_back(static_cast<int>(i));
     }
     return marked;
+  }
+  // A row past its top level offers no purchase: its buy button gives way to the full mark.
+  void ExpectRowFull(int row, bool full) const {
+    EXPECT_EQ(shop->puBuyBtns[static_cast<std::size_t>(row)]->ActiveSelf(), !full) << "row " << row;
+    EXPECT_EQ(shop->puFullMarks[static_cast<std::size_t>(row)]->ActiveSelf(), full) << "row " << row;
   }
   std::vector<int> FiguresShown() const {
     std::vector<int> shown;
@@ -251,6 +258,7 @@ TEST_F(ShopManagerTest, BuyPowerUpBranches) {
       EXPECT_EQ(s.shop->durationTexts[1]->Text(), c.duration);
       EXPECT_EQ(s.shop->priceTexts[1]->Text(), c.price);
       EXPECT_EQ(s.shop->puCoinIcons[1]->visible, c.price != "Full");
+      s.ExpectRowFull(1, c.price == "Full");
     } else {
       EXPECT_EQ(s.shop->priceTexts[1]->Text(), openedPrice) << "not redrawn";
     }
@@ -282,6 +290,7 @@ TEST_F(ShopManagerTest, RefreshShopPUShowsEachRowsLevelFromTheOnePriceList) {
     EXPECT_EQ(s.shop->durationTexts[r]->Text(), rows[r].duration);
     EXPECT_EQ(s.shop->priceTexts[r]->Text(), rows[r].price);
     EXPECT_EQ(s.shop->puCoinIcons[r]->visible, rows[r].coinIcon);
+    s.ExpectRowFull(static_cast<int>(r), !rows[r].coinIcon);
   }
 }
 

@@ -87,6 +87,12 @@ constexpr ButtonStyle kBuyStyle{{0.18f, 0.70f, 0.36f, 1.0f}, {30, kTextColor}};
 constexpr UiPlace kBuyCoinPlace = UiPlace::Pinned(kLeft, kLeft, {14, 4}, {30, 30});
 constexpr UiPlace kBuyPricePlace = UiPlace::Pinned(kRight, kRight, {-10, 4}, {104, 40});
 constexpr TextStyle kBuyPriceStyle{30, kTextColor};
+// In the buy button's place once a row is at its top level: a flat card,
+// not a button, with a tick and "Full" centred together.
+constexpr Color kFullColor{0.16f, 0.24f, 0.30f, 1.0f};
+constexpr UiPlace kFullTickPlace = UiPlace::At(kCentre, {-38, 0}, {36, 36});
+constexpr UiPlace kFullTextPlace = UiPlace::At(kCentre, {22, 2}, {80, 40});
+constexpr TextStyle kFullStyle{30, kDimTextColor};
 
 void BuildCharacters(UiBuilder& ui, SceneObject& card, ShopManager& shop) {
   SceneObject& section = ui.Element("ShopCharacters", card, kCharactersPlace);
@@ -124,10 +130,18 @@ void BuildPowerUps(UiBuilder& ui, SceneObject& card, ShopManager& shop) {
     ui.Text(name + "Name", row, kRowNamePlace, kPowerUps[static_cast<std::size_t>(r)].name, kRowNameStyle);
     shop.durationTexts.push_back(&ui.Text(name + "Duration", row, kRowDurationPlace, "", kRowDurationStyle));
     shop.fills.push_back(&ui.FillBar(name + "Bar", name + "Fill", row, kRowBarPlace, kRowBarStyle));
-    Button& buy =
-        ui.Control(name + "Buy", row, kBuyPlace, "", kBuyStyle, [&shop, number] { shop.BuyPowerUp(number); });
+    // The buy button and the full mark take turns in one place.
+    SceneObject& slot = ui.Element(name + "Slot", row, kBuyPlace);
+    Button& buy = ui.Control(name + "Buy", slot, UiPlace::Fill(), "", kBuyStyle,
+                             [&shop, number] { shop.BuyPowerUp(number); });
     shop.puCoinIcons.push_back(&ui.Picture(name + "Coin", buy.Object(), kBuyCoinPlace, "coin"));
     shop.priceTexts.push_back(&ui.Text(name + "Price", buy.Object(), kBuyPricePlace, "", kBuyPriceStyle));
+    shop.puBuyBtns.push_back(&buy.Object());
+    SceneObject& full = ui.Picture(name + "Full", slot, UiPlace::Fill(), "", kFullColor).Object();
+    ui.Picture(name + "FullTick", full, kFullTickPlace, kTickSprite);
+    ui.Text(name + "FullText", full, kFullTextPlace, ShopManager::kFull, kFullStyle);
+    full.SetActive(false);
+    shop.puFullMarks.push_back(&full);
   }
 }
 

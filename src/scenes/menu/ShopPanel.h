@@ -10,8 +10,9 @@
 // and the equipped tile's tick "...Mark"), and on the right the three
 // power-up rows ("ShopPowerUp<n>", n = 1 magnet, 2 coin doubler,
 // 3 multiform), each with its picture, name, level bar
-// ("ShopPowerUp<n>Fill"), duration ("...Duration") and buy button
-// ("ShopPowerUp<n>Buy" with "...Price").
+// ("ShopPowerUp<n>Fill"), duration ("...Duration") and, in
+// "ShopPowerUp<n>Slot", the buy button ("ShopPowerUp<n>Buy" with "...Price")
+// or at the top level the mark that takes its place ("ShopPowerUp<n>Full").
 //
 // The prices are the scene's tunables, at the top of ShopPanel.cpp
 // (kCharacterPrices, kUpgradePrices), with the curve they follow.
