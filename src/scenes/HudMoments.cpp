@@ -33,7 +33,9 @@ constexpr TextStyle kShapeNameStyle{32, {1.0f, 0.85f, 0.35f, 1.0f}};
 
 // Under the distance counter, clear of the coins and the pause control.
 constexpr float kNewBestSeconds = 2.5f;
-constexpr UiPlace kNewBestPlace = UiPlace::Pinned(kTop, kTop, {0.0f, -112.0f}, {380.0f, 72.0f});
+// Just under the distance counter (its 84 units from 60 down), clear of
+// it and of the counters on the left and the timers on the right.
+constexpr UiPlace kNewBestPlace = UiPlace::Pinned(kTop, kTop, {0.0f, -156.0f}, {380.0f, 72.0f});
 constexpr UiPlace kNewBestTextPlace = UiPlace::At(kCentre, {24.0f, 0.0f}, {300.0f, 64.0f});
 constexpr UiPlace kNewBestIconPlace = UiPlace::At(kLeft, {44.0f, 0.0f}, {52.0f, 52.0f});
 constexpr Color kNewBestRibbon{1.0f, 0.78f, 0.16f, 1.0f};

@@ -7,11 +7,13 @@
 #include "core/EventBroker.h"
 #include "game/SaveKeys.h"
 #include "game/SoundIds.h"
+#include "platform/Input.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectPlacement.h"
 #include "scenes/TrackScene.h"
 
 namespace zorvane {
@@ -103,6 +105,27 @@ TEST_F(HudMomentsTest, NewBestShowsOnceOnTheFrameTheDistancePassesTheStoredBest)
   Seconds(3.0f);
   EXPECT_FALSE(Up("NewBest"));
   EXPECT_EQ(Chimes(), chimes + 1) << "once a run";
+}
+
+TEST_F(HudMomentsTest, TheNewBestBannerCoversNoHudTextOnAnyScreen) {
+  const auto overlap = [](const Rect& a, const Rect& b) {
+    return a.x < b.Right() && b.x < a.Right() && a.y < b.Bottom() && b.y < a.Bottom();
+  };
+  for (const Vec2 screen : {Vec2{1280.0f, 720.0f}, Vec2{1920.0f, 1080.0f}, Vec2{2560.0f, 1080.0f},
+                            Vec2{1024.0f, 768.0f}, Vec2{640.0f, 360.0f}}) {
+    SCOPED_TRACE(std::to_string(screen.x) + " x " + std::to_string(screen.y));
+    EventBroker::ResetForTests();
+    rt.GetInput().SetScreenSize(screen);
+    services.Store().SetInt(SaveKeys::kHighscore, 3);
+    Enter();
+    Seconds(3.0f + 4.5f);
+    ASSERT_TRUE(Up("NewBest"));
+    const Rect banner = RectPlacement::FrameOf(Named("NewBest")).rect;
+    for (const char* hud :
+         {"ScoreText", "CoinsText", "CoinsIcon", "GemsText", "GemsIcon", "PauseBtn", "Slot0"}) {
+      EXPECT_FALSE(overlap(banner, RectPlacement::FrameOf(Named(hud)).rect)) << hud;
+    }
+  }
 }
 
 TEST_F(HudMomentsTest, AFirstRunHasNoBestToPass) {
