@@ -73,6 +73,11 @@ TEST_F(KeyboardNavigationTest, TheArrowsReachEveryControlOfTheHomePanelAndConfir
         "MoreGamesBtn", "WebsiteBtn", "LeaveBtn", "OpenSettingsBtn"}) {
     EXPECT_TRUE(reached.contains(std::string(control))) << control << " is out of the arrows' reach";
   }
+  EXPECT_FALSE(reached.contains("MenuPlayer0")) << "the standing figure is no focus stop";
+  rt.Ui().Focus(nullptr);
+  for (std::size_t i = 0; i <= reached.size(); ++i) {
+    EXPECT_NE(rt.Ui().FocusNext()->Object().Name(), "MenuPlayer0") << "nor one for Tab";
+  }
 
   Button* shop = nullptr;
   for (const auto& o : rt.Objects()) {

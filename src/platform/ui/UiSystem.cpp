@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "platform/Input.h"
 #include "platform/Runtime.h"
@@ -122,17 +123,12 @@ Button* UiSystem::Focused() const {
 }
 
 Button* UiSystem::FocusNext() {
-  Button* first = nullptr;
-  Button* next = nullptr;
-  bool passedFocused = false;
-  ForEachButton([&](Button& b) {
-    if (b.focused) passedFocused = true;
-    if (!b.interactable || b.focused) return;
-    if (first == nullptr) first = &b;
-    if (passedFocused && next == nullptr) next = &b;
-  });
-  Button* target = next != nullptr ? next : first;
-  if (target == nullptr) return Focused();
+  // What the arrows reach, in draw order: a covered control or one the
+  // arrows skip (a picture that only toys with a tap) is no stop either.
+  const std::vector<Button*>& order = ReachableButtons();
+  if (order.empty()) return Focused();
+  const auto at = std::find(order.begin(), order.end(), Focused());
+  Button* target = at == order.end() || std::next(at) == order.end() ? order.front() : *std::next(at);
   Focus(target);
   return target;
 }

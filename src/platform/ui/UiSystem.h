@@ -60,8 +60,9 @@ class UiSystem {
   void Focus(Button* button);
   // The focused button among those on active canvases, or nullptr.
   Button* Focused() const;
-  // Tab: focuses the next interactable button in draw order after the
-  // focused one, wrapping around; returns it (nullptr when there is none).
+  // Tab: focuses the next reachable button (see Navigating) in draw order
+  // after the focused one, wrapping around; returns it (nullptr when there
+  // is none).
   Button* FocusNext();
 
   // Keyboard and gamepad navigation. A button is reachable when it is

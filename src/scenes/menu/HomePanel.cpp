@@ -161,7 +161,11 @@ void BuildFigures(UiBuilder& ui, SceneObject& home) {
     }
     player.rend = &figure.AddComponent<Image>();
     player.rend->sprite = player.sprites.front();
-    figure.AddComponent<Button>().onClick = [&player] { player.ChangeShape(); };
+    Button& tap = figure.AddComponent<Button>();
+    tap.onClick = [&player] { player.ChangeShape(); };
+    // It steps through its shapes on its own; the tap is a toy for the
+    // pointer, not a stop for the keyboard's focus.
+    tap.navigable = false;
     figure.AddComponent<Animator>().AddState(
         {.name = "Idle", .duration = kShapeStepSeconds, .looping = true, .onEnd = [&player] {
            player.ChangeShape();

@@ -19,9 +19,11 @@ class UiFocusTest : public ::testing::Test {
   UiFocusTest() {
     SceneObject& canvas = rt.CreateObject("canvas");
     canvas.AddComponent<Canvas>();
+    float x = -300.0f;
     for (const char* name : {"a", "b", "c"}) {
       SceneObject& o = rt.CreateObject(name, &canvas);
-      o.AddComponent<RectPlacement>();
+      o.AddComponent<RectPlacement>().anchoredPosition = {x, 0.0f};
+      x += 300.0f;
       Button& button = o.AddComponent<Button>();
       button.onClick = [this, name] { clicks.emplace_back(name); };
       buttons.push_back(&button);
@@ -62,11 +64,30 @@ TEST_F(UiFocusTest, FocusedButtonThatCannotClickDoesNothing) {
   EXPECT_TRUE(clicks.empty());
 }
 
-TEST_F(UiFocusTest, TabMovesThroughInteractableButtonsAndWraps) {
-  buttons[1]->interactable = false;
-  std::vector<Button*> visited;
-  for (int i = 0; i < 3; ++i) visited.push_back(rt.Ui().FocusNext());
-  EXPECT_EQ(visited, (std::vector<Button*>{buttons[0], buttons[2], buttons[0]}));
+TEST_F(UiFocusTest, TabMovesThroughTheButtonsTheArrowsReachAndWraps) {
+  Button& b = *buttons[1];
+  SceneObject& cover = rt.CreateObject("cover", b.Object().Parent());
+  cover.AddComponent<RectPlacement>().anchoredPosition =
+      b.Object().GetComponent<RectPlacement>()->anchoredPosition;
+  cover.AddComponent<Image>().blocksInput = true;
+  struct Case {
+    const char* name;
+    bool interactable;
+    bool navigable;
+    bool covered;
+  };
+  for (const Case& c :
+       {Case{"not interactable", false, true, false}, Case{"not navigable", true, false, false},
+        Case{"covered by a blocking panel", true, true, true}}) {
+    SCOPED_TRACE(c.name);
+    b.interactable = c.interactable;
+    b.navigable = c.navigable;
+    cover.SetActive(c.covered);
+    rt.Ui().Focus(nullptr);
+    std::vector<Button*> visited;
+    for (int i = 0; i < 3; ++i) visited.push_back(rt.Ui().FocusNext());
+    EXPECT_EQ(visited, (std::vector<Button*>{buttons[0], buttons[2], buttons[0]}));
+  }
 }
 
 // A question with a risky answer on the left and the safe default on the
