@@ -301,6 +301,24 @@ TEST_F(MenuSceneTest, ThePanelsFitEveryScreenWithoutOverlaps) {
   }
 }
 
+TEST_F(MenuSceneTest, TheDailyCountdownSitsClearOfPlayAndOfTheDailyButtonAndTheirFocusRings) {
+  Enter();
+  // The ring's rim round a focused control, canvas units (pixels here).
+  constexpr float kRingRim = 6.0f;
+  const auto ringed = [&](std::string_view name) {
+    Rect r = RectPlacement::FrameOf(Named(name)).rect;
+    return Rect{r.x - kRingRim, r.y - kRingRim, r.width + 2 * kRingRim, r.height + 2 * kRingRim};
+  };
+  const Rect pill = RectPlacement::FrameOf(Named("DailyRewardsTimer")).rect;
+  ASSERT_TRUE(Shown("DailyRewardsTimer"));
+  for (std::string_view control : {"DailyRewardsBtn", "PlayBtn", "LevelsBtn", "AchievementsBtn"}) {
+    const Rect r = ringed(control);
+    EXPECT_FALSE(pill.x < r.Right() && r.x < pill.Right() && pill.y < r.Bottom() && r.y < pill.Bottom())
+        << control;
+  }
+  EXPECT_GE(pill.height, 24.0f) << "tall enough to read";
+}
+
 TEST_F(MenuSceneTest, SteadyMenuFramesAndPanelSwitchesStayOffTheHeap) {
   MenuManager& menu = Enter();
   EventBroker::submenuEnabled.Remove(&heard, &Heard::OnSubmenu);  // the recorder itself allocates

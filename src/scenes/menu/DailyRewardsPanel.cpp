@@ -37,7 +37,7 @@ constexpr TextStyle kHintStyle{28, kDimTextColor};
 constexpr TextStyle kDayStyle{32, kTextColor};
 constexpr TextStyle kAmountStyle{40, kTextColor};
 constexpr TextStyle kStatusStyle{28, kTextColor};
-constexpr TextStyle kTimerStyle{16, kCoinTextColor};
+constexpr TextStyle kTimerStyle{18, kCoinTextColor};
 
 // Places on the 1280 x 720 canvas, y up.
 constexpr UiPlace kHintPlace = UiPlace::At(kTop, {0, -170}, {900, 40});
@@ -46,9 +46,10 @@ constexpr UiPlace kDayPlace = UiPlace::At(kTop, {0, -44}, {180, 44});
 constexpr UiPlace kCoinPlace = UiPlace::At(kCentre, {0, 34}, {104, 104});
 constexpr UiPlace kAmountPlace = UiPlace::At(kCentre, {0, -44}, {180, 48});
 constexpr UiPlace kStatusPlace = UiPlace::At(kBottom, {0, 46}, {188, 44});
-// A badge over the top edge of the home panel's daily button, wide enough for
+// Above the home panel's daily button, in the band between it and Play and
+// clear of both (and of the focus ring round either), wide enough for
 // "Collect Your Reward!".
-constexpr UiPlace kTimerPlace = UiPlace::At(kTop, {0, 2}, {200, 30});
+constexpr UiPlace kTimerPlace = UiPlace::At(kTop, {0, 24}, {220, 28});
 
 // One day's card: its background is the claim button, which starts not
 // interactable and looks as its sprite says whether it is or not.

@@ -63,7 +63,7 @@ constexpr UiPlace kTitlePlace = UiPlace::At(kTop, {0, -188}, {500, 110});
 constexpr UiPlace kFiguresPlace = UiPlace::At(kTop, {0, -346}, {220, 188});
 constexpr UiPlace kFigurePlace = UiPlace::Pinned(kTop, kTop, {0, 0}, {160, 160});
 constexpr UiPlace kShadowPlace = UiPlace::At(kBottom, {0, 36}, {150, 26});
-constexpr UiPlace kPlayPlace = UiPlace::At(kCentre, {0, -146}, {320, 100});
+constexpr UiPlace kPlayPlace = UiPlace::At(kCentre, {0, -136}, {320, 100});
 constexpr UiPlace kLeavePlace = UiPlace::Pinned(kBottomLeft, kBottomLeft, {24, 24}, {150, 76});
 // Where the game-services buttons go (filled by their own builder), with
 // the badge over its top right corner.
@@ -115,7 +115,9 @@ constexpr PanelButton kPanelButtons[] = {
      MenuPanel::kQuests},
 };
 constexpr int kPanelButtonCaption = 28;
-constexpr UiRow kPanelRow = UiRow::Centred(UiPlace::At(kBottom, {0, 76}, {150, 120}), {170, 0},
+// Low enough to leave a band above for the daily countdown, clear of Play
+// and of both buttons' focus rings.
+constexpr UiRow kPanelRow = UiRow::Centred(UiPlace::At(kBottom, {0, 70}, {150, 112}), {170, 0},
                                            static_cast<int>(std::size(kPanelButtons)));
 
 struct LinkButton {
