@@ -8,6 +8,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectPlacement.h"
 #include "scenes/MessageLine.h"
+#include "scenes/menu/HomePanel.h"
 #include "track/EffectSpawner.h"
 
 namespace zorvane {
@@ -29,7 +30,7 @@ MenuHud BuildMenuHud(Runtime& rt, const MenuManager& menu) {
   rewards.gemsTextPosition = PlacementOf(menu.gemsText);
 
   EffectSpawner& effects = rt.CreateObject("EffectSpawner").AddComponent<EffectSpawner>();
-  MessageSystem& messages = BuildMessageLine(rt).system;
+  MessageSystem& messages = BuildMessageLine(rt, kHomeMessagePlace).system;
   return {rewards, effects, messages};
 }
 

@@ -13,9 +13,6 @@ namespace {
 
 static_assert(kMessageLineSortingOrder < kCurtainSortingOrder);
 
-// Canvas units: above the middle, clear of the counters along the top and of
-// the controls along the bottom; tall enough for the countdown's size 70.
-constexpr UiPlace kLinePlace = UiPlace::At(UiAnchor::kCentre, {0.0f, 100.0f}, {1100.0f, 120.0f});
 constexpr Color kPlateColor{0.05f, 0.06f, 0.12f, 0.85f};
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kGold{1.0f, 0.80f, 0.15f, 1.0f};
@@ -24,10 +21,10 @@ constexpr TextStyle kTextStyle{36, kWhite};
 
 }  // namespace
 
-MessageLineObjects BuildMessageLine(Runtime& rt) {
+MessageLineObjects BuildMessageLine(Runtime& rt, const UiPlace& place) {
   UiBuilder ui(rt);
   SceneObject& canvas = ui.CanvasRoot("MessageCanvas", kMessageLineSortingOrder);
-  Image& plate = ui.Picture("MessageLine", canvas, kLinePlace, {}, kPlateColor);
+  Image& plate = ui.Picture("MessageLine", canvas, place, {}, kPlateColor);
   SceneObject& line = plate.Object();
   Label& text = ui.Text("MessageText", line, UiPlace::Fill(), {}, kTextStyle);
 

@@ -319,6 +319,28 @@ TEST_F(MenuSceneTest, TheDailyCountdownSitsClearOfPlayAndOfTheDailyButtonAndThei
   EXPECT_GE(pill.height, 24.0f) << "tall enough to read";
 }
 
+TEST_F(MenuSceneTest, TheMenusMessagesCoverNoControlOrTextOfTheHomePanel) {
+  constexpr float kRingRim = 6.0f;
+  for (const Vec2 screen : {Vec2{1280.0f, 720.0f}, Vec2{2560.0f, 1080.0f}, Vec2{1024.0f, 768.0f}}) {
+    SCOPED_TRACE(std::to_string(screen.x) + " x " + std::to_string(screen.y));
+    rt.GetInput().SetScreenSize(screen);
+    Enter();
+    EventBroker::CallMessage("Quest Reward!", 2.0f, 60, 1, true);
+    Frames(2);
+    ASSERT_TRUE(Shown("MessageLine"));
+    const Rect line = RectPlacement::FrameOf(Named("MessageLine")).rect;
+    const float rim = kRingRim * RectPlacement::FrameOf(Named("PlayBtn")).scale.x;
+    for (const SceneObject* part : Named("HomePanel").Children()) {
+      // The figure stands under the band; the settings drawer's dock is empty until it is opened.
+      if (part->Name() == "MenuPlayers" || part->Name() == "SettingsDock") continue;
+      const Rect r = RectPlacement::FrameOf(*part).rect;
+      EXPECT_FALSE(line.x < r.Right() + rim && r.x - rim < line.Right() && line.y < r.Bottom() + rim &&
+                   r.y - rim < line.Bottom())
+          << part->Name();
+    }
+  }
+}
+
 TEST_F(MenuSceneTest, SteadyMenuFramesAndPanelSwitchesStayOffTheHeap) {
   MenuManager& menu = Enter();
   EventBroker::submenuEnabled.Remove(&heard, &Heard::OnSubmenu);  // the recorder itself allocates

@@ -11,7 +11,14 @@
 // "GemsText", "SaveNoteText", "PlayBtn", the row "ShopBtn" ..
 // "OpenSettingsBtn", the links "FacebookBtn", "MoreGamesBtn", "WebsiteBtn",
 // and "LeaveBtn".
+#include "scenes/ui/UiPlace.h"
+
 namespace zorvane {
+
+// The band of the panel where only the standing figure is: between the link
+// column and the game-services buttons, under the title and over Play. The
+// menu's messages ("Quest Reward!") show there, covering no control or text.
+inline constexpr UiPlace kHomeMessagePlace = UiPlace::At(UiAnchor::kCentre, {0.0f, 15.0f}, {800.0f, 110.0f});
 
 class MenuManager;
 class SceneObject;
