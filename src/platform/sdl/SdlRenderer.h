@@ -68,10 +68,6 @@ class SdlRenderer final : public RenderBackend {
   // is all uploaded. A failure to paint or upload it shows in ArtFailure
   // and the renderer goes on with the art it has.
   void AwaitArt(std::future<AtlasImage> art, int bareScene);
-  // Waits for the art and uploads all of it.
-  void FinishArt() {
-    if (ArtPending()) AdvanceArt(true);
-  }
   // Paints the other art sets when a scene that shows them comes (a page a
   // frame while it loads; all at once if it is on screen).
   void PaintSetsWhenNeeded(std::unique_ptr<ArtSetQueue> sets) { sets_ = std::move(sets); }

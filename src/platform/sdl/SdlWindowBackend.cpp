@@ -164,12 +164,6 @@ bool SdlWindowBackend::PumpEvents(Runtime& runtime) {
   return open;
 }
 
-bool SdlWindowBackend::FinishArt() {
-  if (renderer_) renderer_->FinishArt();
-  if (renderer_ && !renderer_->ArtFailure().empty()) failure_ = renderer_->ArtFailure();
-  return failure_.empty();
-}
-
 RenderBackend& SdlWindowBackend::Renderer() { return *renderer_; }
 
 }  // namespace zorvane

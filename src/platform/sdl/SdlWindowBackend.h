@@ -20,7 +20,10 @@
 // at once in a window on its surface (see SdlWindow.h), then makes the GL
 // window, hidden, whose renderer takes the art as the worker threads finish
 // painting it; the first frame shows the GL window over the first one,
-// which the next frame closes. Any other launch waits for the art in Open.
+// which the next frame closes (the gamepads start after the first picture
+// too). Any other launch waits for the art in Open. With content that names
+// each scene's art sets, only set 0 is painted at start-up; the others come
+// with their scenes (see ArtSetQueue.h).
 #include <chrono>
 #include <cstdint>
 #include <future>
@@ -74,8 +77,6 @@ class SdlWindowBackend {
   // Off, frames follow each other at once (measurements).
   void SetPaced(bool paced) { paced_ = paced; }
   SdlRenderer& Sdl() { return *renderer_; }
-  // Waits until all the art is uploaded (measurements of drawing).
-  bool FinishArt();
   SdlWindow& Window() { return *window_; }
 
  private:
