@@ -21,22 +21,24 @@ using namespace UiAnchor;
 // Canvas units of the 1280 x 720 reference canvas.
 constexpr int kCanvasOrder = 10;
 constexpr UiPlace kPausePlace = UiPlace::Pinned(kTopRight, kTopRight, {-24.0f, -24.0f}, {96.0f, 96.0f});
-constexpr UiPlace kPanelPlace = UiPlace::At(kCentre, {}, {760.0f, 660.0f});
+constexpr UiPlace kPanelPlace = UiPlace::At(kCentre, {}, {960.0f, 660.0f});
 constexpr Color kPanelColor{0.10f, 0.11f, 0.20f, 1.0f};
 constexpr UiPlace kHeaderPlace = UiPlace::Pinned(kTop, kTop, {0.0f, -16.0f}, {640.0f, 96.0f});
 // The run's result under the header, at the end of a run: "New best!" and
-// a row of four cells (distance, coins, gems, best).
+// a row of four cells (distance, coins, gems, best). Every value has a box
+// wide enough for "9999 m" at its full size, beside the icon or not, so no
+// value shrinks to fit where the others do not.
 constexpr UiPlace kNewBestPlace = UiPlace::Pinned(kTop, kTop, {0.0f, -112.0f}, {400.0f, 44.0f});
 constexpr TextStyle kNewBestStyle{38, {1.0f, 0.84f, 0.25f, 1.0f}};
-constexpr UiPlace kResultsPlace = UiPlace::Pinned(kTop, kTop, {0.0f, -156.0f}, {700.0f, 100.0f});
+constexpr UiPlace kResultsPlace = UiPlace::Pinned(kTop, kTop, {0.0f, -156.0f}, {920.0f, 100.0f});
 constexpr Color kCellColor{0.05f, 0.06f, 0.12f, 1.0f};
-constexpr UiRow kCells = UiRow::Centred(UiPlace::At(kCentre, {}, {164.0f, 96.0f}), {176.0f, 0.0f}, 4);
-constexpr UiPlace kCellCaptionPlace = UiPlace::Pinned(kTop, kTop, {0.0f, -6.0f}, {150.0f, 34.0f});
+constexpr UiRow kCells = UiRow::Centred(UiPlace::At(kCentre, {}, {224.0f, 96.0f}), {232.0f, 0.0f}, 4);
+constexpr UiPlace kCellCaptionPlace = UiPlace::Pinned(kTop, kTop, {0.0f, -6.0f}, {200.0f, 34.0f});
 constexpr TextStyle kCellCaptionStyle{24, {0.72f, 0.77f, 0.92f, 1.0f}};
 constexpr UiPlace kCellIconPlace = UiPlace::Pinned(kBottomLeft, kBottomLeft, {12.0f, 12.0f}, {40.0f, 40.0f});
-constexpr UiPlace kCellValuePlace = UiPlace::Pinned(kBottom, kBottom, {0.0f, 8.0f}, {150.0f, 50.0f});
+constexpr UiPlace kCellValuePlace = UiPlace::Pinned(kBottom, kBottom, {0.0f, 8.0f}, {160.0f, 50.0f});
 constexpr UiPlace kCellValueBesideIconPlace =
-    UiPlace::Pinned(kBottomRight, kBottomRight, {-8.0f, 8.0f}, {104.0f, 50.0f});
+    UiPlace::Pinned(kBottomRight, kBottomRight, {-8.0f, 8.0f}, {160.0f, 50.0f});
 constexpr TextStyle kCellValueStyle{38, {1.0f, 1.0f, 1.0f, 1.0f}};
 constexpr TextStyle kHeaderStyle{72, {1.0f, 1.0f, 1.0f, 1.0f}};
 // Up to three controls along the bottom edge of the panel, their centres 220

@@ -16,6 +16,7 @@
 #include "platform/headless/HeadlessServices.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectPlacement.h"
 #include "platform/ui/UiSystem.h"
 #include "scenes/TrackScene.h"
 #include "services/AdsManager.h"
@@ -142,6 +143,25 @@ TEST_F(TrackSceneTest, TheBackKeyPausesAndTheFirstEnterGoesOnWithTheRun) {
   rt.Ui().Focus(nullptr);
   EXPECT_TRUE(rt.Ui().Confirm());
   EXPECT_FALSE(Object("RunPanel").ActiveSelf());
+}
+
+TEST_F(TrackSceneTest, TheResultValuesShareOneSizeOfTextAndOfBoxClearOfTheirIcons) {
+  Frames(3.1f);
+  ASSERT_TRUE(testing::Tap(rt, Control("PauseBtn")));
+  const auto rect = [&](const std::string& name) {
+    return RectPlacement::FrameOf(Object(name.c_str())).rect;
+  };
+  const Rect distance = rect("ResultDistanceValue");
+  const int size = Object("ResultDistanceValue").GetComponent<Label>()->fontSize;
+  for (const std::string cell : {"ResultCoins", "ResultGems", "ResultBest"}) {
+    SCOPED_TRACE(cell);
+    const Rect value = rect(cell + "Value");
+    EXPECT_EQ(Object((cell + "Value").c_str()).GetComponent<Label>()->fontSize, size);
+    EXPECT_FLOAT_EQ(value.width, distance.width) << "a narrower box shrinks its value";
+    EXPECT_FLOAT_EQ(value.height, distance.height);
+    EXPECT_LE(rect(cell + "Icon").Right(), value.x);
+    EXPECT_LE(value.Right(), rect(cell).Right());
+  }
 }
 
 TEST_F(TrackSceneTest, RestartAndLeaveFromAPausedRunLoadTheirSceneWhichStartsUnpaused) {
