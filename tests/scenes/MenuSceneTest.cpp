@@ -252,7 +252,7 @@ TEST_F(MenuSceneTest, ThePanelsFitEveryScreenWithoutOverlaps) {
   const Screen screens[] = {
       {"1280 x 720", {1280.0f, 720.0f}},
       {"16:9 phone", {1920.0f, 1080.0f}},
-      {"smallest window", {320.0f, 180.0f}},
+      {"smallest window", {800.0f, 450.0f}},
       {"wide", {2560.0f, 1080.0f}},
   };
   // Groups whose children are laid side by side; opened first where hidden.

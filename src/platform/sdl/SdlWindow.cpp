@@ -100,6 +100,8 @@ const char* SdlWindow::RendererName() const {
 }
 
 void SdlWindow::Show() {
+  // Again here: a GL renderer remakes the window and the first hint is lost.
+  SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
   SDL_ShowWindow(window_);
   SDL_RaiseWindow(window_);
 }

@@ -25,8 +25,9 @@ class SdlWindow {
   static constexpr char kTitle[] = "Zorvane";
   static constexpr int kWidth = 1280;  // points
   static constexpr int kHeight = 720;
-  static constexpr int kMinWidth = 320;
-  static constexpr int kMinHeight = 180;
+  // The UI at 0.625 of its size: its smallest text stays 11 pixels tall.
+  static constexpr int kMinWidth = 800;
+  static constexpr int kMinHeight = 450;
   static constexpr int kIconSize = 64;  // pixels, square
 
   // Needs SdlLibrary for a window. icon draws the window's icon into a
