@@ -111,7 +111,7 @@ void SdlRenderer::MakePainters() {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_, &info);
   const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-  world_ = std::make_unique<WorldPainter>(*atlas_, batch_, !software);
+  world_ = std::make_unique<WorldPainter>(*atlas_, batch_, occlusionPlans_.value_or(!software));
   ui_ = std::make_unique<UiPainter>(renderer_, *atlas_, batch_, *text_);
   ui_->SetFillsDirectly(software);
 }
@@ -122,7 +122,10 @@ PlayArea SdlRenderer::CurrentPlayArea() const {
   return Letterbox::Fit(width, height);
 }
 
-void SdlRenderer::SetOcclusionPlans(bool on) { world_->SetPlans(on); }
+void SdlRenderer::SetOcclusionPlans(bool on) {
+  occlusionPlans_ = on;
+  world_->SetPlans(on);
+}
 
 void SdlRenderer::BeginFrame() { batch_.ResetStats(); }
 

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/render/DrawList.h"
@@ -109,6 +110,9 @@ class SdlRenderer final : public RenderBackend {
   std::unique_ptr<FontSet> fonts_;
   std::unique_ptr<TextCache> text_;
   std::unique_ptr<WorldPainter> world_;
+  // Set by SetOcclusionPlans; else the renderer's kind decides. Kept here
+  // since the painters are made again as art arrives.
+  std::optional<bool> occlusionPlans_;
   std::unique_ptr<UiPainter> ui_;
   DrawList drawList_;
   Runtime* lastRuntime_ = nullptr;
