@@ -116,32 +116,8 @@ void DrawCeiling(cairo_t* cr, const ArtBox& box) {
 }
 
 void DrawWall(cairo_t* cr, const ArtBox& box) {
-  const double w = box.width, h = box.height;
-  const double spikes = 18.0;
-  ShapePath::RoundedRect(cr, spikes - 2, 0, w - spikes + 2, h, 6);
-  ArtPaint::VerticalGradient(cr, 0, h, Hex(0xD84343), Hex(0xA32424));
-  cairo_fill(cr);
-  cairo_new_path(cr);
-  for (double y = 22; y < h; y += 22) {
-    cairo_rectangle(cr, spikes, y, w - spikes, 3);
-    const double shift = std::fmod(y, 44.0) < 22.0 ? 0.0 : 26.0;
-    for (double x = spikes + shift; x < w; x += 52) cairo_rectangle(cr, x, y - 22, 3, 22);
-  }
-  Hex(0x7F1B1B).Use(cr);
-  cairo_fill(cr);
-  ArtPaint::WarningStripes(cr, spikes, 0, w - spikes, 16, 12);
-  cairo_new_path(cr);
-  const int count = 9;
-  const double step = h / count;
-  for (int i = 0; i < count; ++i) {
-    cairo_move_to(cr, spikes, i * step + 2);
-    cairo_line_to(cr, 1, (i + 0.5) * step);
-    cairo_line_to(cr, spikes, (i + 1) * step - 2);
-    cairo_close_path(cr);
-  }
-  kSteelLight.Use(cr);
-  cairo_fill_preserve(cr);
-  ArtPaint::Stroke(cr, 2.0, kSteelInk);
+  HazardArt::DrawSpikedWall(cr, box.width, box.height, Hex(0xD84343), Hex(0xA32424), Hex(0x7F1B1B),
+                            {1, 1, 1, 1});
 }
 
 void DrawSpring(cairo_t* cr, const ArtBox& box) {
@@ -175,6 +151,37 @@ void DrawSpringPad(cairo_t* cr, const ArtBox& box) {
 }
 
 }  // namespace
+
+void HazardArt::DrawSpikedWall(cairo_t* cr, double w, double h, const ArtColor& faceTop,
+                               const ArtColor& faceBottom, const ArtColor& mortar,
+                               const ArtColor& spikeTint) {
+  const double spikeDepth = 18.0;
+  ShapePath::RoundedRect(cr, spikeDepth - 2, 0, w - spikeDepth + 2, h, 6);
+  ArtPaint::VerticalGradient(cr, 0, h, faceTop, faceBottom);
+  cairo_fill(cr);
+  cairo_new_path(cr);
+  for (double y = 22; y < h; y += 22) {
+    cairo_rectangle(cr, spikeDepth, y, w - spikeDepth, 3);
+    const double shift = std::fmod(y, 44.0) < 22.0 ? 0.0 : 26.0;
+    for (double x = spikeDepth + shift; x < w; x += 52) cairo_rectangle(cr, x, y - 22, 3, 22);
+  }
+  mortar.Use(cr);
+  cairo_fill(cr);
+  ArtPaint::WarningStripes(cr, spikeDepth, 0, w - spikeDepth, 16, 12);
+  cairo_new_path(cr);
+  const int count = 9;
+  const double step = h / count;
+  for (int i = 0; i < count; ++i) {
+    cairo_move_to(cr, spikeDepth, i * step + 2);
+    cairo_line_to(cr, 1, (i + 0.5) * step);
+    cairo_line_to(cr, spikeDepth, (i + 1) * step - 2);
+    cairo_close_path(cr);
+  }
+  ArtColor{kSteelLight.r * spikeTint.r, kSteelLight.g * spikeTint.g, kSteelLight.b * spikeTint.b, 1.0}.Use(
+      cr);
+  cairo_fill_preserve(cr);
+  ArtPaint::Stroke(cr, 2.0, kSteelInk);
+}
 
 void HazardArt::Register(ArtRegistry& registry) {
   registry.Add({"spike_ball", {}, 128, 128, 0, ArtPage::kSprites, DrawSpikeBall});

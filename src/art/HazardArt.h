@@ -9,13 +9,22 @@
 //   "spring" (the coil and its top plate, 128 x 128, filling the box so it
 //   can be stretched from its base), "spring_pad" (the striped base,
 //   160 x 32), "spring_spikes" (four, 192 x 64).
+#include <cairo.h>
+
 namespace zorvane {
 
 class ArtRegistry;
+struct ArtColor;
 
 class HazardArt {
  public:
   static void Register(ArtRegistry& registry);
+  // A wall w x h of blocks (face gradient from top to bottom, mortar lines)
+  // under warning stripes, with steel spikes on its left face, the one the
+  // figure meets, their colour times spikeTint's. The themes paint theirs
+  // with it.
+  static void DrawSpikedWall(cairo_t* cr, double w, double h, const ArtColor& faceTop,
+                             const ArtColor& faceBottom, const ArtColor& mortar, const ArtColor& spikeTint);
 };
 
 }  // namespace zorvane

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "art/ArtPaint.h"
+#include "art/HazardArt.h"
 #include "art/ThemePaint.h"
 #include "art/TrackArt.h"
 #include "platform/sdl/ArtRegistry.h"
@@ -11,9 +12,6 @@
 
 namespace zorvane {
 namespace {
-
-constexpr ArtColor kSteelLight = Hex(0xE3EAEE);
-constexpr ArtColor kSteelInk = Hex(0x2E3B43);
 
 using LookPainter = void (*)(cairo_t*, const ThemeLook&, double, double);
 
@@ -42,33 +40,8 @@ void GateBeam(cairo_t* cr, const ThemeLook& look, double w, double h) {
 
 // A wall of the theme's blocks with spikes on the face the figure meets.
 void HazardWall(cairo_t* cr, const ThemeLook& look, double w, double h) {
-  const double spikes = 18.0;
-  ShapePath::RoundedRect(cr, spikes - 2, 0, w - spikes + 2, h, 6);
-  ArtPaint::VerticalGradient(cr, 0, h, ThemePaint::Of(look.wallFace, 1.05),
-                             ThemePaint::Of(look.wallFace, 0.8));
-  cairo_fill(cr);
-  cairo_new_path(cr);
-  for (double y = 22; y < h; y += 22) {
-    cairo_rectangle(cr, spikes, y, w - spikes, 3);
-    const double shift = std::fmod(y, 44.0) < 22.0 ? 0.0 : 26.0;
-    for (double x = spikes + shift; x < w; x += 52) cairo_rectangle(cr, x, y - 22, 3, 22);
-  }
-  ThemePaint::Of(look.wallMortar).Use(cr);
-  cairo_fill(cr);
-  ArtPaint::WarningStripes(cr, spikes, 0, w - spikes, 16, 12);
-  cairo_new_path(cr);
-  const int count = 9;
-  const double step = h / count;
-  for (int i = 0; i < count; ++i) {
-    cairo_move_to(cr, spikes, i * step + 2);
-    cairo_line_to(cr, 1, (i + 0.5) * step);
-    cairo_line_to(cr, spikes, (i + 1) * step - 2);
-    cairo_close_path(cr);
-  }
-  const Color& tint = look.spikeTint;
-  ArtColor{kSteelLight.r * tint.r, kSteelLight.g * tint.g, kSteelLight.b * tint.b, 1.0}.Use(cr);
-  cairo_fill_preserve(cr);
-  ArtPaint::Stroke(cr, 2.0, kSteelInk);
+  HazardArt::DrawSpikedWall(cr, w, h, ThemePaint::Of(look.wallFace, 1.05), ThemePaint::Of(look.wallFace, 0.8),
+                            ThemePaint::Of(look.wallMortar), ThemePaint::Of(look.spikeTint));
 }
 
 // The level panel's picture: the place with a gate and a framed edge.
