@@ -63,6 +63,17 @@ class AutoplayFlightTest : public ::testing::Test {
     view.Look(-200.0f, 200.0f);
   }
 
+  // Spikes on the ground 3 units on, 1 wide, which the view then sees.
+  void PlaceSpikes() {
+    SceneObject& spikes = rt.CreateObject("Spikes");
+    spikes.SetTag("Obstacle");
+    spikes.SetPosition(Vec3{3.0f, kGroundTop + 0.25f});
+    spikes.AddComponent<BoxCollider>().SetSize({1.0f, 0.5f});
+    spikes.GetComponent<BoxCollider>()->SetTrigger(true);
+    view.Watch(rt);
+    view.Look(-200.0f, 200.0f);
+  }
+
   HeadlessServices services;
   Runtime rt{services.Services()};
   SceneObject* figure = nullptr;
@@ -113,13 +124,7 @@ TEST_F(AutoplayFlightTest, FliesAsTheFiguresPhysicsIsBuiltTo) {
 }
 
 TEST_F(AutoplayFlightTest, AHazardKillsARunningFigureNotAProtectedOrAJumpingOne) {
-  SceneObject& spikes = rt.CreateObject("Spikes");
-  spikes.SetTag("Obstacle");
-  spikes.SetPosition(Vec3{3.0f, kGroundTop + 0.25f});
-  spikes.AddComponent<BoxCollider>().SetSize({1.0f, 0.5f});
-  spikes.GetComponent<BoxCollider>()->SetTrigger(true);
-  view.Watch(rt);
-  view.Look(-200.0f, 200.0f);
+  PlaceSpikes();
   const AutoplayFlight flight(AutoplayPilot::RulesFor(rt, *figure->GetComponent<PlayerController>()), view);
 
   struct Case {
@@ -146,13 +151,7 @@ TEST_F(AutoplayFlightTest, AHazardKillsARunningFigureNotAProtectedOrAJumpingOne)
 // controller judges every zone it still touches when the protection ends,
 // by running out or by a jump.
 TEST_F(AutoplayFlightTest, AHazardStillTouchedWhenTheProtectionEndsKills) {
-  SceneObject& spikes = rt.CreateObject("Spikes");
-  spikes.SetTag("Obstacle");
-  spikes.SetPosition(Vec3{3.0f, kGroundTop + 0.25f});
-  spikes.AddComponent<BoxCollider>().SetSize({1.0f, 0.5f});
-  spikes.GetComponent<BoxCollider>()->SetTrigger(true);
-  view.Watch(rt);
-  view.Look(-200.0f, 200.0f);
+  PlaceSpikes();
   const AutoplayFlight flight(AutoplayPilot::RulesFor(rt, *figure->GetComponent<PlayerController>()), view);
 
   // From x 0 at 6 units a second the figure touches the spikes from about
