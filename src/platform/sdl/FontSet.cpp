@@ -53,6 +53,11 @@ std::unique_ptr<FontSet> FontSet::Open(const FontFiles& files, std::string& erro
   return set;
 }
 
+std::unique_ptr<FontSet> FontSet::OpenGameFonts(std::string& error) {
+  const std::optional<FontFiles> files = FontLocator::Find(error);
+  return files ? Open(*files, error) : nullptr;
+}
+
 FontSet::~FontSet() {
   for (auto& sizes : open_) {
     for (TTF_Font* font : sizes) {

@@ -23,6 +23,8 @@ class FontSet {
 
   // Null, with the reason, when a file cannot be opened as a font.
   static std::unique_ptr<FontSet> Open(const FontFiles& files, std::string& error);
+  // The game's faces, found where the system keeps its fonts (FontLocator).
+  static std::unique_ptr<FontSet> OpenGameFonts(std::string& error);
   ~FontSet();
   FontSet(const FontSet&) = delete;
   FontSet& operator=(const FontSet&) = delete;

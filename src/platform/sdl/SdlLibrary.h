@@ -15,6 +15,11 @@ class SdlLibrary {
   // also when the video driver has no display to show a window on (SDL's
   // "dummy" and "offscreen" drivers).
   static std::unique_ptr<SdlLibrary> Open(Use use, std::string& error);
+  // In two steps, SDL_ttf first: the fonts can be opened on a worker thread
+  // while the video driver starts, the slowest part (keep that work's end
+  // before this object's).
+  static std::unique_ptr<SdlLibrary> OpenText(std::string& error);
+  bool StartSdl(Use use, std::string& error);
   // The gamepads' subsystem, started apart: the window can show its first
   // picture before it. False, with SDL's reason, when it cannot start.
   bool StartGamepads(std::string& error);
@@ -23,9 +28,9 @@ class SdlLibrary {
   SdlLibrary& operator=(const SdlLibrary&) = delete;
 
  private:
-  explicit SdlLibrary(unsigned subsystems) : subsystems_(subsystems) {}
+  SdlLibrary() = default;
 
-  unsigned subsystems_;
+  unsigned subsystems_ = 0;
   bool ttf_ = false;
 };
 

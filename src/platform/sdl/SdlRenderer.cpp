@@ -9,7 +9,6 @@
 #include "platform/render/Camera.h"
 #include "platform/sdl/AdvertOverlay.h"
 #include "platform/sdl/AtlasImage.h"
-#include "platform/sdl/FontLocator.h"
 #include "platform/sdl/FontSet.h"
 #include "platform/sdl/PngWriter.h"
 #include "platform/sdl/SpriteAtlas.h"
@@ -46,11 +45,20 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(SDL_Renderer* renderer, const A
 std::unique_ptr<SdlRenderer> SdlRenderer::Create(SDL_Renderer* renderer, AtlasImage&& art,
                                                  std::string& error) {
   const Clock::time_point start = Clock::now();
-  const std::optional<FontFiles> files = FontLocator::Find(error);
-  if (!files) return nullptr;
+  std::shared_ptr<FontSet> fonts = FontSet::OpenGameFonts(error);
+  if (!fonts) return nullptr;
+  std::unique_ptr<SdlRenderer> self = Create(renderer, std::move(art), std::move(fonts), error);
+  if (self)
+    self->stats_.startupMilliseconds =
+        std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  return self;
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::Create(SDL_Renderer* renderer, AtlasImage&& art,
+                                                 std::shared_ptr<FontSet> fonts, std::string& error) {
+  const Clock::time_point start = Clock::now();
   std::unique_ptr<SdlRenderer> self(new SdlRenderer(renderer));
-  self->fonts_ = FontSet::Open(*files, error);
-  if (!self->fonts_) return nullptr;
+  self->fonts_ = std::move(fonts);
   self->atlas_ = SpriteAtlas::Create(renderer, art, error);
   if (!self->atlas_) return nullptr;
   self->text_ = std::make_unique<TextCache>(renderer, *self->fonts_);

@@ -63,6 +63,10 @@ class SdlRenderer final : public RenderBackend {
   static std::unique_ptr<SdlRenderer> Create(SDL_Renderer* renderer, const ArtRegistry& art,
                                              std::string& error);
   static std::unique_ptr<SdlRenderer> Create(SDL_Renderer* renderer, AtlasImage&& art, std::string& error);
+  // With fonts opened beforehand (the window opens them while SDL starts),
+  // which may be shared with another renderer on the same thread.
+  static std::unique_ptr<SdlRenderer> Create(SDL_Renderer* renderer, AtlasImage&& art,
+                                             std::shared_ptr<FontSet> fonts, std::string& error);
   ~SdlRenderer() override;
 
   // Takes art still being painted; only scene bareScene is drawn before it
@@ -107,7 +111,7 @@ class SdlRenderer final : public RenderBackend {
   SDL_Renderer* renderer_;
   GeometryBatch batch_;
   std::unique_ptr<SpriteAtlas> atlas_;
-  std::unique_ptr<FontSet> fonts_;
+  std::shared_ptr<FontSet> fonts_;
   std::unique_ptr<TextCache> text_;
   std::unique_ptr<WorldPainter> world_;
   // Set by SetOcclusionPlans; else the renderer's kind decides. Kept here

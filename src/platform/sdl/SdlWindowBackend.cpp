@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/Runtime.h"
+#include "platform/sdl/FontSet.h"
 #include "platform/sdl/SdlAudioOutput.h"
 #include "platform/sdl/SdlLibrary.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -29,14 +30,23 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Open(BackendContent content,
   self->sounds_ = std::move(content.sounds);
   self->icon_ = std::move(content.icon);
   self->artSets_ = std::move(content.artSets);
-  self->library_ = SdlLibrary::Open(SdlLibrary::Use::kWindow, error);
+  self->library_ = SdlLibrary::OpenText(error);
   if (!self->library_) return nullptr;
+  // The fonts open while SDL's video starts, which is mostly waiting on
+  // the display server.
+  self->openingFonts_ = std::async(std::launch::async, [] {
+    OpenedFonts opened;
+    opened.fonts = FontSet::OpenGameFonts(opened.error);
+    return opened;
+  });
+  if (!self->library_->StartSdl(SdlLibrary::Use::kWindow, error)) return nullptr;
   if (bareStart) {
     self->bareScene_ = content.bareScene;
     self->firstWindow_ = SdlWindow::OpenOnSurface(self->icon_, error);
     if (!self->firstWindow_) return nullptr;
-    self->firstRenderer_ =
-        SdlRenderer::Create(self->firstWindow_->Renderer(), AtlasImage::Render(ArtRegistry()), error);
+    if (!self->TakeFonts(error)) return nullptr;
+    self->firstRenderer_ = SdlRenderer::Create(self->firstWindow_->Renderer(),
+                                               AtlasImage::Render(ArtRegistry()), self->fonts_, error);
     if (!self->firstRenderer_) return nullptr;
   } else if (!self->OpenWindow(error)) {
     return nullptr;
@@ -52,18 +62,29 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Open(BackendContent content,
 // is into the bare scene, else with all of it.
 bool SdlWindowBackend::OpenWindow(std::string& error) {
   window_ = SdlWindow::Open(icon_, error);
-  if (!window_) return false;
+  if (!window_ || !TakeFonts(error)) return false;
   if (bareScene_ >= 0) {
-    renderer_ = SdlRenderer::Create(window_->Renderer(), AtlasImage::Render(ArtRegistry()), error);
+    renderer_ = SdlRenderer::Create(window_->Renderer(), AtlasImage::Render(ArtRegistry()), fonts_, error);
     if (renderer_) renderer_->AwaitArt(std::move(art_), bareScene_);
   } else {
-    renderer_ = SdlRenderer::Create(window_->Renderer(), art_.get(), error);
+    renderer_ = SdlRenderer::Create(window_->Renderer(), art_.get(), fonts_, error);
   }
   if (!renderer_) return false;
   if (byScene_) renderer_->PaintSetsWhenNeeded(std::make_unique<ArtSetQueue>(registry_, artSets_));
   renderer_->SetPresents(true);
   renderer_->ShowAdvertsOf(ads_);
   return true;
+}
+
+// The first renderer and the GL one share the fonts.
+bool SdlWindowBackend::TakeFonts(std::string& error) {
+  if (openingFonts_.valid()) {
+    OpenedFonts opened = openingFonts_.get();
+    fonts_ = std::move(opened.fonts);
+    fontFailure_ = std::move(opened.error);
+  }
+  if (!fonts_) error = fontFailure_;
+  return fonts_ != nullptr;
 }
 
 void SdlWindowBackend::ProvideServices(PlatformServices& services, LocalServices& local) {

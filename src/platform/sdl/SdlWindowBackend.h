@@ -21,7 +21,9 @@
 // window, hidden, whose renderer takes the art as the worker threads finish
 // painting it; the first frame shows the GL window over the first one,
 // which the next frame closes (the gamepads start after the first picture
-// too). Any other launch waits for the art in Open. With content that names
+// too). Any other launch waits for the art in Open. Either way the fonts
+// open on a worker thread while SDL's video starts, and the two renderers
+// share them. With content that names
 // each scene's art sets, only set 0 is painted at start-up; the others come
 // with their scenes (see ArtSetQueue.h).
 #include <chrono>
@@ -45,6 +47,7 @@ class LocalAdService;
 class LocalServices;
 class RenderBackend;
 class Runtime;
+class FontSet;
 class SdlAudioOutput;
 class SdlLibrary;
 class SdlRenderer;
@@ -87,8 +90,18 @@ class SdlWindowBackend {
   void PaintArt();
   void OpenGamepads();
   void SwapWindows();
+  bool TakeFonts(std::string& error);
 
+  struct OpenedFonts {
+    std::unique_ptr<FontSet> fonts;
+    std::string error;  // why there are none
+  };
+
+  // First: what follows (the fonts being opened too) ends before SDL_ttf.
   std::unique_ptr<SdlLibrary> library_;
+  std::future<OpenedFonts> openingFonts_;
+  std::shared_ptr<FontSet> fonts_;
+  std::string fontFailure_;
   ArtDraw icon_;
   ArtRegistry registry_;
   SceneArtSets artSets_;
