@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <future>
 #include <optional>
 #include <ostream>
 #include <random>
@@ -81,9 +82,10 @@ std::filesystem::path App::DataDir(const AppOptions& options) {
   return options.dataDir ? std::filesystem::path(*options.dataDir) : DefaultDataDirectory();
 }
 
-bool App::ChooseBackend() {
+bool App::ChooseBackend(std::ostream& diagnostics) {
   if (backend_) return true;
-  if (!options_.headless || !options_.screenshots.empty()) backend_ = CreateWindowBackend(options_, err_);
+  if (!options_.headless || !options_.screenshots.empty())
+    backend_ = CreateWindowBackend(options_, diagnostics);
   // A windowed launch without a window would run unseen for ever.
   if (!backend_ && !options_.headless) return false;
   if (!backend_) backend_ = std::make_unique<HeadlessBackend>();
@@ -188,11 +190,19 @@ int App::Run() {
   std::ostream* reportOut = nullptr;
   if (!OpenReport(reportFile, reportOut)) return 1;
 
-  const std::unique_ptr<PreferenceStore> store = OpenPreferenceStore(dataDir, err_);
-  CreditLeftRun(*store);
+  // The saved progress opens (on a first launch it is made and synced to
+  // the disk) while the window starts; nothing reads or writes it before.
+  std::ostringstream storeNotes;
+  std::future<std::unique_ptr<PreferenceStore>> opening = std::async(
+      std::launch::async, [&dataDir, &storeNotes] { return OpenPreferenceStore(dataDir, storeNotes); });
   LocalServices local(
       dataDir, options_.fromNotification ? std::optional<std::string>(Reminder::kOpenData) : std::nullopt);
-  if (!ChooseBackend()) return 1;
+  std::ostringstream backendNotes;
+  const bool chosen = ChooseBackend(backendNotes);
+  const std::unique_ptr<PreferenceStore> store = opening.get();
+  err_ << storeNotes.str() << backendNotes.str();
+  if (!chosen) return 1;
+  CreditLeftRun(*store);
   PlatformServices services;
   services.store = store.get();
   services.diagnostics = &err_;

@@ -86,8 +86,8 @@ class App {
   // False, with a line on err, when the report file cannot be made.
   bool OpenReport(OutputFile& file, std::ostream*& reportOut);
   // False when the window cannot be opened and --headless was not given
-  // (the factory has said why on err).
-  bool ChooseBackend();
+  // (the factory has said why on diagnostics).
+  bool ChooseBackend(std::ostream& diagnostics);
   // Saves a run a crash or kill cut short, with one line on err.
   void CreditLeftRun(PreferenceStore& store);
   // True, with a line on err_, when the backend cannot go on.
