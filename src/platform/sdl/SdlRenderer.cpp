@@ -122,6 +122,8 @@ void SdlRenderer::MakePainters() {
   world_ = std::make_unique<WorldPainter>(*atlas_, batch_, occlusionPlans_.value_or(!software));
   ui_ = std::make_unique<UiPainter>(renderer_, *atlas_, batch_, *text_);
   ui_->SetFillsDirectly(software);
+  text_->SetKeepsPixels(software);
+  ui_->SetComposesHalos(software);
 }
 
 PlayArea SdlRenderer::CurrentPlayArea() const {

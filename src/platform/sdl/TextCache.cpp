@@ -35,9 +35,38 @@ TextCache::TextCache(SDL_Renderer* renderer, FontSet& fonts) : renderer_(rendere
 }
 
 TextCache::~TextCache() {
+  for (Entry& entry : entries_) Release(entry);
+}
+
+void TextCache::Release(Entry& entry) {
+  if (entry.image.texture != nullptr) SDL_DestroyTexture(entry.image.texture);
+  if (entry.halo.texture != nullptr) SDL_DestroyTexture(entry.halo.texture);
+  if (entry.pixels != nullptr) SDL_FreeSurface(entry.pixels);
+  entry.image = {};
+  entry.halo = {};
+  entry.pixels = nullptr;
+}
+
+TextImage TextCache::Halo(const TextImage& text, const TextHalo& halo) {
+  if (text.texture == nullptr) return {};
   for (Entry& entry : entries_) {
-    if (entry.image.texture != nullptr) SDL_DestroyTexture(entry.image.texture);
+    if (!entry.used || entry.image.texture != text.texture) continue;
+    if (entry.halo.texture != nullptr && entry.haloShape == halo) return entry.halo;
+    if (entry.pixels == nullptr) return {};
+    if (entry.halo.texture != nullptr) SDL_DestroyTexture(entry.halo.texture);
+    entry.halo = {};
+    SDL_Surface* composed = halo.Compose(*entry.pixels);
+    if (composed == nullptr) return {};
+    entry.halo.texture = SDL_CreateTextureFromSurface(renderer_, composed);
+    entry.halo.width = composed->w;
+    entry.halo.height = composed->h;
+    SDL_FreeSurface(composed);
+    if (entry.halo.texture == nullptr) return {};
+    SDL_SetTextureBlendMode(entry.halo.texture, SDL_BLENDMODE_BLEND);
+    entry.haloShape = halo;
+    return entry.halo;
   }
+  return {};
 }
 
 std::size_t TextCache::HashOf(const TextRequest& r) {
@@ -84,8 +113,7 @@ std::size_t TextCache::Render(const TextRequest& request, std::size_t hash) {
   TTF_Font* font = fonts_.At(request.face, request.lineHeight);
   if (font == nullptr) return kNone;
   Entry& entry = entries_[Victim()];
-  if (entry.image.texture != nullptr) SDL_DestroyTexture(entry.image.texture);
-  entry.image = {};
+  Release(entry);
   entry.used = false;
   ++entry.generation;
   ++renders_;
@@ -99,7 +127,10 @@ std::size_t TextCache::Render(const TextRequest& request, std::size_t hash) {
   entry.image.texture = SDL_CreateTextureFromSurface(renderer_, surface);
   entry.image.width = surface->w;
   entry.image.height = surface->h;
-  SDL_FreeSurface(surface);
+  if (keepsPixels_)
+    entry.pixels = surface;
+  else
+    SDL_FreeSurface(surface);
   if (entry.image.texture == nullptr) return kNone;
   SDL_SetTextureBlendMode(entry.image.texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(entry.image.texture, SDL_ScaleModeLinear);

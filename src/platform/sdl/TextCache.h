@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/sdl/FontSet.h"
+#include "platform/sdl/TextHalo.h"
 #include "platform/ui/Label.h"
 
 namespace zorvane {
@@ -57,6 +58,13 @@ class TextCache {
   TextImage ForLabel(const Label& label, int lineHeight, int boxWidth, int boxHeight);
   TextImage Get(const TextRequest& request);
 
+  // On, each text's pixels are kept with its texture so that its halo can
+  // be composed (for the software renderer: see TextHalo).
+  void SetKeepsPixels(bool on) { keepsPixels_ = on; }
+  // The halo of a text this cache rendered, composed once and kept with
+  // it; no texture when its pixels were not kept or it cannot be made.
+  TextImage Halo(const TextImage& text, const TextHalo& halo);
+
   // Once per drawn frame.
   void EndFrame();
   // Texts rendered so far: what the cache could not answer from memory.
@@ -71,6 +79,9 @@ class TextCache {
     TextAlign align = TextAlign::kCenter;
     std::size_t hash = 0;
     TextImage image;
+    SDL_Surface* pixels = nullptr;  // when kept
+    TextImage halo;
+    TextHalo haloShape;
     std::uint64_t lastUsed = 0;
     std::uint32_t generation = 0;
     bool used = false;
@@ -102,6 +113,7 @@ class TextCache {
   std::size_t Render(const TextRequest& request, std::size_t hash);
   std::size_t Victim() const;
   std::size_t Fit(const Label& label, int lineHeight, int boxWidth, int boxHeight);
+  static void Release(Entry& entry);
 
   SDL_Renderer* renderer_;
   FontSet& fonts_;
@@ -111,6 +123,7 @@ class TextCache {
   std::size_t memoCount_ = 0;
   std::uint64_t frame_ = 1;
   std::uint64_t renders_ = 0;
+  bool keepsPixels_ = false;
 };
 
 }  // namespace zorvane

@@ -206,6 +206,41 @@ void UiPainter::PaintText(std::string_view text, const Rect& rect, int lineHeigh
   DrawText(image, rect, TextAlign::kCenter, TextVerticalAlign::kMiddle, colour, 1.0f);
 }
 
+// Light text gets a soft drop shadow and an outline, so it reads over a
+// bright sky too.
+void UiPainter::DrawHalo(const TextImage& image, const SDL_FRect& target, Color colour, float scale) {
+  const float h = static_cast<float>(image.height) * scale;
+  TextHalo halo;
+  halo.drop = static_cast<int>(std::max(1.0f, std::round(h * kShadowDrop)));
+  halo.ring = static_cast<int>(std::max(1.0f, std::round(h * kOutlineWidth)));
+  halo.diagonal = static_cast<int>(std::round(static_cast<float>(halo.ring) * 0.7071f));
+  halo.shadow = ToSdlColor({0, 0, 0, colour.a * kShadowAlpha});
+  halo.ink = ToSdlColor({kOutlineInk.r, kOutlineInk.g, kOutlineInk.b, colour.a * kOutlineAlpha});
+  // Composed once for opaque text at its own size; fading or scaled text
+  // would need it composed anew every frame.
+  if (composesHalos_ && scale == 1.0f && colour.a >= 1.0f) {
+    const TextImage composed = text_.Halo(image, halo);
+    if (composed.texture != nullptr) {
+      const SDL_FRect place{target.x - static_cast<float>(halo.ring),
+                            target.y - static_cast<float>(halo.ring), static_cast<float>(composed.width),
+                            static_cast<float>(composed.height)};
+      SDL_RenderCopyF(renderer_, composed.texture, nullptr, &place);
+      return;
+    }
+  }
+  const SDL_FRect shadow{target.x, target.y + static_cast<float>(halo.drop), target.w, target.h};
+  SDL_SetTextureColorMod(image.texture, 0, 0, 0);
+  SDL_SetTextureAlphaMod(image.texture, halo.shadow.a);
+  SDL_RenderCopyF(renderer_, image.texture, nullptr, &shadow);
+  SDL_SetTextureColorMod(image.texture, halo.ink.r, halo.ink.g, halo.ink.b);
+  SDL_SetTextureAlphaMod(image.texture, halo.ink.a);
+  for (const TextHalo::Offset& offset : halo.Ring()) {
+    const SDL_FRect ring{target.x + static_cast<float>(offset.x), target.y + static_cast<float>(offset.y),
+                         target.w, target.h};
+    SDL_RenderCopyF(renderer_, image.texture, nullptr, &ring);
+  }
+}
+
 void UiPainter::DrawText(const TextImage& image, const Rect& rect, TextAlign align,
                          TextVerticalAlign vertical, Color colour, float scale) {
   if (image.texture == nullptr) return;
@@ -221,26 +256,7 @@ void UiPainter::DrawText(const TextImage& image, const Rect& rect, TextAlign ali
   // Whole pixels keep unscaled text as sharp as it was rendered.
   const SDL_FRect target{std::round(x), std::round(y), w, h};
   const float luminance = 0.2126f * colour.r + 0.7152f * colour.g + 0.0722f * colour.b;
-  if (luminance > kShadowFromLuminance) {
-    // Light text gets a soft drop shadow and an outline, so it reads over a
-    // bright sky too.
-    const SDL_FRect shadow{target.x, target.y + std::max(1.0f, std::round(h * kShadowDrop)), w, h};
-    SDL_SetTextureColorMod(image.texture, 0, 0, 0);
-    SDL_SetTextureAlphaMod(image.texture, ToSdlColor({0, 0, 0, colour.a * kShadowAlpha}).a);
-    SDL_RenderCopyF(renderer_, image.texture, nullptr, &shadow);
-    const SDL_Color ink = ToSdlColor({kOutlineInk.r, kOutlineInk.g, kOutlineInk.b, colour.a * kOutlineAlpha});
-    SDL_SetTextureColorMod(image.texture, ink.r, ink.g, ink.b);
-    SDL_SetTextureAlphaMod(image.texture, ink.a);
-    const float r = std::max(1.0f, std::round(h * kOutlineWidth));
-    const float d = std::round(r * 0.7071f);
-    constexpr std::array<std::array<float, 2>, 8> kAround{
-        {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}};
-    for (const auto& [dx, dy] : kAround) {
-      const float step = (dx != 0.0f && dy != 0.0f) ? d : r;
-      const SDL_FRect ring{target.x + dx * step, target.y + dy * step, w, h};
-      SDL_RenderCopyF(renderer_, image.texture, nullptr, &ring);
-    }
-  }
+  if (luminance > kShadowFromLuminance) DrawHalo(image, target, colour, scale);
   const SDL_Color c = ToSdlColor(colour);
   SDL_SetTextureColorMod(image.texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(image.texture, c.a);

@@ -35,7 +35,7 @@ class UiPainter {
   static constexpr float kShadowAlpha = 0.35f;
   // Light text is also ringed by a dark outline, so its letters keep their
   // edges over the whitest sky: the text's own texture drawn dark at eight
-  // offsets, no extra rendering.
+  // offsets (TextHalo::Ring), no extra rendering.
   static constexpr float kOutlineWidth = 0.045f;  // of the text's height
   static constexpr float kOutlineAlpha = 0.85f;
   static constexpr Color kOutlineInk{0.05f, 0.07f, 0.14f, 1.0f};
@@ -53,6 +53,9 @@ class UiPainter {
   // fill, not two textured triangles: for the software renderer, to which
   // that is several times faster, with the same pixels.
   void SetFillsDirectly(bool on) { fillsDirectly_ = on; }
+  // On, the halo under light text is drawn composed (see TextHalo), for
+  // the software renderer; the text cache must keep its pixels.
+  void SetComposesHalos(bool on) { composesHalos_ = on; }
   void Paint(const DrawList& list);
   // A label-like text at a screen rectangle, for overlays the scene does
   // not hold (the stand-in advert).
@@ -77,6 +80,7 @@ class UiPainter {
   void Radial(const AtlasSprite& sprite, const Rect& rect, float fill, SDL_Color colour);
   void DrawText(const TextImage& image, const Rect& rect, TextAlign align, TextVerticalAlign vertical,
                 Color colour, float scale);
+  void DrawHalo(const TextImage& image, const SDL_FRect& target, Color colour, float scale);
 
   SDL_Renderer* renderer_;
   const SpriteAtlas& atlas_;
@@ -86,6 +90,7 @@ class UiPainter {
   AtlasSprite button_;
   Rect area_{0.0f, 0.0f, 0.0f, 0.0f};  // empty: nothing is cut
   bool fillsDirectly_ = false;
+  bool composesHalos_ = false;
 };
 
 }  // namespace zorvane
