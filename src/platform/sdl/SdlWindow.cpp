@@ -8,7 +8,7 @@
 
 namespace zorvane {
 
-std::unique_ptr<SdlWindow> SdlWindow::Create(const ArtDraw& icon, std::uint32_t flags, std::string& error) {
+std::unique_ptr<SdlWindow> SdlWindow::Create(const Icon& icon, std::uint32_t flags, std::string& error) {
   std::unique_ptr<SdlWindow> self(new SdlWindow());
   self->window_ =
       SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
@@ -18,11 +18,11 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const ArtDraw& icon, std::uint32_t 
     return nullptr;
   }
   SDL_SetWindowMinimumSize(self->window_, kMinWidth, kMinHeight);
-  if (icon) self->SetIcon(icon);
+  if (!icon.empty()) self->SetIcon(icon);
   return self;
 }
 
-std::unique_ptr<SdlWindow> SdlWindow::Open(const ArtDraw& icon, std::string& error) {
+std::unique_ptr<SdlWindow> SdlWindow::Open(const Icon& icon, std::string& error) {
   std::unique_ptr<SdlWindow> self = Create(icon, 0, error);
   if (!self) return nullptr;
   self->renderer_ =
@@ -40,7 +40,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const ArtDraw& icon, std::string& err
   return self;
 }
 
-std::unique_ptr<SdlWindow> SdlWindow::OpenOnSurface(const ArtDraw& icon, std::string& error) {
+std::unique_ptr<SdlWindow> SdlWindow::OpenOnSurface(const Icon& icon, std::string& error) {
   // Else SDL would back the surface with a renderer of its own, GL
   // included, and save nothing.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -63,8 +63,9 @@ SdlWindow::~SdlWindow() {
   if (window_ != nullptr) SDL_DestroyWindow(window_);
 }
 
-void SdlWindow::SetIcon(const ArtDraw& draw) {
-  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kIconSize) * kIconSize, 0);
+SdlWindow::Icon SdlWindow::PaintIcon(const ArtDraw& draw) {
+  if (!draw) return {};
+  Icon pixels(static_cast<std::size_t>(kIconSize) * kIconSize, 0);
   cairo_surface_t* surface =
       cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()),
                                           CAIRO_FORMAT_ARGB32, kIconSize, kIconSize, kIconSize * 4);
@@ -74,11 +75,18 @@ void SdlWindow::SetIcon(const ArtDraw& draw) {
   cairo_surface_flush(surface);
   cairo_surface_destroy(surface);
   UnpremultiplyPixels(pixels.data(), pixels.size());
-  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kIconSize, kIconSize, 32,
-                                                         kIconSize * 4, SDL_PIXELFORMAT_ARGB8888);
-  if (icon == nullptr) return;
-  SDL_SetWindowIcon(window_, icon);
-  SDL_FreeSurface(icon);
+  return pixels;
+}
+
+void SdlWindow::SetIcon(const Icon& icon) {
+  if (icon.size() != static_cast<std::size_t>(kIconSize) * kIconSize) return;
+  // SDL copies the pixels; it only reads them here.
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(icon.data()), kIconSize, kIconSize, 32,
+                                         kIconSize * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (surface == nullptr) return;
+  SDL_SetWindowIcon(window_, surface);
+  SDL_FreeSurface(surface);
 }
 
 bool SdlWindow::SetVsync(bool on) {

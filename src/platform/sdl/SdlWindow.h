@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Math.h"
 #include "platform/sdl/ArtRegistry.h"
@@ -30,11 +31,16 @@ class SdlWindow {
   static constexpr int kMinHeight = 450;
   static constexpr int kIconSize = 64;  // pixels, square
 
-  // Needs SdlLibrary for a window. icon draws the window's icon into a
-  // kIconSize box; an empty one leaves the system's. Null, with SDL's
-  // reason, on failure.
-  static std::unique_ptr<SdlWindow> Open(const ArtDraw& icon, std::string& error);
-  static std::unique_ptr<SdlWindow> OpenOnSurface(const ArtDraw& icon, std::string& error);
+  // The window's icon, kIconSize pixels square, straight ARGB; empty
+  // leaves the system's.
+  using Icon = std::vector<std::uint32_t>;
+  // draw paints into a kIconSize box; needs no SDL (a worker thread can
+  // paint it while SDL starts). Empty when draw is.
+  static Icon PaintIcon(const ArtDraw& draw);
+
+  // Needs SdlLibrary for a window. Null, with SDL's reason, on failure.
+  static std::unique_ptr<SdlWindow> Open(const Icon& icon, std::string& error);
+  static std::unique_ptr<SdlWindow> OpenOnSurface(const Icon& icon, std::string& error);
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
@@ -58,8 +64,8 @@ class SdlWindow {
 
  private:
   SdlWindow() = default;
-  static std::unique_ptr<SdlWindow> Create(const ArtDraw& icon, std::uint32_t flags, std::string& error);
-  void SetIcon(const ArtDraw& draw);
+  static std::unique_ptr<SdlWindow> Create(const Icon& icon, std::uint32_t flags, std::string& error);
+  void SetIcon(const Icon& icon);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;

@@ -32,19 +32,20 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Open(BackendContent content,
   self->artSets_ = std::move(content.artSets);
   self->library_ = SdlLibrary::OpenText(error);
   if (!self->library_) return nullptr;
-  // The fonts open while SDL's video starts, which is mostly waiting on
-  // the display server.
-  self->openingFonts_ = std::async(std::launch::async, [] {
+  // The fonts open and the icon is painted while SDL's video starts, which
+  // is mostly waiting on the display server.
+  self->openingFonts_ = std::async(std::launch::async, [draw = self->icon_] {
     OpenedFonts opened;
     opened.fonts = FontSet::OpenGameFonts(opened.error);
+    opened.icon = SdlWindow::PaintIcon(draw);
     return opened;
   });
   if (!self->library_->StartSdl(SdlLibrary::Use::kWindow, error)) return nullptr;
   if (bareStart) {
     self->bareScene_ = content.bareScene;
-    self->firstWindow_ = SdlWindow::OpenOnSurface(self->icon_, error);
-    if (!self->firstWindow_) return nullptr;
     if (!self->TakeFonts(error)) return nullptr;
+    self->firstWindow_ = SdlWindow::OpenOnSurface(self->iconPixels_, error);
+    if (!self->firstWindow_) return nullptr;
     self->firstRenderer_ = SdlRenderer::Create(self->firstWindow_->Renderer(),
                                                AtlasImage::Render(ArtRegistry()), self->fonts_, error);
     if (!self->firstRenderer_) return nullptr;
@@ -61,8 +62,9 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Open(BackendContent content,
 // The GL window, hidden; with the art still being painted when the launch
 // is into the bare scene, else with all of it.
 bool SdlWindowBackend::OpenWindow(std::string& error) {
-  window_ = SdlWindow::Open(icon_, error);
-  if (!window_ || !TakeFonts(error)) return false;
+  if (!TakeFonts(error)) return false;
+  window_ = SdlWindow::Open(iconPixels_, error);
+  if (!window_) return false;
   if (bareScene_ >= 0) {
     renderer_ = SdlRenderer::Create(window_->Renderer(), AtlasImage::Render(ArtRegistry()), fonts_, error);
     if (renderer_) renderer_->AwaitArt(std::move(art_), bareScene_);
@@ -76,12 +78,13 @@ bool SdlWindowBackend::OpenWindow(std::string& error) {
   return true;
 }
 
-// The first renderer and the GL one share the fonts.
+// The first renderer and the GL one share the fonts, the windows the icon.
 bool SdlWindowBackend::TakeFonts(std::string& error) {
   if (openingFonts_.valid()) {
     OpenedFonts opened = openingFonts_.get();
     fonts_ = std::move(opened.fonts);
     fontFailure_ = std::move(opened.error);
+    iconPixels_ = std::move(opened.icon);
   }
   if (!fonts_) error = fontFailure_;
   return fonts_ != nullptr;

@@ -22,8 +22,8 @@
 // painting it; the first frame shows the GL window over the first one,
 // which the next frame closes (the gamepads start after the first picture
 // too). Any other launch waits for the art in Open. Either way the fonts
-// open on a worker thread while SDL's video starts, and the two renderers
-// share them. With content that names
+// open and the icon is painted on a worker thread while SDL's video
+// starts; the two renderers share the fonts. With content that names
 // each scene's art sets, only set 0 is painted at start-up; the others come
 // with their scenes (see ArtSetQueue.h).
 #include <chrono>
@@ -32,6 +32,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/PlatformServices.h"
 #include "platform/audio/ClipBank.h"
@@ -95,6 +96,7 @@ class SdlWindowBackend {
   struct OpenedFonts {
     std::unique_ptr<FontSet> fonts;
     std::string error;  // why there are none
+    std::vector<std::uint32_t> icon;
   };
 
   // First: what follows (the fonts being opened too) ends before SDL_ttf.
@@ -102,6 +104,7 @@ class SdlWindowBackend {
   std::future<OpenedFonts> openingFonts_;
   std::shared_ptr<FontSet> fonts_;
   std::string fontFailure_;
+  std::vector<std::uint32_t> iconPixels_;
   ArtDraw icon_;
   ArtRegistry registry_;
   SceneArtSets artSets_;
