@@ -52,7 +52,7 @@ forbid game $subsystems $content app
 for folder in $subsystems; do forbid "$folder" $content app; done
 for folder in $content; do forbid "$folder" app; done
 
-forbid_system "platform" "SDL|box2d/|sqlite3"
+forbid_system "platform" "SDL|box2d/|sqlite3|X11/"
 forbid_system "platform art" "cairo"
 
 if [ "${1:-}" = "--pairs" ]; then

@@ -6,7 +6,7 @@
 set -euo pipefail
 
 packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
-          libbox2d-dev libsqlite3-dev libcairo2-dev fonts-dejavu-core)
+          libbox2d-dev libsqlite3-dev libcairo2-dev libx11-dev libxrandr-dev fonts-dejavu-core)
 for arg in "$@"; do
   case "$arg" in
     --tests) packages+=(libgtest-dev xvfb xauth desktop-file-utils appstream

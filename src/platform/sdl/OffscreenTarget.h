@@ -24,6 +24,7 @@ class OffscreenTarget {
   SDL_Renderer* Renderer() const { return renderer_; }
   int Width() const { return surface_->w; }
   int Height() const { return surface_->h; }
+  const SDL_Surface& Surface() const { return *surface_; }
   // 0xAARRGGBB of a pixel as last drawn.
   std::uint32_t PixelAt(int x, int y) const;
 

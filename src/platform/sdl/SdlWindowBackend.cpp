@@ -6,10 +6,12 @@
 
 #include "platform/Runtime.h"
 #include "platform/sdl/FontSet.h"
+#include "platform/sdl/OffscreenTarget.h"
 #include "platform/sdl/SdlAudioOutput.h"
 #include "platform/sdl/SdlLibrary.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/X11PictureWindow.h"
 #include "platform/services/local/LocalServices.h"
 
 namespace zorvane {
@@ -40,14 +42,26 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Open(BackendContent content,
     opened.icon = SdlWindow::PaintIcon(draw);
     return opened;
   });
-  if (!self->library_->StartSdl(SdlLibrary::Use::kWindow, error)) return nullptr;
   if (bareStart) {
     self->bareScene_ = content.bareScene;
+    if (X11PictureWindow::SdlWouldUseX11(std::getenv("DISPLAY"), std::getenv("SDL_VIDEODRIVER")))
+      self->pictureWindow_ = X11PictureWindow::Connect();
+  }
+  // With X11 showing the first picture, SDL's video starts once it shows.
+  if (!self->pictureWindow_ && !self->StartVideo(error)) return nullptr;
+  if (bareStart) {
     if (!self->TakeFonts(error)) return nullptr;
-    self->firstWindow_ = SdlWindow::OpenOnSurface(self->iconPixels_, error);
-    if (!self->firstWindow_) return nullptr;
-    self->firstRenderer_ = SdlRenderer::Create(self->firstWindow_->Renderer(),
-                                               AtlasImage::Render(ArtRegistry()), self->fonts_, error);
+    SDL_Renderer* first = nullptr;
+    if (self->pictureWindow_) {
+      self->firstTarget_ = OffscreenTarget::Create(SdlWindow::kWidth, SdlWindow::kHeight, error);
+      if (!self->firstTarget_) return nullptr;
+      first = self->firstTarget_->Renderer();
+    } else {
+      self->firstWindow_ = SdlWindow::OpenOnSurface(self->iconPixels_, error);
+      if (!self->firstWindow_) return nullptr;
+      first = self->firstWindow_->Renderer();
+    }
+    self->firstRenderer_ = SdlRenderer::Create(first, AtlasImage::Render(ArtRegistry()), self->fonts_, error);
     if (!self->firstRenderer_) return nullptr;
   } else if (!self->OpenWindow(error)) {
     return nullptr;
@@ -106,16 +120,22 @@ void SdlWindowBackend::ProvideServices(PlatformServices& services, LocalServices
   if (renderer_) renderer_->ShowAdvertsOf(ads_);
 }
 
+bool SdlWindowBackend::StartVideo(std::string& error) {
+  if (!video_) video_ = library_->StartSdl(SdlLibrary::Use::kWindow, error);
+  return video_;
+}
+
 void SdlWindowBackend::Start(Runtime& runtime) {
-  if (firstWindow_) {
+  if (firstRenderer_) {
     ShowFirstPicture(runtime);
+    if (!StartVideo(failure_)) return;
     PaintArt();
     OpenGamepads();
     if (!OpenWindow(failure_)) return;
   }
   const PlayArea area = renderer_->CurrentPlayArea();
   runtime.GetInput().SetScreenSize({static_cast<float>(area.width), static_cast<float>(area.height)});
-  if (!firstWindow_) window_->Show();
+  if (!firstRenderer_) window_->Show();
 }
 
 void SdlWindowBackend::OpenGamepads() {
@@ -135,6 +155,21 @@ void SdlWindowBackend::PaintArt() {
 }
 
 void SdlWindowBackend::ShowFirstPicture(Runtime& runtime) {
+  if (pictureWindow_) {
+    firstRenderer_->BeginFrame();
+    firstRenderer_->Draw(runtime);
+    firstRenderer_->EndFrame();
+    const SDL_Surface& drawn = firstTarget_->Surface();
+    const X11PictureWindow::Picture picture{static_cast<const std::uint32_t*>(drawn.pixels), drawn.w, drawn.h,
+                                            drawn.pitch};
+    const X11PictureWindow::Look look{SdlWindow::kTitle, iconPixels_, SdlWindow::kIconSize,
+                                      SdlWindow::kMinWidth, SdlWindow::kMinHeight};
+    if (pictureWindow_->Show(picture, look))
+      firstPicture_ = std::chrono::steady_clock::now();
+    else
+      pictureWindow_.reset();  // the first picture is the GL window's
+    return;
+  }
   firstWindowId_ = SDL_GetWindowID(firstWindow_->Window());
   firstWindow_->Show();
   firstRenderer_->BeginFrame();
@@ -153,6 +188,8 @@ void SdlWindowBackend::SwapWindows() {
   }
   firstRenderer_.reset();
   firstWindow_.reset();
+  firstTarget_.reset();
+  pictureWindow_.reset();
 }
 
 PointerMapping SdlWindowBackend::Mapping() const {
@@ -163,7 +200,7 @@ bool SdlWindowBackend::PumpEvents(Runtime& runtime) {
   if (!renderer_) return false;
   if (!renderer_->ArtFailure().empty()) failure_ = renderer_->ArtFailure();
   if (!failure_.empty()) return false;
-  if (firstWindow_) SwapWindows();
+  if (firstRenderer_) SwapWindows();
   // The second pump follows the first presented frame.
   if (pumps_ < 2 && ++pumps_ == 2 && audio_) audio_->OpenDevice();
   const int target = runtime.GetTime().TargetFrameRate();
@@ -185,6 +222,8 @@ bool SdlWindowBackend::PumpEvents(Runtime& runtime) {
       continue;
     open = pump_.Handle(event, runtime, mapping) && open;
   }
+  // The X11 first window's close button quits too.
+  if (pictureWindow_ && pictureWindow_->CloseAsked()) open = false;
   return open;
 }
 

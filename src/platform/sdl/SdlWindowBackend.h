@@ -16,11 +16,13 @@
 // display paces the frames and the pacer does not wait as well.
 //
 // A launch into the content's bare scene (the splash, drawn with no art)
-// does not wait for the art or for GL: Start draws the scene's first picture
-// at once in a window on its surface (see SdlWindow.h), then makes the GL
-// window, hidden, whose renderer takes the art as the worker threads finish
-// painting it; the first frame shows the GL window over the first one,
-// which the next frame closes (the gamepads start after the first picture
+// does not wait for the art, for GL or, where SDL uses X11, for SDL's
+// video: Start draws the scene's first picture at once, offscreen and shown
+// in a plain X11 window (see X11PictureWindow.h), or else in an SDL window
+// on its surface (see SdlWindow.h); then it starts SDL's video and makes
+// the GL window, hidden, whose renderer takes the art as the worker threads
+// finish painting it; the first frame shows the GL window over the first
+// one, which the next frame closes (the gamepads start after the first picture
 // too). Any other launch waits for the art in Open. Either way the fonts
 // open and the icon is painted on a worker thread while SDL's video
 // starts; the two renderers share the fonts. With content that names
@@ -49,10 +51,12 @@ class LocalServices;
 class RenderBackend;
 class Runtime;
 class FontSet;
+class OffscreenTarget;
 class SdlAudioOutput;
 class SdlLibrary;
 class SdlRenderer;
 class SdlWindow;
+class X11PictureWindow;
 
 class SdlWindowBackend {
  public:
@@ -92,6 +96,7 @@ class SdlWindowBackend {
   void OpenGamepads();
   void SwapWindows();
   bool TakeFonts(std::string& error);
+  bool StartVideo(std::string& error);
 
   struct OpenedFonts {
     std::unique_ptr<FontSet> fonts;
@@ -111,7 +116,12 @@ class SdlWindowBackend {
   bool byScene_ = false;         // art painted set by set
   std::future<AtlasImage> art_;  // being painted, until a renderer takes it
   int bareScene_ = -1;
-  // The first picture's window and renderer, until the GL window shows.
+  bool video_ = false;  // SDL's video started
+  // The first picture's window and renderer, until the GL window shows:
+  // a plain X11 window showing a picture drawn offscreen where SDL uses
+  // X11, else an SDL window drawn on its surface.
+  std::unique_ptr<X11PictureWindow> pictureWindow_;
+  std::unique_ptr<OffscreenTarget> firstTarget_;
   std::unique_ptr<SdlWindow> firstWindow_;
   std::unique_ptr<SdlRenderer> firstRenderer_;
   std::uint32_t firstWindowId_ = 0;
