@@ -47,8 +47,11 @@ class NearestSolidHit final : public b2RayCastCallback {
 struct PhysicsWorld::Engine {
   explicit Engine(PhysicsWorld& owner)
       : world(ToB2(kDefaultGravity)), listener(owner.contacts_), filter(owner) {
-    // A body moved by SetTransform only meets bodies that are awake.
-    world.SetAllowSleeping(false);
+    // Sleeping is on for the colliders' own kinematic bodies only (every
+    // Rigidbody stays awake): a still one left alone stops costing a solve
+    // each step. It needs no waking to be met, since the awake rigidbody
+    // keeps their contact up to date, and Box2D wakes it as a solid touch
+    // begins, so every body a rigidbody touches is solved with it as before.
     world.SetContactListener(&listener);
     world.SetContactFilter(&filter);
   }
