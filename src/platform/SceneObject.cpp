@@ -64,8 +64,13 @@ Vec2 SceneObject::LocalToWorld(Vec2 local) const {
 
 Vec3 SceneObject::Position() const {
   if (parent_ == nullptr) return localPosition_;
-  const Vec2 xy = parent_->LocalToWorld(localPosition_.XY());
-  return {xy.x, xy.y, parent_->Position().z + localPosition_.z};
+  // LocalToWorld spelt out, so that the parent's position is worked out once
+  // and not twice at every level up.
+  const Vec3 origin = parent_->Position();
+  const Vec2 scale = parent_->WorldScale();
+  const Vec2 local = localPosition_.XY();
+  const Vec2 xy = origin.XY() + Rotate({local.x * scale.x, local.y * scale.y}, parent_->Rotation());
+  return {xy.x, xy.y, origin.z + localPosition_.z};
 }
 
 void SceneObject::SetPosition(Vec3 world) {
