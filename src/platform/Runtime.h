@@ -14,6 +14,7 @@
 //      and a load whose activation is allowed replaces the scene.
 // First-frame calls are also made before steps 4, 5 and 7 for components
 // that were enabled earlier in the same frame.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -107,6 +108,11 @@ class Runtime {
   // Counts the heap allocations of chosen frames into a metric.
   AllocationMeter& Allocations() { return allocations_; }
 
+  // Changes whenever an object gets another parent or a new component: what
+  // a component found by walking the tree holds while this stays the same.
+  // (Components leave only with their object, and so with its subtree.)
+  std::uint64_t TreeVersion() const { return treeVersion_; }
+
   // Asked by the game to close (leaving the menu); the app loop ends.
   void RequestQuit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
@@ -129,6 +135,7 @@ class Runtime {
   void MarkDestroyed(SceneObject& object);
   void RemoveDestroyed();
   void FlushBuilt();
+  void TreeChanged() { ++treeVersion_; }
 
   // The headless services standing in for those not given; before
   // services_, which may point into it.
@@ -150,6 +157,7 @@ class Runtime {
   std::vector<Component*> pendingStart_;
   std::vector<Component*> built_;  // waiting for OnCreated
   int buildDepth_ = 0;
+  std::uint64_t treeVersion_ = 1;
   bool destroyPending_ = false;
 
   int focusChange_ = -1;  // -1 none, else the new value

@@ -30,6 +30,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
   const bool wasActive = ActiveInHierarchy();
   if (parent_ != nullptr) parent_->Detach(this);
   parent_ = parent;
+  runtime_.TreeChanged();
   if (parent_ != nullptr) parent_->children_.push_back(this);
   if (keepWorld) SetPosition(world);
   if (ActiveInHierarchy() != wasActive) runtime_.RefreshLive(*this);
@@ -89,6 +90,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
   component->object_ = this;
   Component* raw = component.get();
   components_.push_back(std::move(component));
+  runtime_.TreeChanged();
   runtime_.Register(*raw);
 }
 

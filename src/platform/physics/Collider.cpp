@@ -99,9 +99,20 @@ void Collider::ForgetBody() {
   rigidbody_ = nullptr;
 }
 
-// Asked for every collider before every step and ray cast: Rigidbody is
-// final, so comparing the exact type finds it without a dynamic_cast.
-Rigidbody* Collider::FindRigidbody() const {
+// Asked for every collider before every step and ray cast, so the tree is
+// searched again only once it has changed.
+Rigidbody* Collider::FindRigidbody() {
+  const std::uint64_t tree = Rt().TreeVersion();
+  if (tree != searchedTree_) {
+    foundRigidbody_ = SearchRigidbody();
+    searchedTree_ = tree;
+  }
+  return foundRigidbody_;
+}
+
+// Rigidbody is final, so comparing the exact type finds it without a
+// dynamic_cast.
+Rigidbody* Collider::SearchRigidbody() const {
   for (const SceneObject* o = &Object(); o != nullptr; o = o->Parent()) {
     for (const auto& owned : o->Components()) {
       Component& component = *owned;

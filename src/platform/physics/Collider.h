@@ -25,6 +25,8 @@
 //
 // Layers: the object's Layer() (0..31; other values count as 0), read
 // before every step; PhysicsWorld holds which layers meet.
+#include <cstdint>
+
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/physics/ColliderShape.h"
@@ -95,7 +97,9 @@ class Collider : public Component {
   void ForgetBody();
   int LayerIndex() const { return layer_; }
 
-  Rigidbody* FindRigidbody() const;
+  // The Rigidbody it belongs to by the tree as it is now.
+  Rigidbody* FindRigidbody();
+  Rigidbody* SearchRigidbody() const;
   void Attach();
   void Detach();
   b2Body* CurrentBody() const;
@@ -122,6 +126,9 @@ class Collider : public Component {
   bool registered_ = false;
   int registryIndex_ = -1;
   int layer_ = 0;
+  // What FindRigidbody found, and at which tree version.
+  Rigidbody* foundRigidbody_ = nullptr;
+  std::uint64_t searchedTree_ = 0;
 
   bool trigger_ = false;
   float friction_ = kDefaultFriction;

@@ -359,5 +359,32 @@ TEST_F(ColliderTest, ColliderMovedUnderAnotherObjectFollowsItsNewBody) {
   EXPECT_NEAR(hook.Position().x, 2.0f, 0.05f);
 }
 
+// The collider's own object never changes parent here: only the arm above it
+// does, and that alone must take the collider onto the cart's body and off it.
+TEST_F(ColliderTest, ColliderFollowsAnAncestorMovedUnderABodyAndOutAgain) {
+  SceneObject& cart = Crate("cart", {0.0f, 5.0f});
+  Body(cart).SetGravityScale(0.0f);
+  SceneObject& arm = rt.CreateObject("arm");
+  arm.SetPosition({0.0f, 3.0f});
+  SceneObject& hook = rt.CreateObject("hook", &arm);
+  CircleCollider& shape = hook.AddComponent<CircleCollider>();
+  Run(0.1f);
+  ASSERT_EQ(shape.AttachedRigidbody(), nullptr);
+
+  arm.SetParent(&cart);
+  Run(0.1f);
+  EXPECT_EQ(shape.AttachedRigidbody(), &Body(cart));
+
+  arm.SetParent(nullptr);
+  Body(cart).SetVelocity({2.0f, 0.0f});
+  Run(1.0f);
+  EXPECT_EQ(shape.AttachedRigidbody(), nullptr) << "on a body of its own again";
+  EXPECT_NEAR(Body(cart).Mass(), Rigidbody::kDefaultMass, 1e-5f);
+  const std::optional<RayHit> hit = rt.Physics().RayCastDown({0.0f, 3.8f}, 1.0f, PhysicsWorld::kAllLayers);
+  ASSERT_TRUE(hit.has_value()) << "the hook's shape stayed where the hook is";
+  EXPECT_EQ(hit->collider, &shape);
+  EXPECT_NEAR(cart.Position().x, 2.0f, 0.05f) << "the cart went on without it";
+}
+
 }  // namespace
 }  // namespace zorvane::testing
