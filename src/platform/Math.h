@@ -52,6 +52,9 @@ struct Color {
 };
 
 inline Vec2 Rotate(Vec2 v, float degrees) {
+  // Most things are not turned: the cosine of 0 is exactly 1 and the sine of
+  // +-0 is +-0 itself, so this is the sum below to the bit, without the calls.
+  if (degrees == 0.0f) return {v.x - v.y * degrees, v.x * degrees + v.y};
   constexpr float kDegToRad = 3.14159265358979f / 180.0f;
   const float c = std::cos(degrees * kDegToRad);
   const float s = std::sin(degrees * kDegToRad);

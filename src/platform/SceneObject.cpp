@@ -1,6 +1,7 @@
 #include "platform/SceneObject.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/Runtime.h"
 
@@ -65,8 +66,32 @@ Vec2 SceneObject::LocalToWorld(Vec2 local) const {
 
 Vec3 SceneObject::Position() const {
   if (parent_ == nullptr) return localPosition_;
-  // LocalToWorld spelt out, so that the parent's position is worked out once
-  // and not twice at every level up.
+  // From the root down, carrying the rotation and scale along: the same sums
+  // in the same order as the parent's Position, Rotation and WorldScale would
+  // make, without walking up the tree again at every level.
+  constexpr int kMaxDepth = 32;
+  std::array<const SceneObject*, kMaxDepth> chain;  // NOLINT: filled below as far as used
+  int depth = 0;
+  const SceneObject* root = this;
+  for (; root->parent_ != nullptr; root = root->parent_) {
+    if (depth == kMaxDepth) return DeepPosition();
+    chain[depth++] = root;
+  }
+  Vec3 position = root->localPosition_;
+  float rotation = root->localRotation_;
+  Vec2 scale = root->localScale_;
+  for (int i = depth - 1; i >= 0; --i) {
+    const SceneObject& o = *chain[i];
+    const Vec2 local = o.localPosition_.XY();
+    const Vec2 xy = position.XY() + Rotate({local.x * scale.x, local.y * scale.y}, rotation);
+    position = {xy.x, xy.y, position.z + o.localPosition_.z};
+    rotation += o.localRotation_;
+    scale = {scale.x * o.localScale_.x, scale.y * o.localScale_.y};
+  }
+  return position;
+}
+
+Vec3 SceneObject::DeepPosition() const {
   const Vec3 origin = parent_->Position();
   const Vec2 scale = parent_->WorldScale();
   const Vec2 local = localPosition_.XY();

@@ -100,6 +100,8 @@ class SceneObject {
   void Attach(std::unique_ptr<Component> component);
   void PropagateActive(bool wasActive);
   void Detach(SceneObject* child);
+  // Position of an object too deep for Position's own walk.
+  Vec3 DeepPosition() const;
 
   Runtime& runtime_;
   std::string name_;
