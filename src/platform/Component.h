@@ -78,6 +78,7 @@ class Component {
   bool started_ = false;  // OnFirstFrame has run
   bool startQueued_ = false;
   bool destroyed_ = false;
+  std::size_t slot_ = 0;  // where the runtime lists it
 };
 
 }  // namespace zorvane

@@ -1,6 +1,7 @@
 #include "platform/Runtime.h"
 
 #include <algorithm>
+#include <bit>
 #include <iostream>
 
 #include "platform/SceneManager.h"
@@ -50,6 +51,7 @@ Runtime::Runtime(PlatformServices services)
       ui_(std::make_unique<UiSystem>(*this)),
       scenes_(std::make_unique<SceneManager>(*this)) {
   components_.reserve(kReservedComponents);
+  runnable_.reserve(kReservedComponents / kSlotsPerWord);
   objects_.reserve(kReservedObjects);
   pendingStart_.reserve(kReservedComponents);
 }
@@ -95,7 +97,9 @@ void Runtime::FlushBuilt() {
 }
 
 void Runtime::Register(Component& component) {
+  component.slot_ = components_.size();
   components_.push_back(&component);
+  if (component.slot_ % kSlotsPerWord == 0) runnable_.push_back(0);
   if (buildDepth_ > 0) {
     built_.push_back(&component);
     return;
@@ -118,6 +122,7 @@ void Runtime::RefreshLive(Component& c) {
   if (!objectActive && !c.live_) sequences_.StopAll(c);
   if (live == c.live_) return;
   c.live_ = live;
+  RefreshRunnable(c);
   if (live) {
     if (!c.started_ && !c.startQueued_) {
       c.startQueued_ = true;
@@ -136,6 +141,7 @@ void Runtime::RunPendingStarts() {
     c->startQueued_ = false;
     if (c->destroyed_ || !c->live_ || c->started_) continue;
     c->started_ = true;
+    RefreshRunnable(*c);
     c->OnFirstFrame();
   }
   pendingStart_.clear();
@@ -145,9 +151,17 @@ template <class Hook>
 void Runtime::ForEachLive(Hook hook) {
   // Components added during the walk wait for their first-frame call.
   const std::size_t count = components_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    if (c->live_ && c->started_ && !c->destroyed_) hook(*c);
+  for (std::size_t i = 0; i < count;) {
+    // The next runnable one from i on, read afresh: a hook may change any.
+    const std::uint64_t ahead = runnable_[i / kSlotsPerWord] >> (i % kSlotsPerWord);
+    if (ahead == 0) {
+      i = (i / kSlotsPerWord + 1) * kSlotsPerWord;
+      continue;
+    }
+    i += static_cast<std::size_t>(std::countr_zero(ahead));
+    if (i >= count) break;
+    hook(*components_[i]);
+    ++i;
   }
 }
 
@@ -214,7 +228,10 @@ void Runtime::Destroy(SceneObject& object) {
 
 void Runtime::MarkDestroyed(SceneObject& object) {
   object.destroyed_ = true;
-  for (auto& c : object.components_) c->destroyed_ = true;
+  for (auto& c : object.components_) {
+    c->destroyed_ = true;
+    RefreshRunnable(*c);
+  }
   for (SceneObject* child : object.children_) MarkDestroyed(*child);
 }
 
@@ -227,7 +244,16 @@ void Runtime::RemoveDestroyed() {
       c->OnDestroyed();
     }
   }
-  std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (c->destroyed_) continue;
+    c->slot_ = kept;
+    components_[kept++] = c;
+  }
+  components_.resize(kept);
+  runnable_.assign((kept + kSlotsPerWord - 1) / kSlotsPerWord, 0);
+  for (Component* c : components_) RefreshRunnable(*c);
   std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
   std::erase_if(built_, [](Component* c) { return c->destroyed_; });
   for (auto& o : objects_) {

@@ -136,6 +136,12 @@ class Runtime {
   void RemoveDestroyed();
   void FlushBuilt();
   void TreeChanged() { ++treeVersion_; }
+  // After any of the flags that make a component's hooks run changed.
+  void RefreshRunnable(const Component& c) {
+    const std::uint64_t bit = std::uint64_t{1} << (c.slot_ % kSlotsPerWord);
+    std::uint64_t& word = runnable_[c.slot_ / kSlotsPerWord];
+    word = c.live_ && c.started_ && !c.destroyed_ ? word | bit : word & ~bit;
+  }
 
   // The headless services standing in for those not given; before
   // services_, which may point into it.
@@ -154,6 +160,11 @@ class Runtime {
 
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<Component*> components_;  // creation order
+  // A bit by the same index: whether its hooks run (live, started, not
+  // destroyed), so that a walk over a hook skips the others, most of them
+  // switched off in pools, without reaching into each.
+  static constexpr std::size_t kSlotsPerWord = 64;
+  std::vector<std::uint64_t> runnable_;
   std::vector<Component*> pendingStart_;
   std::vector<Component*> built_;  // waiting for OnCreated
   int buildDepth_ = 0;

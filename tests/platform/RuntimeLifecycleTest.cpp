@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/Runtime.h"
 #include "support/RecordingComponent.h"
 
@@ -113,6 +116,44 @@ TEST_F(LifecycleTest, ALongFrameCountsAsTheCap) {
   rt.Frame(3.0f);
   EXPECT_FLOAT_EQ(rt.GetTime().DeltaTime(), Time::kMaxFrameSeconds);
   EXPECT_FLOAT_EQ(rt.GetTime().RealDeltaTime(), 3.0f);
+}
+
+// Enough components for the walk over them to cross the runtime's 64-slot
+// words, with some switched during the walk and the list compacted after
+// the first ones are destroyed: every one whose hooks run, in creation order.
+TEST_F(LifecycleTest, AnUpdateSwitchingOthersDecidesWhetherTheyUpdateInTheSameWalk) {
+  constexpr int kCount = 150;
+  std::vector<RecordingComponent*> all;
+  for (int i = 0; i < kCount; ++i) all.push_back(&Make("c" + std::to_string(i)));
+  rt.Frame(kFrame);
+  all[130]->Object().SetActive(false);
+  rt.Frame(kFrame);
+  log.clear();
+
+  // c5 switches two later ones off (one in its own word) and an
+  // earlier-started later one back on.
+  all[5]->onFrame = [&] {
+    all[40]->Object().SetActive(false);
+    all[70]->Object().SetActive(false);
+    all[130]->Object().SetActive(true);
+  };
+  rt.Frame(0.0f);
+  CallLog expected;
+  for (int i = 0; i < kCount; ++i) {
+    if (i != 40 && i != 70) expected.push_back("c" + std::to_string(i) + ".frame");
+  }
+  EXPECT_EQ(Only(log, ".frame"), expected);
+  all[5]->onFrame = nullptr;
+
+  for (int i = 0; i < 64; ++i) rt.Destroy(all[i]->Object());
+  rt.Frame(0.0f);
+  log.clear();
+  rt.Frame(0.0f);
+  expected.clear();
+  for (int i = 64; i < kCount; ++i) {
+    if (i != 70) expected.push_back("c" + std::to_string(i) + ".late");
+  }
+  EXPECT_EQ(Only(log, ".late"), expected) << "after the destroyed ones left the list";
 }
 
 TEST_F(LifecycleTest, DestroyDisablesAtOnceAndRemovesAtFrameEnd) {
