@@ -50,13 +50,14 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Open(BackendContent content,
   // With X11 showing the first picture, SDL's video starts once it shows.
   if (!self->pictureWindow_ && !self->StartVideo(error)) return nullptr;
   if (bareStart) {
-    if (!self->TakeFonts(error)) return nullptr;
     SDL_Renderer* first = nullptr;
+    // The picture's memory is set up while the fonts still open.
     if (self->pictureWindow_) {
       self->firstTarget_ = OffscreenTarget::Create(SdlWindow::kWidth, SdlWindow::kHeight, error);
-      if (!self->firstTarget_) return nullptr;
+      if (!self->firstTarget_ || !self->TakeFonts(error)) return nullptr;
       first = self->firstTarget_->Renderer();
     } else {
+      if (!self->TakeFonts(error)) return nullptr;
       self->firstWindow_ = SdlWindow::OpenOnSurface(self->iconPixels_, error);
       if (!self->firstWindow_) return nullptr;
       first = self->firstWindow_->Renderer();

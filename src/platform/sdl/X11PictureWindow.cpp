@@ -6,6 +6,7 @@
 #include <X11/extensions/Xrandr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdlib>
@@ -16,17 +17,11 @@
 
 namespace zorvane {
 
-struct X11PictureWindow::Connection {
-  Display* display = nullptr;
-  ~Connection() {
-    if (display != nullptr) XCloseDisplay(display);
-  }
-};
-
 namespace {
 
 constexpr int kDepth = 24;
 constexpr int kBitsPerPixel = 32;
+constexpr std::uint32_t kColour = 0xFFFFFF;  // of a pixel; the server has no alpha
 
 enum AtomName : std::size_t {
   kWmProtocols,
@@ -85,6 +80,32 @@ XRectangle PrimaryMonitor(Display* display, Window root) {
   return area;
 }
 
+struct Region {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+// The part of the picture that differs from flat, the colour around it;
+// empty when none does.
+Region Detail(const X11PictureWindow::Picture& picture, std::uint32_t flat) {
+  int top = -1, bottom = -1, left = picture.width, right = -1;
+  const auto* bytes = reinterpret_cast<const unsigned char*>(picture.pixels);
+  for (int y = 0; y < picture.height; ++y) {
+    const auto* row =
+        reinterpret_cast<const std::uint32_t*>(bytes + static_cast<std::ptrdiff_t>(y) * picture.pitch);
+    int first = 0;
+    while (first < picture.width && (row[first] & kColour) == flat) ++first;
+    if (first == picture.width) continue;
+    int last = picture.width - 1;
+    while ((row[last] & kColour) == flat) --last;
+    if (top < 0) top = y;
+    bottom = y;
+    left = std::min(left, first);
+    right = std::max(right, last);
+  }
+  if (top < 0) return {};
+  return {left, top, right - left + 1, bottom - top + 1};
+}
+
 bool TakesOurPictures(Display* display) {
   const int screen = DefaultScreen(display);
   const Visual* visual = DefaultVisual(display, screen);
@@ -103,6 +124,17 @@ bool TakesOurPictures(Display* display) {
 
 }  // namespace
 
+// Asked for while connecting, as the fonts still open, so that showing
+// the picture waits on the server once.
+struct X11PictureWindow::Connection {
+  Display* display = nullptr;
+  std::array<Atom, kAtomCount> atoms{};
+  XRectangle monitor{};
+  ~Connection() {
+    if (display != nullptr) XCloseDisplay(display);
+  }
+};
+
 bool X11PictureWindow::SdlWouldUseX11(const char* display, const char* videoDriver) {
   if (display == nullptr || *display == '\0') return false;
   if (videoDriver == nullptr || *videoDriver == '\0') return true;
@@ -116,7 +148,13 @@ std::unique_ptr<X11PictureWindow> X11PictureWindow::Connect() {
   std::unique_ptr<X11PictureWindow> self(new X11PictureWindow());
   self->x_ = std::make_unique<Connection>();
   self->x_->display = XOpenDisplay(nullptr);
-  if (self->x_->display == nullptr || !TakesOurPictures(self->x_->display)) return nullptr;
+  Display* display = self->x_->display;
+  if (display == nullptr || !TakesOurPictures(display)) return nullptr;
+  std::array<const char*, kAtomCount> names{
+      "WM_PROTOCOLS", "WM_DELETE_WINDOW", "_NET_WM_NAME",        "UTF8_STRING",
+      "_NET_WM_ICON", "_NET_WM_PID",      "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_NORMAL"};
+  XInternAtoms(display, const_cast<char**>(names.data()), kAtomCount, False, self->x_->atoms.data());
+  self->x_->monitor = PrimaryMonitor(display, DefaultRootWindow(display));
   return self;
 }
 
@@ -143,14 +181,22 @@ bool X11PictureWindow::Show(const Picture& picture, const Look& look) {
                                kBitsPerPixel, picture.pitch);
   if (image != nullptr) {
     image->byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
-    XPutImage(display, pixmap, gc, image, 0, 0, 0, 0, static_cast<unsigned>(picture.width),
-              static_cast<unsigned>(picture.height));
+    // Only what is not the colour around it travels: a splash is mostly
+    // its backdrop, which the server fills.
+    const std::uint32_t flat = picture.pixels[0] & kColour;
+    const Region detail = Detail(picture, flat);
+    XSetForeground(display, gc, flat);
+    XFillRectangle(display, pixmap, gc, 0, 0, static_cast<unsigned>(picture.width),
+                   static_cast<unsigned>(picture.height));
+    if (detail.width > 0)
+      XPutImage(display, pixmap, gc, image, detail.x, detail.y, detail.x, detail.y,
+                static_cast<unsigned>(detail.width), static_cast<unsigned>(detail.height));
     image->data = nullptr;  // the caller's
     XDestroyImage(image);
   }
   XFreeGC(display, gc);
 
-  const XRectangle monitor = PrimaryMonitor(display, root);
+  const XRectangle& monitor = x_->monitor;
   XSetWindowAttributes attributes{};
   attributes.background_pixmap = pixmap;
   attributes.border_pixel = 0;
@@ -177,12 +223,7 @@ bool X11PictureWindow::Show(const Picture& picture, const Look& look) {
 
 void X11PictureWindow::SetLook(const Look& look, int x, int y, int width, int height) {
   Display* display = x_->display;
-  std::array<const char*, kAtomCount> names{
-      "WM_PROTOCOLS", "WM_DELETE_WINDOW", "_NET_WM_NAME",        "UTF8_STRING",
-      "_NET_WM_ICON", "_NET_WM_PID",      "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_NORMAL"};
-  std::array<Atom, kAtomCount> atoms{};
-  XInternAtoms(display, const_cast<char**>(names.data()), kAtomCount, False, atoms.data());
-
+  const std::array<Atom, kAtomCount>& atoms = x_->atoms;
   std::string title = look.title;
   char* titles[] = {title.data()};
   XTextProperty name{};
@@ -220,8 +261,6 @@ void X11PictureWindow::SetLook(const Look& look, int x, int y, int width, int he
                   reinterpret_cast<const unsigned char*>(&normal), 1);
   Atom protocols[] = {atoms[kWmDeleteWindow]};
   XSetWMProtocols(display, window_, protocols, 1);
-  wmProtocols_ = atoms[kWmProtocols];
-  wmDeleteWindow_ = atoms[kWmDeleteWindow];
 
   const std::size_t iconPixels =
       static_cast<std::size_t>(look.iconSize) * static_cast<std::size_t>(look.iconSize);
@@ -239,8 +278,8 @@ bool X11PictureWindow::CloseAsked() {
   while (XPending(display) > 0) {
     XEvent event;
     XNextEvent(display, &event);
-    if (event.type == ClientMessage && event.xclient.message_type == wmProtocols_ &&
-        static_cast<Atom>(event.xclient.data.l[0]) == wmDeleteWindow_)
+    if (event.type == ClientMessage && event.xclient.message_type == x_->atoms[kWmProtocols] &&
+        static_cast<Atom>(event.xclient.data.l[0]) == x_->atoms[kWmDeleteWindow])
       closeAsked_ = true;
   }
   return closeAsked_;

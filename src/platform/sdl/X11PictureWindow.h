@@ -57,8 +57,6 @@ class X11PictureWindow {
   struct Connection;
   std::unique_ptr<Connection> x_;
   unsigned long window_ = 0;
-  unsigned long wmProtocols_ = 0;  // atoms
-  unsigned long wmDeleteWindow_ = 0;
   bool closeAsked_ = false;
 };
 

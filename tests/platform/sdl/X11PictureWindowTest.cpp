@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -91,6 +92,22 @@ TEST_F(X11PictureWindowTest, ShowsThePictureAsDrawn) {
   EXPECT_EQ(Shown(2, kHeight - 3), 0x0000FFu);
   EXPECT_EQ(Shown(kWidth - 3, kHeight - 3), 0x123456u);
   EXPECT_FALSE(Show()) << "one picture per window";
+}
+
+TEST_F(X11PictureWindowTest, APictureMostlyOfOneColourShowsWhole) {
+  // A backdrop with two small details far apart, one at an edge.
+  std::fill(pixels.begin(), pixels.end(), 0xFF112233u);
+  for (int y = 20; y < 24; ++y)
+    for (int x = 40; x < 44; ++x) pixels[static_cast<std::size_t>(y * kWidth + x)] = 0xFFABCDEFu;
+  pixels[static_cast<std::size_t>((kHeight - 1) * kWidth + kWidth - 1)] = 0x00FEDCBAu;  // alpha plays no part
+  ASSERT_TRUE(Show());
+  EXPECT_EQ(Shown(0, 0), 0x112233u);
+  EXPECT_EQ(Shown(39, 21), 0x112233u);
+  EXPECT_EQ(Shown(40, 20), 0xABCDEFu);
+  EXPECT_EQ(Shown(43, 23), 0xABCDEFu);
+  EXPECT_EQ(Shown(44, 23), 0x112233u);
+  EXPECT_EQ(Shown(kWidth - 1, kHeight - 2), 0x112233u);
+  EXPECT_EQ(Shown(kWidth - 1, kHeight - 1), 0xFEDCBAu);
 }
 
 TEST_F(X11PictureWindowTest, LooksAsTheGamesWindowDoes) {
