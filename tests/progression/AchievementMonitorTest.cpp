@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,8 +26,8 @@ class AchievementMonitorTest : public ::testing::Test {
   void SetUp() override {
     testing::ResetGameGlobals();
     for (int scene = 0; scene < 3; ++scene) {
-      rt.Scenes().Register(scene, "Scene", [](Runtime& r) {
-        r.CreateObject("AchievementMonitor").AddComponent<AchievementMonitor>();
+      rt.Scenes().Register(scene, "Scene", [scene](Runtime& r) {
+        r.CreateObject("AchievementMonitor" + std::to_string(scene)).AddComponent<AchievementMonitor>();
       });
     }
   }
@@ -67,11 +68,12 @@ TEST_F(AchievementMonitorTest, AddsEachIncreaseToTheStoredCounterAndStopsAtThe32
 
 TEST_F(AchievementMonitorTest, OneMonitorCountsAcrossSceneLoadsAndANewerOneReplacesTheOlder) {
   Enter(0);
-  AchievementMonitor* first = AchievementMonitor::instance;
-  ASSERT_NE(first, nullptr);
+  ASSERT_NE(AchievementMonitor::instance, nullptr);
   Enter(1);
   Enter(2);
-  EXPECT_NE(AchievementMonitor::instance, first);
+  // By name: a newer monitor may well sit where a destroyed one was.
+  ASSERT_NE(AchievementMonitor::instance, nullptr);
+  EXPECT_EQ(AchievementMonitor::instance->Object().Name(), "AchievementMonitor2");
 
   EventBroker::CallIncreaseAchievementCounter(AchievementId::kAll[8], 1);
 
