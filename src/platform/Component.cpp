@@ -25,4 +25,16 @@ void Component::StopAllSequences() { Rt().Sequences().StopAll(*this); }
 
 std::size_t Component::RunningSequences() const { return Rt().Sequences().RunningCount(*this); }
 
+void Component::OnPhysicsStep() {
+  if (object_ != nullptr) Rt().MarkIdle(*this, Runtime::kPhysicsStepHook);
+}
+
+void Component::OnFrame() {
+  if (object_ != nullptr) Rt().MarkIdle(*this, Runtime::kFrameHook);
+}
+
+void Component::OnLateFrame() {
+  if (object_ != nullptr) Rt().MarkIdle(*this, Runtime::kLateFrameHook);
+}
+
 }  // namespace zorvane

@@ -55,9 +55,12 @@ class Component {
   virtual void OnCreated() {}
   virtual void OnEnabled() {}
   virtual void OnFirstFrame() {}
-  virtual void OnPhysicsStep() {}
-  virtual void OnFrame() {}
-  virtual void OnLateFrame() {}
+  // The base versions of these three do nothing but tell the runtime so,
+  // which then leaves the component out of that hook's walk: an override
+  // must not call them.
+  virtual void OnPhysicsStep();
+  virtual void OnFrame();
+  virtual void OnLateFrame();
   virtual void OnContactBegin(const Contact& /*contact*/) {}
   virtual void OnContactEnd(const Contact& /*contact*/) {}
   virtual void OnZoneEnter(Collider& /*other*/) {}
@@ -78,7 +81,8 @@ class Component {
   bool started_ = false;  // OnFirstFrame has run
   bool startQueued_ = false;
   bool destroyed_ = false;
-  std::size_t slot_ = 0;  // where the runtime lists it
+  std::size_t slot_ = 0;    // where the runtime lists it
+  unsigned idleHooks_ = 0;  // a bit per per-frame hook it leaves as the base's
 };
 
 }  // namespace zorvane

@@ -52,6 +52,7 @@ Runtime::Runtime(PlatformServices services)
       scenes_(std::make_unique<SceneManager>(*this)) {
   components_.reserve(kReservedComponents);
   runnable_.reserve(kReservedComponents / kSlotsPerWord);
+  for (auto& words : idle_) words.reserve(kReservedComponents / kSlotsPerWord);
   objects_.reserve(kReservedObjects);
   pendingStart_.reserve(kReservedComponents);
 }
@@ -99,7 +100,10 @@ void Runtime::FlushBuilt() {
 void Runtime::Register(Component& component) {
   component.slot_ = components_.size();
   components_.push_back(&component);
-  if (component.slot_ % kSlotsPerWord == 0) runnable_.push_back(0);
+  if (component.slot_ % kSlotsPerWord == 0) {
+    runnable_.push_back(0);
+    for (auto& words : idle_) words.push_back(0);
+  }
   if (buildDepth_ > 0) {
     built_.push_back(&component);
     return;
@@ -148,12 +152,14 @@ void Runtime::RunPendingStarts() {
 }
 
 template <class Hook>
-void Runtime::ForEachLive(Hook hook) {
+void Runtime::ForEachLive(std::size_t which, Hook hook) {
   // Components added during the walk wait for their first-frame call.
   const std::size_t count = components_.size();
   for (std::size_t i = 0; i < count;) {
     // The next runnable one from i on, read afresh: a hook may change any.
-    const std::uint64_t ahead = runnable_[i / kSlotsPerWord] >> (i % kSlotsPerWord);
+    const std::size_t word = i / kSlotsPerWord;
+    const std::uint64_t idle = which < kIdleHooks ? idle_[which][word] : 0;
+    const std::uint64_t ahead = (runnable_[word] & ~idle) >> (i % kSlotsPerWord);
     if (ahead == 0) {
       i = (i / kSlotsPerWord + 1) * kSlotsPerWord;
       continue;
@@ -165,6 +171,14 @@ void Runtime::ForEachLive(Hook hook) {
   }
 }
 
+void Runtime::RefreshSlot(const Component& c) {
+  RefreshRunnable(c);
+  const std::uint64_t bit = std::uint64_t{1} << (c.slot_ % kSlotsPerWord);
+  for (std::size_t which = 0; which < kIdleHooks; ++which) {
+    if ((c.idleHooks_ & (1u << which)) != 0) idle_[which][c.slot_ / kSlotsPerWord] |= bit;
+  }
+}
+
 void Runtime::SetFocus(bool focused) { focusChange_ = focused ? 1 : 0; }
 void Runtime::SetPaused(bool paused) { pauseChange_ = paused ? 1 : 0; }
 
@@ -172,12 +186,12 @@ void Runtime::DeliverAppEvents() {
   if (focusChange_ >= 0) {
     const bool focused = focusChange_ == 1;
     focusChange_ = -1;
-    ForEachLive([&](Component& c) { c.OnFocusChanged(focused); });
+    ForEachLive(kAnyHook, [&](Component& c) { c.OnFocusChanged(focused); });
   }
   if (pauseChange_ >= 0) {
     const bool paused = pauseChange_ == 1;
     pauseChange_ = -1;
-    ForEachLive([&](Component& c) { c.OnPauseChanged(paused); });
+    ForEachLive(kAnyHook, [&](Component& c) { c.OnPauseChanged(paused); });
   }
 }
 
@@ -191,15 +205,15 @@ void Runtime::Frame(float realSeconds) {
   RunPendingStarts();
   for (int s = 0; s < steps; ++s) {
     time_.SetInFixedStep(true);
-    ForEachLive([](Component& c) { c.OnPhysicsStep(); });
+    ForEachLive(kPhysicsStepHook, [](Component& c) { c.OnPhysicsStep(); });
     physics_->Step(Time::kFixedStep);
     time_.SetInFixedStep(false);
     RunPendingStarts();
   }
-  ForEachLive([](Component& c) { c.OnFrame(); });
+  ForEachLive(kFrameHook, [](Component& c) { c.OnFrame(); });
   sequences_.ResumeDue();
   RunPendingStarts();
-  ForEachLive([](Component& c) { c.OnLateFrame(); });
+  ForEachLive(kLateFrameHook, [](Component& c) { c.OnLateFrame(); });
   if (destroyPending_) RemoveDestroyed();
   scenes_->EndOfFrame();
   allocations_.FrameEnded();
@@ -252,8 +266,10 @@ void Runtime::RemoveDestroyed() {
     components_[kept++] = c;
   }
   components_.resize(kept);
-  runnable_.assign((kept + kSlotsPerWord - 1) / kSlotsPerWord, 0);
-  for (Component* c : components_) RefreshRunnable(*c);
+  const std::size_t words = (kept + kSlotsPerWord - 1) / kSlotsPerWord;
+  runnable_.assign(words, 0);
+  for (auto& idle : idle_) idle.assign(words, 0);
+  for (Component* c : components_) RefreshSlot(*c);
   std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
   std::erase_if(built_, [](Component* c) { return c->destroyed_; });
   for (auto& o : objects_) {

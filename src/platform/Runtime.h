@@ -14,6 +14,7 @@
 //      and a load whose activation is allowed replaces the scene.
 // First-frame calls are also made before steps 4, 5 and 7 for components
 // that were enabled earlier in the same frame.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -129,8 +130,16 @@ class Runtime {
   void RefreshLive(SceneObject& object);
   void RefreshLive(Component& component);
   void RunPendingStarts();
+  // The per-frame hooks a component may leave as the base's; kAnyHook for
+  // a walk that skips no one on that account.
+  static constexpr std::size_t kPhysicsStepHook = 0;
+  static constexpr std::size_t kFrameHook = 1;
+  static constexpr std::size_t kLateFrameHook = 2;
+  static constexpr std::size_t kIdleHooks = 3;
+  static constexpr std::size_t kAnyHook = kIdleHooks;
+
   template <class Hook>
-  void ForEachLive(Hook hook);
+  void ForEachLive(std::size_t which, Hook hook);
   void DeliverAppEvents();
   void MarkDestroyed(SceneObject& object);
   void RemoveDestroyed();
@@ -142,6 +151,14 @@ class Runtime {
     std::uint64_t& word = runnable_[c.slot_ / kSlotsPerWord];
     word = c.live_ && c.started_ && !c.destroyed_ ? word | bit : word & ~bit;
   }
+  // Called by the base version of a per-frame hook: calling it again would
+  // do nothing, so the walks over that hook pass the component by.
+  void MarkIdle(Component& c, std::size_t which) {
+    c.idleHooks_ |= 1u << which;
+    idle_[which][c.slot_ / kSlotsPerWord] |= std::uint64_t{1} << (c.slot_ % kSlotsPerWord);
+  }
+  // After a component moved to another slot.
+  void RefreshSlot(const Component& c);
 
   // The headless services standing in for those not given; before
   // services_, which may point into it.
@@ -165,6 +182,8 @@ class Runtime {
   // switched off in pools, without reaching into each.
   static constexpr std::size_t kSlotsPerWord = 64;
   std::vector<std::uint64_t> runnable_;
+  // A bit per component and per-frame hook: it leaves the hook as the base's.
+  std::array<std::vector<std::uint64_t>, kIdleHooks> idle_;
   std::vector<Component*> pendingStart_;
   std::vector<Component*> built_;  // waiting for OnCreated
   int buildDepth_ = 0;

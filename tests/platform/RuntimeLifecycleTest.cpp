@@ -156,6 +156,33 @@ TEST_F(LifecycleTest, AnUpdateSwitchingOthersDecidesWhetherTheyUpdateInTheSameWa
   EXPECT_EQ(Only(log, ".late"), expected) << "after the destroyed ones left the list";
 }
 
+// A component that leaves the per-frame hooks as they are drops out of their
+// walks; the ones beside it, moved into its slot once others are gone,
+// still get every call.
+TEST_F(LifecycleTest, ComponentsWithoutPerFrameHooksLeaveTheOthersTheirCallsAsTheListCloses) {
+  struct Quiet final : Component {};
+  constexpr int kPairs = 100;
+  std::vector<SceneObject*> quiet;
+  CallLog expected;
+  for (int i = 0; i < kPairs; ++i) {
+    quiet.push_back(&rt.CreateObject("q" + std::to_string(i)));
+    quiet.back()->AddComponent<Quiet>();
+    Make("r" + std::to_string(i));
+    expected.push_back("r" + std::to_string(i));
+  }
+  rt.Frame(Time::kFixedStep);
+  for (int i = 0; i < 10; ++i) rt.Destroy(*quiet[i * 3]);
+  rt.Frame(0.0f);
+  log.clear();
+
+  rt.Frame(Time::kFixedStep);
+  for (const char* call : {".physics", ".frame", ".late"}) {
+    CallLog calls;
+    for (const std::string& name : expected) calls.push_back(name + call);
+    EXPECT_EQ(Only(log, call), calls);
+  }
+}
+
 TEST_F(LifecycleTest, DestroyDisablesAtOnceAndRemovesAtFrameEnd) {
   RecordingComponent& a = Make("a");
   Make("child", &a.Object());
