@@ -2,7 +2,8 @@
 // Where the painters draw. Either SDL's renderer (SdlCanvas: GL, or SDL's
 // own software renderer for offscreen pictures), or the game's CPU
 // rasteriser (SoftCanvas), which draws straight into the window's pixels
-// when the only GL at hand would itself be a rasteriser on the CPU.
+// when the only GL at hand would itself be a rasteriser on the CPU. (Not
+// the UI's Canvas component, which holds a screen's elements.)
 //
 // Textures are SDL textures in both cases, made by the canvas: 32-bit
 // ARGB8888 with straight alpha. Their blend mode, scale mode and colour and
@@ -15,9 +16,9 @@
 
 namespace zorvane {
 
-class Canvas {
+class RenderCanvas {
  public:
-  virtual ~Canvas() = default;
+  virtual ~RenderCanvas() = default;
 
   // A texture for UpdateTexture to fill; null, with SDL's reason in
   // SDL_GetError, when it cannot be made. Freed with SDL_DestroyTexture.
