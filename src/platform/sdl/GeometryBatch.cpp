@@ -4,7 +4,7 @@
 
 namespace zorvane {
 
-GeometryBatch::GeometryBatch(SDL_Renderer* renderer) : renderer_(renderer) {
+GeometryBatch::GeometryBatch(RenderCanvas& canvas) : canvas_(canvas) {
   vertices_.reserve(kMaxVertices);
   indices_.reserve(kMaxIndices);
 }
@@ -55,10 +55,11 @@ void GeometryBatch::Rect(SDL_Texture* texture, const SDL_FRect& r, float u0, flo
 
 void GeometryBatch::Flush() {
   if (!indices_.empty()) {
-    // SDL takes the texture's blend mode when the geometry is queued.
+    // The canvas takes the texture's blend mode as the geometry comes
+    // (SDL queues it with the geometry).
     if (texture_ != nullptr) SDL_SetTextureBlendMode(texture_, blend_);
-    SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()),
-                       indices_.data(), static_cast<int>(indices_.size()));
+    canvas_.Geometry(texture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                     static_cast<int>(indices_.size()));
     ++drawCalls_;
   }
   vertices_.clear();

@@ -1,6 +1,6 @@
 #pragma once
-// Gathers textured triangles and hands them to SDL_RenderGeometry in as few
-// calls as possible: a batch is sent when the texture or the blend mode
+// Gathers textured triangles and hands them to the canvas in as few
+// Geometry calls as possible: a batch is sent when the texture or the blend mode
 // changes, when it is full, or on Flush (before anything is drawn another
 // way). Its storage is made once, so drawing never touches the heap.
 // Opaque shapes go without blending: the renderer then writes their pixels
@@ -13,6 +13,8 @@
 #include <array>
 #include <cstddef>
 #include <vector>
+
+#include "platform/sdl/RenderCanvas.h"
 
 namespace zorvane {
 
@@ -27,7 +29,8 @@ class GeometryBatch {
   static constexpr std::size_t kMaxVertices = 8192;
   static constexpr std::size_t kMaxIndices = kMaxVertices * 3 / 2;
 
-  explicit GeometryBatch(SDL_Renderer* renderer);
+  // canvas must outlive the batch.
+  explicit GeometryBatch(RenderCanvas& canvas);
 
   // Opens room for a shape of `vertices` vertices and `indices` indices on
   // texture, sending what came before if need be; returns the index of the
@@ -43,7 +46,7 @@ class GeometryBatch {
             SDL_Color colour, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
 
   void Flush();
-  // SDL_RenderGeometry calls since the last ResetStats.
+  // Geometry calls since the last ResetStats.
   int DrawCalls() const { return drawCalls_; }
   // Pixels the triangles cover since the last ResetStats, overlaps counted
   // as often as they are drawn.
@@ -51,7 +54,7 @@ class GeometryBatch {
   void ResetStats() { drawCalls_ = 0, pixelsFilled_ = 0.0; }
 
  private:
-  SDL_Renderer* renderer_;
+  RenderCanvas& canvas_;
   SDL_Texture* texture_ = nullptr;
   SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
   std::vector<SDL_Vertex> vertices_;

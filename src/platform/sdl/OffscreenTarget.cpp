@@ -14,16 +14,19 @@ std::unique_ptr<OffscreenTarget> OffscreenTarget::Create(int width, int height, 
     error = std::string("cannot make the software renderer: ") + SDL_GetError();
     return nullptr;
   }
+  target->canvas_ = std::make_unique<SdlCanvas>(target->renderer_);
   return target;
 }
 
 OffscreenTarget::~OffscreenTarget() {
+  canvas_.reset();
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   if (surface_ != nullptr) SDL_FreeSurface(surface_);
 }
 
 std::uint32_t OffscreenTarget::PixelAt(int x, int y) const {
   if (x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return 0;
+  SDL_RenderFlush(renderer_);
   const auto* row =
       static_cast<const std::uint8_t*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch;
   return reinterpret_cast<const std::uint32_t*>(row)[x];

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/sdl/SdlCanvas.h"
+
 namespace zorvane {
 
 class OffscreenTarget {
@@ -21,11 +23,11 @@ class OffscreenTarget {
   OffscreenTarget(const OffscreenTarget&) = delete;
   OffscreenTarget& operator=(const OffscreenTarget&) = delete;
 
-  SDL_Renderer* Renderer() const { return renderer_; }
+  RenderCanvas& GetCanvas() { return *canvas_; }
   int Width() const { return surface_->w; }
   int Height() const { return surface_->h; }
   const SDL_Surface& Surface() const { return *surface_; }
-  // 0xAARRGGBB of a pixel as last drawn.
+  // 0xAARRGGBB of a pixel as last drawn (what is queued is drawn first).
   std::uint32_t PixelAt(int x, int y) const;
 
  private:
@@ -33,6 +35,7 @@ class OffscreenTarget {
 
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<SdlCanvas> canvas_;
 };
 
 }  // namespace zorvane

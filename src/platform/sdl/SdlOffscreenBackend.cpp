@@ -19,7 +19,7 @@ std::unique_ptr<SdlOffscreenBackend> SdlOffscreenBackend::Open(int width, int he
   if (!self->library_) return nullptr;
   self->target_ = OffscreenTarget::Create(width, height, error);
   if (!self->target_) return nullptr;
-  self->renderer_ = SdlRenderer::Create(self->target_->Renderer(), art, error);
+  self->renderer_ = SdlRenderer::Create(self->target_->GetCanvas(), art, error);
   if (!self->renderer_) return nullptr;
   self->renderer_->SetDrawOnlyForScreenshots(true);
   return self;

@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlRenderer.h"
 
 #include <chrono>
+#include <cstring>
 #include <exception>
 #include <vector>
 
@@ -28,42 +29,40 @@ std::uint8_t Byte(float value) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), batch_(renderer) {}
+SdlRenderer::SdlRenderer(RenderCanvas& canvas) : canvas_(canvas), batch_(canvas) {}
 
 SdlRenderer::~SdlRenderer() = default;
 
-std::unique_ptr<SdlRenderer> SdlRenderer::Create(SDL_Renderer* renderer, const ArtRegistry& art,
+std::unique_ptr<SdlRenderer> SdlRenderer::Create(RenderCanvas& canvas, const ArtRegistry& art,
                                                  std::string& error) {
   const Clock::time_point start = Clock::now();
-  std::unique_ptr<SdlRenderer> self = Create(renderer, AtlasImage::Render(art), error);
+  std::unique_ptr<SdlRenderer> self = Create(canvas, AtlasImage::Render(art), error);
   if (self)
     self->stats_.startupMilliseconds =
         std::chrono::duration<double, std::milli>(Clock::now() - start).count();
   return self;
 }
 
-std::unique_ptr<SdlRenderer> SdlRenderer::Create(SDL_Renderer* renderer, AtlasImage&& art,
-                                                 std::string& error) {
+std::unique_ptr<SdlRenderer> SdlRenderer::Create(RenderCanvas& canvas, AtlasImage&& art, std::string& error) {
   const Clock::time_point start = Clock::now();
   std::shared_ptr<FontSet> fonts = FontSet::OpenGameFonts(error);
   if (!fonts) return nullptr;
-  std::unique_ptr<SdlRenderer> self = Create(renderer, std::move(art), std::move(fonts), error);
+  std::unique_ptr<SdlRenderer> self = Create(canvas, std::move(art), std::move(fonts), error);
   if (self)
     self->stats_.startupMilliseconds =
         std::chrono::duration<double, std::milli>(Clock::now() - start).count();
   return self;
 }
 
-std::unique_ptr<SdlRenderer> SdlRenderer::Create(SDL_Renderer* renderer, AtlasImage&& art,
+std::unique_ptr<SdlRenderer> SdlRenderer::Create(RenderCanvas& canvas, AtlasImage&& art,
                                                  std::shared_ptr<FontSet> fonts, std::string& error) {
   const Clock::time_point start = Clock::now();
-  std::unique_ptr<SdlRenderer> self(new SdlRenderer(renderer));
+  std::unique_ptr<SdlRenderer> self(new SdlRenderer(canvas));
   self->fonts_ = std::move(fonts);
-  self->atlas_ = SpriteAtlas::Create(renderer, art, error);
+  self->atlas_ = SpriteAtlas::Create(canvas, art, error);
   if (!self->atlas_) return nullptr;
-  self->text_ = std::make_unique<TextCache>(renderer, *self->fonts_);
+  self->text_ = std::make_unique<TextCache>(canvas, *self->fonts_);
   self->MakePainters();
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   self->stats_.startupMilliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
   return self;
 }
@@ -77,7 +76,7 @@ void SdlRenderer::AdvanceArt(bool needed) {
   if (!loading_) {
     if (!needed && art_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
     try {
-      loading_ = SpriteAtlas::Begin(renderer_, art_.get());
+      loading_ = SpriteAtlas::Begin(canvas_, art_.get());
     } catch (const std::exception& failure) {
       artFailure_ = std::string("cannot paint the art: ") + failure.what();
       return;
@@ -116,20 +115,18 @@ void SdlRenderer::UseAtlas(std::unique_ptr<SpriteAtlas> atlas) {
 }
 
 void SdlRenderer::MakePainters() {
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(renderer_, &info);
-  const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  // SDL's software renderer fills a triangle's whole box before it clips.
+  const bool software = std::strcmp(canvas_.Name(), "software") == 0;
   world_ = std::make_unique<WorldPainter>(*atlas_, batch_, occlusionPlans_.value_or(!software));
-  ui_ = std::make_unique<UiPainter>(renderer_, *atlas_, batch_, *text_);
+  ui_ = std::make_unique<UiPainter>(canvas_, *atlas_, batch_, *text_);
   ui_->SetFillsDirectly(software);
   text_->SetKeepsPixels(software);
   ui_->SetComposesHalos(software);
 }
 
 PlayArea SdlRenderer::CurrentPlayArea() const {
-  int width = 0, height = 0;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
-  return Letterbox::Fit(width, height);
+  const SDL_Point size = canvas_.OutputSize();
+  return Letterbox::Fit(size.x, size.y);
 }
 
 void SdlRenderer::SetOcclusionPlans(bool on) {
@@ -147,31 +144,25 @@ void SdlRenderer::Draw(Runtime& runtime) {
 }
 
 void SdlRenderer::EndFrame() {
-  if (presents_ && !onlyForScreenshots_) SDL_RenderPresent(renderer_);
+  if (presents_ && !onlyForScreenshots_) canvas_.Present();
   text_->EndFrame();
 }
 
 void SdlRenderer::Clear(const PlayArea& area, Color background) {
-  SDL_RenderSetViewport(renderer_, nullptr);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  int width = 0, height = 0;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  canvas_.SetViewport(nullptr);
+  canvas_.SetClip(nullptr);
+  const SDL_Point size = canvas_.OutputSize();
   // Without bars the clear paints the background itself: every pixel is
   // filled once, not twice.
-  const bool bars = area.x != 0 || area.y != 0 || area.width != width || area.height != height;
+  const bool bars = area.x != 0 || area.y != 0 || area.width != size.x || area.height != size.y;
   const float shade = bars ? kBarShade : 1.0f;
-  SDL_SetRenderDrawColor(renderer_, Byte(background.r * shade), Byte(background.g * shade),
-                         Byte(background.b * shade), 255);
-  SDL_RenderClear(renderer_);
+  canvas_.Clear({Byte(background.r * shade), Byte(background.g * shade), Byte(background.b * shade), 255});
   const SDL_Rect viewport{area.x, area.y, area.width, area.height};
-  SDL_RenderSetViewport(renderer_, &viewport);
+  canvas_.SetViewport(&viewport);
   const SDL_Rect clip{0, 0, area.width, area.height};
-  SDL_RenderSetClipRect(renderer_, &clip);
+  canvas_.SetClip(&clip);
   if (!bars) return;
-  SDL_SetRenderDrawColor(renderer_, Byte(background.r), Byte(background.g), Byte(background.b), 255);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_RenderFillRect(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  canvas_.Fill({Byte(background.r), Byte(background.g), Byte(background.b), 255}, SDL_BLENDMODE_NONE);
 }
 
 void SdlRenderer::Render(Runtime& runtime) {
@@ -201,13 +192,12 @@ bool SdlRenderer::Screenshot(const std::string& path) {
     return false;
   }
   Render(*lastRuntime_);
-  SDL_RenderSetViewport(renderer_, nullptr);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  int width = 0, height = 0;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  canvas_.SetViewport(nullptr);
+  canvas_.SetClip(nullptr);
+  const SDL_Point size = canvas_.OutputSize();
+  const int width = size.x, height = size.y;
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-  if (pixels.empty() ||
-      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) != 0) {
+  if (pixels.empty() || !canvas_.ReadPixels(pixels.data(), width * 4)) {
     lastError_ = std::string("cannot read the frame back: ") + SDL_GetError();
     return false;
   }

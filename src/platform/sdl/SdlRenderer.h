@@ -1,5 +1,5 @@
 #pragma once
-// The RenderBackend on an SDL renderer, for the window and for offscreen
+// The RenderBackend on a RenderCanvas, for the window and for offscreen
 // pictures alike. Start-up renders the art into the atlas and opens the
 // fonts; each frame clears the output, fills the bars around the 16:9 play
 // area, and draws the DrawList into the play area: the world through the
@@ -29,6 +29,7 @@
 #include "platform/sdl/AtlasImage.h"
 #include "platform/sdl/GeometryBatch.h"
 #include "platform/sdl/Letterbox.h"
+#include "platform/sdl/RenderCanvas.h"
 
 namespace zorvane {
 
@@ -56,16 +57,16 @@ class SdlRenderer final : public RenderBackend {
   // Bars beside the play area: the camera's background, this much darker.
   static constexpr float kBarShade = 0.45f;
 
-  // renderer is not owned and must outlive this. Null, with the reason in
+  // canvas is not owned and must outlive this. Null, with the reason in
   // error, when the fonts or the atlas cannot be made. The first form
   // renders the art itself; the second uploads art rendered beforehand (the
   // window renders it while the window opens), and lets its pixels go.
-  static std::unique_ptr<SdlRenderer> Create(SDL_Renderer* renderer, const ArtRegistry& art,
+  static std::unique_ptr<SdlRenderer> Create(RenderCanvas& canvas, const ArtRegistry& art,
                                              std::string& error);
-  static std::unique_ptr<SdlRenderer> Create(SDL_Renderer* renderer, AtlasImage&& art, std::string& error);
+  static std::unique_ptr<SdlRenderer> Create(RenderCanvas& canvas, AtlasImage&& art, std::string& error);
   // With fonts opened beforehand (the window opens them while SDL starts),
   // which may be shared with another renderer on the same thread.
-  static std::unique_ptr<SdlRenderer> Create(SDL_Renderer* renderer, AtlasImage&& art,
+  static std::unique_ptr<SdlRenderer> Create(RenderCanvas& canvas, AtlasImage&& art,
                                              std::shared_ptr<FontSet> fonts, std::string& error);
   ~SdlRenderer() override;
 
@@ -93,14 +94,14 @@ class SdlRenderer final : public RenderBackend {
   void SetPresents(bool presents) { presents_ = presents; }
   void ShowAdvertsOf(const LocalAdService* ads) { ads_ = ads; }
 
-  // The play area of the renderer's output as it is now.
+  // The play area of the canvas's output as it is now.
   PlayArea CurrentPlayArea() const;
   const RenderStats& Stats() const { return stats_; }
   // Why the last Screenshot failed.
   const std::string& LastError() const { return lastError_; }
 
  private:
-  explicit SdlRenderer(SDL_Renderer* renderer);
+  explicit SdlRenderer(RenderCanvas& canvas);
   void Render(Runtime& runtime);
   void AdvanceArt(bool needed);
   void UseAtlas(std::unique_ptr<SpriteAtlas> atlas);
@@ -108,7 +109,7 @@ class SdlRenderer final : public RenderBackend {
   void MakePainters();
   void Clear(const PlayArea& area, Color background);
 
-  SDL_Renderer* renderer_;
+  RenderCanvas& canvas_;
   GeometryBatch batch_;
   std::unique_ptr<SpriteAtlas> atlas_;
   std::shared_ptr<FontSet> fonts_;

@@ -37,6 +37,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Icon& icon, std::string& error)
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(self->renderer_, &info);
   self->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  self->canvas_ = std::make_unique<SdlCanvas>(self->renderer_);
   return self;
 }
 
@@ -53,12 +54,14 @@ std::unique_ptr<SdlWindow> SdlWindow::OpenOnSurface(const Icon& icon, std::strin
     return nullptr;
   }
   self->onSurface_ = true;
+  self->canvas_ = std::make_unique<SdlCanvas>(self->renderer_);
   return self;
 }
 
 bool SdlWindow::ShowSurface() { return onSurface_ && SDL_UpdateWindowSurface(window_) == 0; }
 
 SdlWindow::~SdlWindow() {
+  canvas_.reset();
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
 }

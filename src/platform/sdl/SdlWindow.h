@@ -18,6 +18,7 @@
 
 #include "platform/Math.h"
 #include "platform/sdl/ArtRegistry.h"
+#include "platform/sdl/SdlCanvas.h"
 
 namespace zorvane {
 
@@ -46,7 +47,8 @@ class SdlWindow {
   SdlWindow& operator=(const SdlWindow&) = delete;
 
   SDL_Window* Window() const { return window_; }
-  SDL_Renderer* Renderer() const { return renderer_; }
+  // What the window is drawn through.
+  RenderCanvas& GetCanvas() { return *canvas_; }
   bool HasVsync() const { return vsync_; }
   // Vsync on or off if the renderer lets it change; false if not.
   bool SetVsync(bool on);
@@ -69,6 +71,7 @@ class SdlWindow {
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<SdlCanvas> canvas_;
   bool vsync_ = false;
   bool onSurface_ = false;
 };

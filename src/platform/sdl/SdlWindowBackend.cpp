@@ -50,19 +50,20 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Open(BackendContent content,
   // With X11 showing the first picture, SDL's video starts once it shows.
   if (!self->pictureWindow_ && !self->StartVideo(error)) return nullptr;
   if (bareStart) {
-    SDL_Renderer* first = nullptr;
+    RenderCanvas* first = nullptr;
     // The picture's memory is set up while the fonts still open.
     if (self->pictureWindow_) {
       self->firstTarget_ = OffscreenTarget::Create(SdlWindow::kWidth, SdlWindow::kHeight, error);
       if (!self->firstTarget_ || !self->TakeFonts(error)) return nullptr;
-      first = self->firstTarget_->Renderer();
+      first = &self->firstTarget_->GetCanvas();
     } else {
       if (!self->TakeFonts(error)) return nullptr;
       self->firstWindow_ = SdlWindow::OpenOnSurface(self->iconPixels_, error);
       if (!self->firstWindow_) return nullptr;
-      first = self->firstWindow_->Renderer();
+      first = &self->firstWindow_->GetCanvas();
     }
-    self->firstRenderer_ = SdlRenderer::Create(first, AtlasImage::Render(ArtRegistry()), self->fonts_, error);
+    self->firstRenderer_ =
+        SdlRenderer::Create(*first, AtlasImage::Render(ArtRegistry()), self->fonts_, error);
     if (!self->firstRenderer_) return nullptr;
   } else if (!self->OpenWindow(error)) {
     return nullptr;
@@ -81,10 +82,10 @@ bool SdlWindowBackend::OpenWindow(std::string& error) {
   window_ = SdlWindow::Open(iconPixels_, error);
   if (!window_) return false;
   if (bareScene_ >= 0) {
-    renderer_ = SdlRenderer::Create(window_->Renderer(), AtlasImage::Render(ArtRegistry()), fonts_, error);
+    renderer_ = SdlRenderer::Create(window_->GetCanvas(), AtlasImage::Render(ArtRegistry()), fonts_, error);
     if (renderer_) renderer_->AwaitArt(std::move(art_), bareScene_);
   } else {
-    renderer_ = SdlRenderer::Create(window_->Renderer(), art_.get(), fonts_, error);
+    renderer_ = SdlRenderer::Create(window_->GetCanvas(), art_.get(), fonts_, error);
   }
   if (!renderer_) return false;
   if (byScene_) renderer_->PaintSetsWhenNeeded(std::make_unique<ArtSetQueue>(registry_, artSets_));

@@ -7,10 +7,10 @@
 
 namespace zorvane {
 
-std::unique_ptr<SpriteAtlas> SpriteAtlas::Create(SDL_Renderer* renderer, AtlasImage& image,
+std::unique_ptr<SpriteAtlas> SpriteAtlas::Create(RenderCanvas& canvas, AtlasImage& image,
                                                  std::string& error) {
   std::unique_ptr<SpriteAtlas> atlas(new SpriteAtlas());
-  atlas->renderer_ = renderer;
+  atlas->canvas_ = &canvas;
   for (std::size_t i = 0; i < image.Pages().size(); ++i) {
     if (!atlas->Upload(image, i, error)) return nullptr;
   }
@@ -18,9 +18,9 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Create(SDL_Renderer* renderer, AtlasIm
   return atlas;
 }
 
-std::unique_ptr<SpriteAtlas> SpriteAtlas::Begin(SDL_Renderer* renderer, AtlasImage&& image) {
+std::unique_ptr<SpriteAtlas> SpriteAtlas::Begin(RenderCanvas& canvas, AtlasImage&& image) {
   std::unique_ptr<SpriteAtlas> atlas(new SpriteAtlas());
-  atlas->renderer_ = renderer;
+  atlas->canvas_ = &canvas;
   atlas->Add(std::move(image));
   return atlas;
 }
@@ -49,18 +49,15 @@ bool SpriteAtlas::UploadNextPage(std::string& error) {
 }
 
 bool SpriteAtlas::Upload(AtlasImage& image, std::size_t i, std::string& error) {
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(renderer_, &info);
   const AtlasPage& page = image.Pages()[i];
-  // 0 means the renderer names no limit.
-  if ((info.max_texture_width > 0 && page.width > info.max_texture_width) ||
-      (info.max_texture_height > 0 && page.height > info.max_texture_height)) {
-    error = "the renderer's largest texture (" + std::to_string(info.max_texture_width) + " x " +
-            std::to_string(info.max_texture_height) + ") is smaller than an atlas page";
+  // 0 means the canvas names no limit.
+  const int largest = canvas_->MaxTextureSize();
+  if (largest > 0 && (page.width > largest || page.height > largest)) {
+    error = "the renderer's largest texture (" + std::to_string(largest) + " x " + std::to_string(largest) +
+            ") is smaller than an atlas page";
     return false;
   }
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                           page.width, page.height);
+  SDL_Texture* texture = canvas_->CreateTexture(page.width, page.height);
   if (texture == nullptr) {
     error = std::string("cannot make the atlas texture: ") + SDL_GetError();
     return false;

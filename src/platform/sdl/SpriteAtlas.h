@@ -15,6 +15,7 @@
 
 #include "platform/sdl/AtlasImage.h"
 #include "platform/sdl/BlockCoverage.h"
+#include "platform/sdl/RenderCanvas.h"
 
 namespace zorvane {
 
@@ -41,14 +42,14 @@ struct AtlasSprite {
 
 class SpriteAtlas {
  public:
-  // Uploads the pages to renderer, freeing each page's pixels in image once
+  // Uploads the pages to canvas, freeing each page's pixels in image once
   // it is uploaded, so the art is never held twice for long; null, with the
-  // reason, when a texture cannot be made (too large for the renderer, out
-  // of memory). The renderer must outlive the atlas.
-  static std::unique_ptr<SpriteAtlas> Create(SDL_Renderer* renderer, AtlasImage& image, std::string& error);
+  // reason, when a texture cannot be made (too large for the canvas, out of
+  // memory). The canvas must outlive the atlas.
+  static std::unique_ptr<SpriteAtlas> Create(RenderCanvas& canvas, AtlasImage& image, std::string& error);
   // An atlas that takes image and uploads nothing yet: UploadNextPage
   // uploads one page a call, and the atlas is for drawing once Complete.
-  static std::unique_ptr<SpriteAtlas> Begin(SDL_Renderer* renderer, AtlasImage&& image);
+  static std::unique_ptr<SpriteAtlas> Begin(RenderCanvas& canvas, AtlasImage&& image);
   // Takes more art (another art set), uploaded a page a call by
   // UploadNextPage after what came before; its sprites are found once all
   // its pages are up.
@@ -83,7 +84,7 @@ class SpriteAtlas {
     float height;
   };
 
-  SDL_Renderer* renderer_ = nullptr;
+  RenderCanvas* canvas_ = nullptr;
   std::deque<AtlasImage> pending_;  // images with pages still to upload
   std::size_t uploaded_ = 0;        // pages of the first of them uploaded
   std::size_t added_ = 0;

@@ -27,7 +27,7 @@ int TtfAlign(TextAlign align) {
 
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer, FontSet& fonts) : renderer_(renderer), fonts_(fonts) {
+TextCache::TextCache(RenderCanvas& canvas, FontSet& fonts) : canvas_(canvas), fonts_(fonts) {
   entries_.resize(kCapacity);
   for (Entry& entry : entries_) entry.text.reserve(kTextReserve);
   memos_.resize(kMemoSlots);
@@ -57,7 +57,7 @@ TextImage TextCache::Halo(const TextImage& text, const TextHalo& halo) {
     entry.halo = {};
     SDL_Surface* composed = halo.Compose(*entry.pixels);
     if (composed == nullptr) return {};
-    entry.halo.texture = SDL_CreateTextureFromSurface(renderer_, composed);
+    entry.halo.texture = Upload(composed);
     entry.halo.width = composed->w;
     entry.halo.height = composed->h;
     SDL_FreeSurface(composed);
@@ -124,7 +124,7 @@ std::size_t TextCache::Render(const TextRequest& request, std::size_t hash) {
   SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, entry.text.c_str(), kWhite,
                                                         static_cast<Uint32>(request.wrapWidth));
   if (surface == nullptr) return kNone;
-  entry.image.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  entry.image.texture = Upload(surface);
   entry.image.width = surface->w;
   entry.image.height = surface->h;
   if (keepsPixels_)
@@ -142,6 +142,23 @@ std::size_t TextCache::Render(const TextRequest& request, std::size_t hash) {
   entry.lastUsed = frame_;
   entry.used = true;
   return static_cast<std::size_t>(&entry - entries_.data());
+}
+
+SDL_Texture* TextCache::Upload(SDL_Surface* surface) {
+  // SDL_ttf's blended text is ARGB8888 already; anything else is converted.
+  SDL_Surface* converted = nullptr;
+  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (converted == nullptr) return nullptr;
+    surface = converted;
+  }
+  SDL_Texture* texture = canvas_.CreateTexture(surface->w, surface->h);
+  if (texture != nullptr && SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) != 0) {
+    SDL_DestroyTexture(texture);
+    texture = nullptr;
+  }
+  if (converted != nullptr) SDL_FreeSurface(converted);
+  return texture;
 }
 
 std::size_t TextCache::Fit(const Label& label, int lineHeight, int boxWidth, int boxHeight) {

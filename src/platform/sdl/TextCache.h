@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/sdl/FontSet.h"
+#include "platform/sdl/RenderCanvas.h"
 #include "platform/sdl/TextHalo.h"
 #include "platform/ui/Label.h"
 
@@ -46,8 +47,8 @@ class TextCache {
   // Labels remembered at once; a power of two.
   static constexpr std::size_t kMemoSlots = 1024;
 
-  // renderer and fonts must outlive the cache.
-  TextCache(SDL_Renderer* renderer, FontSet& fonts);
+  // canvas and fonts must outlive the cache.
+  TextCache(RenderCanvas& canvas, FontSet& fonts);
   ~TextCache();
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
@@ -114,8 +115,10 @@ class TextCache {
   std::size_t Victim() const;
   std::size_t Fit(const Label& label, int lineHeight, int boxWidth, int boxHeight);
   static void Release(Entry& entry);
+  // A texture of the surface's pixels; null, with SDL's reason, on failure.
+  SDL_Texture* Upload(SDL_Surface* surface);
 
-  SDL_Renderer* renderer_;
+  RenderCanvas& canvas_;
   FontSet& fonts_;
   std::vector<Entry> entries_;
   std::vector<MemoSlot> memos_;  // open addressing, kMemoSlots

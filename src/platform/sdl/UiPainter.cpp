@@ -24,8 +24,8 @@ float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 
 }  // namespace
 
-UiPainter::UiPainter(SDL_Renderer* renderer, const SpriteAtlas& atlas, GeometryBatch& batch, TextCache& text)
-    : renderer_(renderer),
+UiPainter::UiPainter(RenderCanvas& canvas, const SpriteAtlas& atlas, GeometryBatch& batch, TextCache& text)
+    : canvas_(canvas),
       atlas_(atlas),
       batch_(batch),
       text_(text),
@@ -126,10 +126,7 @@ void UiPainter::CutRect(SDL_Texture* texture, const Rect& rect, const std::array
 
 void UiPainter::FillArea(SDL_Color colour) {
   batch_.Flush();
-  SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, 255);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_RenderFillRect(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  canvas_.Fill({colour.r, colour.g, colour.b, 255}, SDL_BLENDMODE_NONE);
 }
 
 void UiPainter::NineSlice(const AtlasSprite& s, const Rect& r, float corner, SDL_Color colour) {
@@ -224,20 +221,20 @@ void UiPainter::DrawHalo(const TextImage& image, const SDL_FRect& target, Color 
       const SDL_FRect place{target.x - static_cast<float>(halo.ring),
                             target.y - static_cast<float>(halo.ring), static_cast<float>(composed.width),
                             static_cast<float>(composed.height)};
-      SDL_RenderCopyF(renderer_, composed.texture, nullptr, &place);
+      canvas_.Copy(composed.texture, place);
       return;
     }
   }
   const SDL_FRect shadow{target.x, target.y + static_cast<float>(halo.drop), target.w, target.h};
   SDL_SetTextureColorMod(image.texture, 0, 0, 0);
   SDL_SetTextureAlphaMod(image.texture, halo.shadow.a);
-  SDL_RenderCopyF(renderer_, image.texture, nullptr, &shadow);
+  canvas_.Copy(image.texture, shadow);
   SDL_SetTextureColorMod(image.texture, halo.ink.r, halo.ink.g, halo.ink.b);
   SDL_SetTextureAlphaMod(image.texture, halo.ink.a);
   for (const TextHalo::Offset& offset : halo.Ring()) {
     const SDL_FRect ring{target.x + static_cast<float>(offset.x), target.y + static_cast<float>(offset.y),
                          target.w, target.h};
-    SDL_RenderCopyF(renderer_, image.texture, nullptr, &ring);
+    canvas_.Copy(image.texture, ring);
   }
 }
 
@@ -260,7 +257,7 @@ void UiPainter::DrawText(const TextImage& image, const Rect& rect, TextAlign ali
   const SDL_Color c = ToSdlColor(colour);
   SDL_SetTextureColorMod(image.texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(image.texture, c.a);
-  SDL_RenderCopyF(renderer_, image.texture, nullptr, &target);
+  canvas_.Copy(image.texture, target);
 }
 
 }  // namespace zorvane

@@ -17,6 +17,7 @@
 
 #include "platform/render/DrawList.h"
 #include "platform/sdl/GeometryBatch.h"
+#include "platform/sdl/RenderCanvas.h"
 #include "platform/sdl/SpriteAtlas.h"
 #include "platform/sdl/TextCache.h"
 
@@ -43,7 +44,7 @@ class UiPainter {
   static constexpr float kFocusRim = 6.0f;  // canvas units
   static constexpr Color kFocusColour{1.0f, 0.86f, 0.2f, 1.0f};
 
-  UiPainter(SDL_Renderer* renderer, const SpriteAtlas& atlas, GeometryBatch& batch, TextCache& text);
+  UiPainter(RenderCanvas& canvas, const SpriteAtlas& atlas, GeometryBatch& batch, TextCache& text);
 
   // Plain rectangles are cut to a play area this large (from 0, 0): a
   // backdrop grown past it costs the software renderer, which fills a
@@ -82,7 +83,7 @@ class UiPainter {
                 Color colour, float scale);
   void DrawHalo(const TextImage& image, const SDL_FRect& target, Color colour, float scale);
 
-  SDL_Renderer* renderer_;
+  RenderCanvas& canvas_;
   const SpriteAtlas& atlas_;
   GeometryBatch& batch_;
   TextCache& text_;

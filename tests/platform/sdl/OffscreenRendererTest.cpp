@@ -70,7 +70,7 @@ class OffscreenRendererTest : public ::testing::Test {
     ASSERT_TRUE(library) << error;
     target = OffscreenTarget::Create(width, height, error);
     ASSERT_TRUE(target) << error;
-    renderer = SdlRenderer::Create(target->Renderer(), art, error);
+    renderer = SdlRenderer::Create(target->GetCanvas(), art, error);
     ASSERT_TRUE(renderer) << error;
     const PlayArea area = renderer->CurrentPlayArea();
     rt.GetInput().SetScreenSize({static_cast<float>(area.width), static_cast<float>(area.height)});

@@ -72,7 +72,7 @@ class SdlRendererArtTest : public ::testing::Test {
     target = OffscreenTarget::Create(320, 180, error);
     ASSERT_TRUE(target) << error;
     // What the window starts with: no art but the white block.
-    renderer = SdlRenderer::Create(target->Renderer(), AtlasImage::Render(ArtRegistry()), error);
+    renderer = SdlRenderer::Create(target->GetCanvas(), AtlasImage::Render(ArtRegistry()), error);
     ASSERT_TRUE(renderer) << error;
     rt.Scenes().Register(kBare, "bare", BuildCoinScene);
     rt.Scenes().Register(kTrack, "track", BuildCoinScene);
@@ -86,7 +86,6 @@ class SdlRendererArtTest : public ::testing::Test {
     renderer->BeginFrame();
     renderer->Draw(rt);
     renderer->EndFrame();
-    SDL_RenderFlush(target->Renderer());
     return target->PixelAt(160, 90) & 0xFFFFFF;
   }
 

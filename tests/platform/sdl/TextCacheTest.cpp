@@ -26,7 +26,7 @@ class TextCacheTest : public ::testing::Test {
     ASSERT_TRUE(files) << error;
     fonts = FontSet::Open(*files, error);
     ASSERT_TRUE(fonts) << error;
-    cache = std::make_unique<TextCache>(target->Renderer(), *fonts);
+    cache = std::make_unique<TextCache>(target->GetCanvas(), *fonts);
     label = &rt.CreateObject("Text").AddComponent<Label>("1234 m");
   }
 
