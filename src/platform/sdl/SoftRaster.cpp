@@ -1,0 +1,214 @@
+#include "platform/sdl/SoftRaster.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/sdl/SoftPixels.h"
+
+namespace zorvane {
+namespace {
+
+using soft::Lerp;
+using soft::Modulate;
+using soft::Over;
+
+constexpr int kFraction = 16;  // bits of a texel position after the point
+constexpr double kOne = 1 << kFraction;
+
+bool White(SDL_Color c) { return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255; }
+
+std::uint32_t Word(SDL_Color c) {
+  return std::uint32_t{c.a} << 24 | std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b;
+}
+
+// Where a texture axis is sampled, pixel after pixel: a texel index and
+// the weight of the next texel, in fixed point.
+struct Walk {
+  std::int64_t at = 0;
+  std::int64_t step = 0;
+};
+
+// The axis of `size` texels mapped onto [from, to) of the screen, from t0
+// to t1, walked from the centre of pixel `first`.
+Walk WalkOf(float from, float to, float t0, float t1, int size, int first, bool linear) {
+  const double perPixel = (static_cast<double>(t1) - t0) * size / (static_cast<double>(to) - from);
+  double start = (static_cast<double>(t0) * size) + (first + 0.5 - from) * perPixel;
+  if (linear) start -= 0.5;
+  return {std::llround(start * kOne), std::llround(perPixel * kOne)};
+}
+
+// The texel at fixed-point position `at` of a row, clamped to its edge.
+inline int Index(std::int64_t at, int size) {
+  const auto i = static_cast<int>(at >> kFraction);
+  return std::clamp(i, 0, size - 1);
+}
+
+// Bilinear along a row; at the edges the edge texel alone.
+inline std::uint32_t Filtered(const std::uint32_t* row, std::int64_t at, int size) {
+  const auto i = static_cast<int>(at >> kFraction);
+  if (i < 0) return row[0];
+  if (i >= size - 1) return row[size - 1];
+  const auto f = static_cast<std::uint32_t>((at >> (kFraction - 8)) & 0xFF);
+  return f == 0 ? row[i] : Lerp(row[i], row[i + 1], f);
+}
+
+// One row of a textured rectangle. Rows below: the row under the sampled
+// one and its weight (0: that row alone).
+template <bool kFilter, bool kModulate, bool kBlend>
+void TexturedRow(std::uint32_t* out, int count, const std::uint32_t* row, const std::uint32_t* below,
+                 std::uint32_t weight, Walk walk, int width, SDL_Color c) {
+  for (int x = 0; x < count; ++x, walk.at += walk.step) {
+    std::uint32_t p;
+    if constexpr (kFilter) {
+      p = Filtered(row, walk.at, width);
+      if (weight != 0) p = Lerp(p, Filtered(below, walk.at, width), weight);
+    } else {
+      const int i = Index(walk.at, width);
+      p = weight != 0 ? Lerp(row[i], below[i], weight) : row[i];
+    }
+    if constexpr (kModulate) p = Modulate(p, c.r, c.g, c.b, c.a);
+    if constexpr (kBlend) {
+      out[x] = Over(p, out[x]);
+    } else {
+      out[x] = p;
+    }
+  }
+}
+
+using RowFunction = void (*)(std::uint32_t*, int, const std::uint32_t*, const std::uint32_t*, std::uint32_t,
+                             Walk, int, SDL_Color);
+
+template <bool kFilter>
+RowFunction RowFor(bool modulate, bool blend) {
+  if (modulate) return blend ? TexturedRow<kFilter, true, true> : TexturedRow<kFilter, true, false>;
+  return blend ? TexturedRow<kFilter, false, true> : TexturedRow<kFilter, false, false>;
+}
+
+// Bilinear at a texel position (x, y), fixed point, clamped to the edges.
+std::uint32_t SampleAt(const SoftTexels& t, std::int64_t x, std::int64_t y) {
+  if (!t.linear) return t.pixels[Index(y, t.height) * t.pitch + Index(x, t.width)];
+  const auto row = static_cast<int>(y >> kFraction);
+  const int top = std::clamp(row, 0, t.height - 1);
+  const int bottom = std::clamp(row + 1, 0, t.height - 1);
+  const std::uint32_t f = row < 0 || row >= t.height - 1 ? 0u : static_cast<std::uint32_t>((y >> 8) & 0xFF);
+  const std::uint32_t upper = Filtered(t.pixels + top * t.pitch, x, t.width);
+  return f == 0 ? upper : Lerp(upper, Filtered(t.pixels + bottom * t.pitch, x, t.width), f);
+}
+
+// Edge function of a -> b at p: positive on the inside of a triangle
+// wound with positive area.
+float Edge(SDL_FPoint a, SDL_FPoint b, float px, float py) {
+  return (b.x - a.x) * (py - a.y) - (b.y - a.y) * (px - a.x);
+}
+
+// A pixel on the edge belongs to the triangle when the edge is a top or a
+// left one.
+bool TopLeft(SDL_FPoint a, SDL_FPoint b) { return (a.y == b.y && b.x > a.x) || b.y < a.y; }
+
+bool Inside(float e, bool topLeft) { return e > 0.0f || (e == 0.0f && topLeft); }
+
+std::uint8_t Mix(float wa, float wb, float wc, std::uint8_t a, std::uint8_t b, std::uint8_t c) {
+  return static_cast<std::uint8_t>(std::clamp(std::lround(wa * a + wb * b + wc * c), 0L, 255L));
+}
+
+}  // namespace
+
+SoftRaster::Span SoftRaster::Columns(float from, float to) const {
+  const float x0 = from + static_cast<float>(target_.origin.x);
+  const float x1 = to + static_cast<float>(target_.origin.x);
+  const int first = std::max(static_cast<int>(std::ceil(x0 - 0.5f)), target_.clip.x);
+  const int end = std::min(static_cast<int>(std::ceil(x1 - 0.5f)), target_.clip.x + target_.clip.w);
+  return {first, end};
+}
+
+SoftRaster::Span SoftRaster::Rows(float from, float to) const {
+  const float y0 = from + static_cast<float>(target_.origin.y);
+  const float y1 = to + static_cast<float>(target_.origin.y);
+  const int first = std::max(static_cast<int>(std::ceil(y0 - 0.5f)), target_.clip.y);
+  const int end = std::min(static_cast<int>(std::ceil(y1 - 0.5f)), target_.clip.y + target_.clip.h);
+  return {first, end};
+}
+
+void SoftRaster::Fill(const SDL_FRect& rect, SDL_Color colour, bool blend) const {
+  const Span xs = Columns(rect.x, rect.x + rect.w);
+  const Span ys = Rows(rect.y, rect.y + rect.h);
+  if (xs.Empty() || ys.Empty() || (blend && colour.a == 0)) return;
+  const std::uint32_t word = Word(colour);
+  for (int y = ys.first; y < ys.end; ++y) {
+    std::uint32_t* out = target_.pixels + static_cast<std::ptrdiff_t>(y) * target_.pitch;
+    if (blend && colour.a != 255) {
+      for (int x = xs.first; x < xs.end; ++x) out[x] = Over(word, out[x]);
+    } else {
+      std::fill(out + xs.first, out + xs.end, word);
+    }
+  }
+}
+
+void SoftRaster::TexturedRect(const SDL_FRect& rect, SDL_FPoint uv0, SDL_FPoint uv1, const SoftTexels& t,
+                              SDL_Color colour, bool blend) const {
+  const SDL_Point o = target_.origin;
+  const float x0 = rect.x + static_cast<float>(o.x), y0 = rect.y + static_cast<float>(o.y);
+  const Span xs = Columns(rect.x, rect.x + rect.w);
+  const Span ys = Rows(rect.y, rect.y + rect.h);
+  if (xs.Empty() || ys.Empty() || t.width <= 0 || t.height <= 0) return;
+  const Walk across = WalkOf(x0, x0 + rect.w, uv0.x, uv1.x, t.width, xs.first, t.linear);
+  Walk down = WalkOf(y0, y0 + rect.h, uv0.y, uv1.y, t.height, ys.first, t.linear);
+  // Texel for pixel: no texel falls between two, so no filtering across.
+  const bool aligned = across.step == static_cast<std::int64_t>(kOne) && (across.at & 0xFFFF) == 0;
+  const bool filter = t.linear && !aligned;
+  const RowFunction row = filter ? RowFor<true>(!White(colour), blend) : RowFor<false>(!White(colour), blend);
+  for (int y = ys.first; y < ys.end; ++y, down.at += down.step) {
+    const auto texelRow = static_cast<int>(down.at >> kFraction);
+    const int top = std::clamp(texelRow, 0, t.height - 1);
+    const int bottom = std::clamp(texelRow + 1, 0, t.height - 1);
+    const bool weighted = t.linear && texelRow >= 0 && texelRow < t.height - 1;
+    const std::uint32_t weight = weighted ? static_cast<std::uint32_t>((down.at >> 8) & 0xFF) : 0u;
+    std::uint32_t* out = target_.pixels + static_cast<std::ptrdiff_t>(y) * target_.pitch + xs.first;
+    row(out, xs.end - xs.first, t.pixels + static_cast<std::ptrdiff_t>(top) * t.pitch,
+        t.pixels + static_cast<std::ptrdiff_t>(bottom) * t.pitch, weight, across, t.width, colour);
+  }
+}
+
+void SoftRaster::Triangle(const SDL_Vertex& a, const SDL_Vertex& b0, const SDL_Vertex& c0,
+                          const SoftTexels* t, bool blend) const {
+  const float area = Edge(a.position, b0.position, c0.position.x, c0.position.y);
+  if (area == 0.0f) return;
+  // Wound so that the inside is positive.
+  const SDL_Vertex& b = area > 0.0f ? b0 : c0;
+  const SDL_Vertex& c = area > 0.0f ? c0 : b0;
+  const float inverse = 1.0f / std::abs(area);
+  const auto [minX, maxX] = std::minmax({a.position.x, b.position.x, c.position.x});
+  const auto [minY, maxY] = std::minmax({a.position.y, b.position.y, c.position.y});
+  const Span xs = Columns(minX, maxX + 1.0f);
+  const Span ys = Rows(minY, maxY + 1.0f);
+  const bool edgeA = TopLeft(b.position, c.position), edgeB = TopLeft(c.position, a.position),
+             edgeC = TopLeft(a.position, b.position);
+  const auto ox = static_cast<float>(target_.origin.x), oy = static_cast<float>(target_.origin.y);
+  for (int y = ys.first; y < ys.end; ++y) {
+    std::uint32_t* out = target_.pixels + static_cast<std::ptrdiff_t>(y) * target_.pitch;
+    const float py = static_cast<float>(y) + 0.5f - oy;
+    for (int x = xs.first; x < xs.end; ++x) {
+      const float px = static_cast<float>(x) + 0.5f - ox;
+      const float ea = Edge(b.position, c.position, px, py);
+      const float eb = Edge(c.position, a.position, px, py);
+      const float ec = Edge(a.position, b.position, px, py);
+      if (!Inside(ea, edgeA) || !Inside(eb, edgeB) || !Inside(ec, edgeC)) continue;
+      const float wa = ea * inverse, wb = eb * inverse, wc = ec * inverse;
+      const SDL_Color colour{
+          Mix(wa, wb, wc, a.color.r, b.color.r, c.color.r), Mix(wa, wb, wc, a.color.g, b.color.g, c.color.g),
+          Mix(wa, wb, wc, a.color.b, b.color.b, c.color.b), Mix(wa, wb, wc, a.color.a, b.color.a, c.color.a)};
+      std::uint32_t p = Word(colour);
+      if (t != nullptr && t->width > 0 && t->height > 0) {
+        const float u = wa * a.tex_coord.x + wb * b.tex_coord.x + wc * c.tex_coord.x;
+        const float v = wa * a.tex_coord.y + wb * b.tex_coord.y + wc * c.tex_coord.y;
+        const double half = t->linear ? 0.5 : 0.0;
+        const std::uint32_t texel = SampleAt(*t, std::llround((u * t->width - half) * kOne),
+                                             std::llround((v * t->height - half) * kOne));
+        p = White(colour) ? texel : Modulate(texel, colour.r, colour.g, colour.b, colour.a);
+      }
+      out[x] = blend ? Over(p, out[x]) : p;
+    }
+  }
+}
+
+}  // namespace zorvane
