@@ -65,6 +65,7 @@ SoftTarget SoftCanvas::Target() const {
   if (clipped_) clip = Intersection({clip_.x + origin.x, clip_.y + origin.y, clip_.w, clip_.h}, viewport);
   target.clip = clip;
   target.origin = origin;
+  target.scratch = scratch_.data();
   return target;
 }
 
@@ -79,6 +80,8 @@ bool SoftCanvas::Texels(SDL_Texture* texture, SoftTexels& texels, bool& blend) {
   SDL_ScaleMode scale = SDL_ScaleModeLinear;
   SDL_GetTextureScaleMode(texture, &scale);
   texels.linear = scale != SDL_ScaleModeNearest;
+  const auto room = static_cast<std::size_t>(texels.width) + 2;
+  if (scratch_.size() < room) scratch_.resize(room);
   SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
   SDL_GetTextureBlendMode(texture, &mode);
   blend = mode != SDL_BLENDMODE_NONE;

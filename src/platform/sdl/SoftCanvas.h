@@ -1,5 +1,5 @@
 #pragma once
-// The Canvas drawn by the game's own rasteriser (SoftRaster) into a 32-bit
+// The RenderCanvas drawn by the game's own rasteriser (SoftRaster) into a 32-bit
 // surface: the window's own pixels, shown with SDL_UpdateWindowSurface, or a
 // picture in memory. On a computer without a GPU, GL is itself a rasteriser
 // on the CPU, and a general one: it costs several times more a pixel than
@@ -14,13 +14,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "platform/sdl/Canvas.h"
+#include "platform/sdl/RenderCanvas.h"
 #include "platform/sdl/SoftRaster.h"
 
 namespace zorvane {
 
-class SoftCanvas final : public Canvas {
+class SoftCanvas final : public RenderCanvas {
  public:
   // The surface to draw on, asked again at each Clear (a window's changes
   // with its size); null when there is none.
@@ -58,7 +59,8 @@ class SoftCanvas final : public Canvas {
   SoftCanvas() = default;
   bool Refresh() const;
   SoftTarget Target() const;
-  static bool Texels(SDL_Texture* texture, SoftTexels& texels, bool& blend);
+  // Also makes the scratch row wide enough for the texture.
+  bool Texels(SDL_Texture* texture, SoftTexels& texels, bool& blend);
   // Two triangles that make an upright rectangle of texture, drawn as one.
   bool UprightQuad(const SoftRaster& raster, const SDL_Vertex* v, const int* i, const SoftTexels* texels,
                    bool blend) const;
@@ -72,6 +74,7 @@ class SoftCanvas final : public Canvas {
   bool wholeViewport_ = true;
   SDL_Rect clip_{};
   bool clipped_ = false;
+  mutable std::vector<std::uint32_t> scratch_;  // grows to the widest texture drawn, once
 };
 
 }  // namespace zorvane

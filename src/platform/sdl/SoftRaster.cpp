@@ -34,7 +34,11 @@ Walk WalkOf(float from, float to, float t0, float t1, int size, int first, bool 
   const double perPixel = (static_cast<double>(t1) - t0) * size / (static_cast<double>(to) - from);
   double start = (static_cast<double>(t0) * size) + (first + 0.5 - from) * perPixel;
   if (linear) start -= 0.5;
-  return {std::llround(start * kOne), std::llround(perPixel * kOne)};
+  // To a 256th of a texel, the filter's own precision: art drawn one texel
+  // a pixel then starts on a texel exactly, with nothing to blend.
+  constexpr double kSteps = 256.0;
+  return {std::llround(start * kSteps) * static_cast<std::int64_t>(kOne / kSteps),
+          std::llround(perPixel * kOne)};
 }
 
 // The texel at fixed-point position `at` of a row, clamped to its edge.
@@ -52,19 +56,19 @@ inline std::uint32_t Filtered(const std::uint32_t* row, std::int64_t at, int siz
   return f == 0 ? row[i] : Lerp(row[i], row[i + 1], f);
 }
 
-// One row of a textured rectangle. Rows below: the row under the sampled
-// one and its weight (0: that row alone).
+// One row of a textured rectangle from `line`: the texels of the row
+// sampled (blended with the row below already), readable from index -1 to
+// width (the edge texels repeated), so filtering needs no test for edges.
 template <bool kFilter, bool kModulate, bool kBlend>
-void TexturedRow(std::uint32_t* out, int count, const std::uint32_t* row, const std::uint32_t* below,
-                 std::uint32_t weight, Walk walk, int width, SDL_Color c) {
+void TexturedRow(std::uint32_t* out, int count, const std::uint32_t* line, Walk walk, int width,
+                 SDL_Color c) {
   for (int x = 0; x < count; ++x, walk.at += walk.step) {
     std::uint32_t p;
     if constexpr (kFilter) {
-      p = Filtered(row, walk.at, width);
-      if (weight != 0) p = Lerp(p, Filtered(below, walk.at, width), weight);
+      const int i = std::clamp(static_cast<int>(walk.at >> kFraction), -1, width - 1);
+      p = Lerp(line[i], line[i + 1], static_cast<std::uint32_t>((walk.at >> (kFraction - 8)) & 0xFF));
     } else {
-      const int i = Index(walk.at, width);
-      p = weight != 0 ? Lerp(row[i], below[i], weight) : row[i];
+      p = line[Index(walk.at, width)];
     }
     if constexpr (kModulate) p = Modulate(p, c.r, c.g, c.b, c.a);
     if constexpr (kBlend) {
@@ -75,13 +79,29 @@ void TexturedRow(std::uint32_t* out, int count, const std::uint32_t* row, const 
   }
 }
 
-using RowFunction = void (*)(std::uint32_t*, int, const std::uint32_t*, const std::uint32_t*, std::uint32_t,
-                             Walk, int, SDL_Color);
+using RowFunction = void (*)(std::uint32_t*, int, const std::uint32_t*, Walk, int, SDL_Color);
 
 template <bool kFilter>
 RowFunction RowFor(bool modulate, bool blend) {
   if (modulate) return blend ? TexturedRow<kFilter, true, true> : TexturedRow<kFilter, true, false>;
   return blend ? TexturedRow<kFilter, false, true> : TexturedRow<kFilter, false, false>;
+}
+
+// The texels a row of `count` pixels reads, as TexturedRow takes them:
+// the row itself when it needs no blending with the one below, else
+// scratch (width + 2 texels) filled where the walk goes.
+const std::uint32_t* LineOf(const std::uint32_t* row, const std::uint32_t* below, std::uint32_t weight,
+                            Walk walk, int count, int width, std::uint32_t* scratch) {
+  const auto first = static_cast<int>(walk.at >> kFraction);
+  const auto last = static_cast<int>((walk.at + walk.step * (count - 1)) >> kFraction);
+  const int lo = std::max(std::min(first, last), -1);
+  const int hi = std::min(std::max(first, last) + 1, width);
+  std::uint32_t* line = scratch + 1;
+  for (int i = lo; i <= hi; ++i) {
+    const int texel = std::clamp(i, 0, width - 1);
+    line[i] = weight == 0 ? row[texel] : Lerp(row[texel], below[texel], weight);
+  }
+  return line;
 }
 
 // Bilinear at a texel position (x, y), fixed point, clamped to the edges.
@@ -157,15 +177,20 @@ void SoftRaster::TexturedRect(const SDL_FRect& rect, SDL_FPoint uv0, SDL_FPoint 
   const bool aligned = across.step == static_cast<std::int64_t>(kOne) && (across.at & 0xFFFF) == 0;
   const bool filter = t.linear && !aligned;
   const RowFunction row = filter ? RowFor<true>(!White(colour), blend) : RowFor<false>(!White(colour), blend);
+  const int count = xs.end - xs.first;
   for (int y = ys.first; y < ys.end; ++y, down.at += down.step) {
     const auto texelRow = static_cast<int>(down.at >> kFraction);
     const int top = std::clamp(texelRow, 0, t.height - 1);
     const int bottom = std::clamp(texelRow + 1, 0, t.height - 1);
     const bool weighted = t.linear && texelRow >= 0 && texelRow < t.height - 1;
     const std::uint32_t weight = weighted ? static_cast<std::uint32_t>((down.at >> 8) & 0xFF) : 0u;
-    std::uint32_t* out = target_.pixels + static_cast<std::ptrdiff_t>(y) * target_.pitch + xs.first;
-    row(out, xs.end - xs.first, t.pixels + static_cast<std::ptrdiff_t>(top) * t.pitch,
-        t.pixels + static_cast<std::ptrdiff_t>(bottom) * t.pitch, weight, across, t.width, colour);
+    const std::uint32_t* upper = t.pixels + static_cast<std::ptrdiff_t>(top) * t.pitch;
+    const std::uint32_t* line = filter || weight != 0
+                                    ? LineOf(upper, t.pixels + static_cast<std::ptrdiff_t>(bottom) * t.pitch,
+                                             weight, across, count, t.width, target_.scratch)
+                                    : upper;
+    row(target_.pixels + static_cast<std::ptrdiff_t>(y) * target_.pitch + xs.first, count, line, across,
+        t.width, colour);
   }
 }
 

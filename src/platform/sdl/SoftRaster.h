@@ -30,6 +30,8 @@ struct SoftTarget {
   int pitch = 0;    // pixels a row
   SDL_Rect clip{};  // buffer pixels, inside the buffer
   SDL_Point origin{};
+  // Room for a row of the widest texture drawn, and two more texels.
+  std::uint32_t* scratch = nullptr;
 };
 
 class SoftRaster {

@@ -20,9 +20,10 @@ struct Picture {
   int width = 8;
   int height = 8;
   std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(64, kBlue);
+  std::vector<std::uint32_t> scratch = std::vector<std::uint32_t>(16);
 
   SoftTarget Target(SDL_Rect clip = {0, 0, 8, 8}, SDL_Point origin = {0, 0}) {
-    return {pixels.data(), width, clip, origin};
+    return {pixels.data(), width, clip, origin, scratch.data()};
   }
   std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
 };
