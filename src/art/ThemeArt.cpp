@@ -8,6 +8,7 @@
 #include "art/ThemePaint.h"
 #include "art/TrackArt.h"
 #include "platform/sdl/ArtRegistry.h"
+#include "scenes/TrackLayout.h"
 #include "scenes/TrackThemes.h"
 
 namespace zorvane {
@@ -67,16 +68,38 @@ void AddPart(ArtRegistry& registry, const TrackTheme& theme, std::string_view pa
                 set});
 }
 
+// A track's scenery, painted with the same strokes as a logical box of
+// width x height, but at the pixel size it is shown at on the play area
+// ThemeArt::kSceneryScreenHeight high: one texel a screen pixel, so the
+// renderer has nothing to filter.
+void AddScenery(ArtRegistry& registry, const TrackTheme& theme, std::string_view part, double width,
+                double height, Vec2 shown, LookPainter paint, int set) {
+  const ThemeLook* look = &theme.look;
+  constexpr double kPixelsPerUnit = ThemeArt::kSceneryScreenHeight / (2.0 * TrackGeometry::kCameraHalfHeight);
+  registry.Add({TrackThemes::SpriteId(part, theme),
+                {},
+                static_cast<int>(std::lround(shown.x * kPixelsPerUnit)),
+                static_cast<int>(std::lround(shown.y * kPixelsPerUnit)),
+                0,
+                ArtPage::kPictures,
+                [look, paint, width, height](cairo_t* cr, const ArtBox& box) {
+                  cairo_scale(cr, box.width / width, box.height / height);
+                  paint(cr, *look, width, height);
+                },
+                set});
+}
+
 }  // namespace
 
 void ThemeArt::Register(ArtRegistry& registry) {
   int level = 0;
   for (const TrackTheme& theme : TrackThemes::All()) {
     const int track = TrackSet(level++);
-    AddPart(registry, theme, "sky", 640, 288, ArtPage::kPictures, ThemePaint::Sky, track);
-    AddPart(registry, theme, "scenery_far", 720, 300, ArtPage::kPictures, ThemePaint::Far, track);
-    AddPart(registry, theme, "scenery_near", 480, 150, ArtPage::kPictures, ThemePaint::Near, track);
-    AddPart(registry, theme, "ground", 640, 128, ArtPage::kPictures, ThemePaint::Ground, track);
+    AddScenery(registry, theme, "sky", 640, 288, TrackGeometry::kSkySize, ThemePaint::Sky, track);
+    AddScenery(registry, theme, "scenery_far", 720, 300, TrackGeometry::kFarCellSize, ThemePaint::Far, track);
+    AddScenery(registry, theme, "scenery_near", 480, 150, TrackGeometry::kNearCellSize, ThemePaint::Near,
+               track);
+    AddScenery(registry, theme, "ground", 640, 128, TrackGeometry::kGroundSize, ThemePaint::Ground, track);
     AddPart(registry, theme, "gate_frame", TrackArt::kBeamWidth, TrackArt::kBeamHeight, ArtPage::kSprites,
             GateBeam);
     AddPart(registry, theme, "hazard_wall", 128, 236, ArtPage::kSprites, HazardWall);

@@ -1,7 +1,8 @@
 #pragma once
 // The sprites of every track theme, walking the theme table: for each theme
-// key k, "sky_k" (640 x 288), "scenery_far_k" (720 x 300), "scenery_near_k"
-// (480 x 150), "ground_k" (640 x 128), "gate_frame_k" (16 x 320),
+// key k, the track's scenery "sky_k", "scenery_far_k", "scenery_near_k" and
+// "ground_k" at the size a 720-pixel-high play area shows them (1800 x 810,
+// 1440 x 600, 1440 x 300, 1200 x 240), "gate_frame_k" (16 x 320),
 // "hazard_wall_k" (128 x 236), "ground_block_k" (480 x 64), and for the
 // menu "level_k" (320 x 180), "backdrop_k" (960 x 540) and "clouds_k"
 // (960 x 200). A new theme gets all of them from its look; a new kind of
@@ -19,6 +20,10 @@ class ThemeArt {
   ThemeArt() = delete;
 
   static constexpr int kMenuSet = 1;
+  // The play-area height, pixels, at which the track's scenery shows one
+  // texel a pixel (the window's first size). A software renderer then only
+  // copies and blends it, which costs a fraction of filtering.
+  static constexpr double kSceneryScreenHeight = 720.0;
   static constexpr int TrackSet(int levelIndex) { return kMenuSet + 1 + levelIndex; }
 
   static void Register(ArtRegistry& registry);

@@ -19,15 +19,17 @@
 namespace zorvane {
 namespace {
 
+using TrackGeometry::kCameraHalfHeight;
 using TrackGeometry::kCellLength;
+using TrackGeometry::kGroundSize;
 using TrackGeometry::kGroundTop;
+using TrackGeometry::kSkySize;
 
 // The track row: three ground cells end to end, the first under the spawn
 // point. It stays put; the figure runs along it at 6 units per second.
 constexpr int kTrackCellCount = static_cast<int>(Parallax::kObstacleSlots);
 constexpr float kFirstCellX = 0.0f;
 constexpr float kTrackDrift = 0.0f;
-constexpr float kGroundThickness = 4.0f;
 constexpr int kGroundSortingOrder = 0;
 
 // Where the figure appears: over the first cell, dropping half a unit.
@@ -46,13 +48,11 @@ struct SceneryRow {
   int sortingOrder;
 };
 constexpr std::array<SceneryRow, 2> kSceneryRows{{
-    {"SceneryFar", "scenery_far", 5.0f, 1.0f, {24.0f, 10.0f}, 4, -30},
-    {"SceneryNear", "scenery_near", 3.0f, -0.5f, {24.0f, 5.0f}, 4, -20},
+    {"SceneryFar", "scenery_far", 5.0f, 1.0f, TrackGeometry::kFarCellSize, 4, -30},
+    {"SceneryNear", "scenery_near", 3.0f, -0.5f, TrackGeometry::kNearCellSize, 4, -20},
 }};
 
-// The painted sky hangs from the camera behind every row, a little larger
-// than the widest view (20:9) so a shake never shows its edge.
-constexpr Vec2 kSkySize{30.0f, 13.5f};
+// The painted sky hangs from the camera behind every row.
 constexpr int kSkySortingOrder = -40;
 
 // The camera, kCameraLead ahead of the figure so the track ahead is in view;
@@ -61,7 +61,6 @@ constexpr int kSkySortingOrder = -40;
 // must reach behind the view's left edge: with the camera trailing a
 // running figure by 1.8, a 20-unit cell holds up to a 20:9 screen.
 constexpr float kCameraLead = 6.0f;
-constexpr float kCameraHalfHeight = 6.0f;
 // How high the camera may rise while the figure is high in the air.
 constexpr float kWantedVerticalClamp = 2.5f;
 // The most the shake allows, for half a second: a death is felt.
@@ -98,13 +97,12 @@ SceneObject& BuildTrackCell(Runtime& rt, SceneObject& row, int index, int sceneI
   SceneObject& cell = rt.CreateObject("TrackCell" + std::to_string(index), &row);
   cell.SetPosition(Vec3{kFirstCellX + kCellLength * static_cast<float>(index), kGroundTop, 0.0f});
 
-  const Vec2 groundSize{kCellLength, kGroundThickness};
   SceneObject& ground = rt.CreateObject("Ground", &cell);
-  ground.SetLocalPosition(Vec3{0.0f, -kGroundThickness / 2.0f, 0.0f});
+  ground.SetLocalPosition(Vec3{0.0f, -kGroundSize.y / 2.0f, 0.0f});
   ground.SetTag(std::string(Tag::kGround));
   ground.SetLayer(TrackGeometry::kGroundLayer);
-  ground.AddComponent<BoxCollider>().SetSize(groundSize);
-  AddSprite(ground, ThemeSprite("ground", sceneIndex), groundSize, kGroundSortingOrder);
+  ground.AddComponent<BoxCollider>().SetSize(kGroundSize);
+  AddSprite(ground, ThemeSprite("ground", sceneIndex), kGroundSize, kGroundSortingOrder);
   MakeRoomForASet(rt, cell);
   return cell;
 }

@@ -30,6 +30,16 @@ inline constexpr float kGroundTop = -2.5f;   // world y of the ground surface
 // The physics layer of everything tagged "Ground"; the figure's ground ray
 // and shadow cast against it.
 inline constexpr int kGroundLayer = 8;
+// What the camera shows above and below its centre, world units.
+inline constexpr float kCameraHalfHeight = 6.0f;
+// The sizes the scenery is shown at, world units: the painted sky hangs
+// from the camera a little larger than the widest view (20:9), so a shake
+// never shows its edge; the scenery rows' cells; the ground under the
+// track, a cell long.
+inline constexpr Vec2 kSkySize{30.0f, 13.5f};
+inline constexpr Vec2 kFarCellSize{24.0f, 10.0f};
+inline constexpr Vec2 kNearCellSize{24.0f, 5.0f};
+inline constexpr Vec2 kGroundSize{kCellLength, 4.0f};
 }  // namespace TrackGeometry
 
 struct TrackLayout {
