@@ -131,6 +131,33 @@ std::uint8_t Mix(float wa, float wb, float wc, std::uint8_t a, std::uint8_t b, s
   return static_cast<std::uint8_t>(std::clamp(std::lround(wa * a + wb * b + wc * c), 0L, 255L));
 }
 
+// The texels `count` pixels read along a walk, from the first to one past
+// the last, within the texture.
+void Reach(Walk walk, int count, int size, int& first, int& last) {
+  const auto a = static_cast<int>(walk.at >> kFraction);
+  const auto b = static_cast<int>((walk.at + walk.step * (count - 1)) >> kFraction);
+  first = std::clamp(std::min(a, b), 0, size - 1);
+  last = std::clamp(std::max(a, b) + 1, 0, size - 1);
+}
+
+// True, with the texel in `plain`, when every texel a rectangle reads is the
+// same: then so is every pixel, filtered or not. Looks at a few texels at
+// most.
+bool Uniform(const SoftTexels& t, Walk across, int columns, Walk down, int rows, std::uint32_t& plain) {
+  constexpr int kMostTexels = 4;
+  int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+  Reach(across, columns, t.width, x0, x1);
+  Reach(down, rows, t.height, y0, y1);
+  if (x1 - x0 >= kMostTexels || y1 - y0 >= kMostTexels) return false;
+  plain = t.pixels[static_cast<std::ptrdiff_t>(y0) * t.pitch + x0];
+  for (int y = y0; y <= y1; ++y) {
+    for (int x = x0; x <= x1; ++x) {
+      if (t.pixels[static_cast<std::ptrdiff_t>(y) * t.pitch + x] != plain) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 SoftRaster::Span SoftRaster::Columns(float from, float to) const {
@@ -150,8 +177,10 @@ SoftRaster::Span SoftRaster::Rows(float from, float to) const {
 }
 
 void SoftRaster::Fill(const SDL_FRect& rect, SDL_Color colour, bool blend) const {
-  const Span xs = Columns(rect.x, rect.x + rect.w);
-  const Span ys = Rows(rect.y, rect.y + rect.h);
+  FillSpans(Columns(rect.x, rect.x + rect.w), Rows(rect.y, rect.y + rect.h), colour, blend);
+}
+
+void SoftRaster::FillSpans(Span xs, Span ys, SDL_Color colour, bool blend) const {
   if (xs.Empty() || ys.Empty() || (blend && colour.a == 0)) return;
   const std::uint32_t word = Word(colour);
   for (int y = ys.first; y < ys.end; ++y) {
@@ -173,6 +202,14 @@ void SoftRaster::TexturedRect(const SDL_FRect& rect, SDL_FPoint uv0, SDL_FPoint 
   if (xs.Empty() || ys.Empty() || t.width <= 0 || t.height <= 0) return;
   const Walk across = WalkOf(x0, x0 + rect.w, uv0.x, uv1.x, t.width, xs.first, t.linear);
   Walk down = WalkOf(y0, y0 + rect.h, uv0.y, uv1.y, t.height, ys.first, t.linear);
+  std::uint32_t plain = 0;
+  if (Uniform(t, across, xs.end - xs.first, down, ys.end - ys.first, plain)) {
+    // A block of one colour (the atlas's white, stretched): a fill.
+    const std::uint32_t p = White(colour) ? plain : Modulate(plain, colour.r, colour.g, colour.b, colour.a);
+    const SDL_Color c{static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
+                      static_cast<std::uint8_t>(p), static_cast<std::uint8_t>(p >> 24)};
+    return FillSpans(xs, ys, c, blend);
+  }
   // Texel for pixel: no texel falls between two, so no filtering across.
   const bool aligned = across.step == static_cast<std::int64_t>(kOne) && (across.at & 0xFFFF) == 0;
   const bool filter = t.linear && !aligned;

@@ -56,6 +56,7 @@ class SoftRaster {
   };
   Span Columns(float from, float to) const;
   Span Rows(float from, float to) const;
+  void FillSpans(Span columns, Span rows, SDL_Color colour, bool blend) const;
 
   SoftTarget target_;
 };
