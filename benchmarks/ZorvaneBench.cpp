@@ -4,7 +4,8 @@
 // sprites, particles, trails and lines in front of the camera on top of
 // what the scene draws, and times frames without pacing.
 //
-//   zorvane_bench [--frames N] [--scene S] [--crowd on|off] [--plan on|off] [--screenshot FILE]
+//   zorvane_bench [--frames N] [--scene S] [--crowd on|off] [--plan on|off] [--renderer gl|cpu|auto]
+//                 [--screenshot FILE]
 //
 // --plan off draws every layer whole, to measure what leaving out hidden
 // and clear cells saves.
@@ -143,6 +144,7 @@ struct Options {
   std::string screenshot;
   bool crowd = true;
   bool plan = true;
+  WindowDrawing drawing = WindowDrawing::kAuto;
 };
 
 Options Parse(int argc, char** argv) {
@@ -154,6 +156,12 @@ Options Parse(int argc, char** argv) {
     if (flag == "--screenshot") options.screenshot = argv[i + 1];
     if (flag == "--crowd") options.crowd = std::string_view(argv[i + 1]) != "off";
     if (flag == "--plan") options.plan = std::string_view(argv[i + 1]) != "off";
+    if (flag == "--renderer") {
+      const std::string_view value(argv[i + 1]);
+      options.drawing = value == "gl"    ? WindowDrawing::kGl
+                        : value == "cpu" ? WindowDrawing::kCpu
+                                         : WindowDrawing::kAuto;
+    }
   }
   return options;
 }
@@ -168,7 +176,8 @@ double Percentile(std::vector<double> values, double p) {
 int Run(const Options& options) {
   const Clock::time_point start = Clock::now();
   std::string error;
-  std::unique_ptr<SdlWindowBackend> backend = SdlWindowBackend::Open(GameContent(options.scene), error);
+  std::unique_ptr<SdlWindowBackend> backend =
+      SdlWindowBackend::Open(GameContent(options.scene), options.drawing, error);
   if (!backend) {
     std::cerr << "zorvane_bench: " << error << '\n';
     return 1;

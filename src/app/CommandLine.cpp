@@ -51,6 +51,19 @@ std::optional<std::string> SetText(std::optional<std::string>& target, std::stri
   return std::nullopt;
 }
 
+std::optional<std::string> SetRenderer(AppOptions& options, std::string_view value) {
+  if (value == "auto") {
+    options.renderer = RendererChoice::kAuto;
+  } else if (value == "gl") {
+    options.renderer = RendererChoice::kGl;
+  } else if (value == "cpu") {
+    options.renderer = RendererChoice::kCpu;
+  } else {
+    return "--renderer: " + Quoted(value) + " is not auto, gl or cpu";
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> AddScreenshot(AppOptions& options, std::string_view value) {
   if (value.empty()) return "--screenshot needs a file name";
   if (!options.screenshots.empty() && options.screenshots.back().atSeconds < 0.0)
@@ -108,6 +121,7 @@ const std::vector<OptionSpec>& Options() {
        [](AppOptions& o, std::string_view v) { return SetText(o.replayPath, "--replay", v); }},
       {"--from-notification", false,
        [](AppOptions& o, std::string_view) { return Flag(o.fromNotification); }},
+      {"--renderer", true, SetRenderer},
       {"--screenshot", true, AddScreenshot},
       {"--at", true, SetScreenshotTime},
       {"--help", false, [](AppOptions& o, std::string_view) { return Action(o, AppAction::kHelp); }},
@@ -190,6 +204,8 @@ std::string UsageText() {
          "  --replay FILE       play a recorded or hand-written FILE back, headless or windowed\n"
          "  --from-notification start as if from a daily-reward reminder: the menu opens on\n"
          "                      the daily rewards\n"
+         "  --renderer R        what draws the window: gl, cpu (the game's own rasteriser) or\n"
+         "                      auto (default: gl, unless GL would itself run on the CPU)\n"
          "  --help              show this text\n"
          "  --version           show the version\n";
 }

@@ -24,6 +24,10 @@ struct ScreenshotRequest {
   bool operator==(const ScreenshotRequest&) const = default;
 };
 
+// What draws the window: --renderer auto (GL, unless GL would itself run
+// on the CPU: then the game's own rasteriser), gl or cpu.
+enum class RendererChoice : std::uint8_t { kAuto, kGl, kCpu };
+
 struct AppOptions {
   AppAction action = AppAction::kRun;
   // No window and no audio; frames of a fixed 1/60 s as fast as possible.
@@ -51,6 +55,7 @@ struct AppOptions {
   // desktop notification's action or a launcher runs): the menu opens on
   // the daily rewards.
   bool fromNotification = false;
+  RendererChoice renderer = RendererChoice::kAuto;
   bool operator==(const AppOptions&) const = default;
 };
 

@@ -48,6 +48,18 @@ class SdlBackend final : public Backend {
 
 }  // namespace
 
+WindowDrawing WindowDrawingOf(RendererChoice choice) {
+  switch (choice) {
+    case RendererChoice::kGl:
+      return WindowDrawing::kGl;
+    case RendererChoice::kCpu:
+      return WindowDrawing::kCpu;
+    case RendererChoice::kAuto:
+      break;
+  }
+  return WindowDrawing::kAuto;
+}
+
 BackendContent GameContent(int startScene) {
   return {GameArt::Registry(), &GameArt::DrawWindowIcon, SoundSynth::Bank(), SceneId::kSplash,
           startScene,          &GameArt::SetsOf};
@@ -63,7 +75,8 @@ std::unique_ptr<Backend> CreateWindowBackend(const AppOptions& options, std::ost
     diagnostics << "zorvane: cannot draw offscreen (" << error << "); running headless without pictures\n";
     return nullptr;
   }
-  if (auto window = SdlWindowBackend::Open(GameContent(options.scene), error)) {
+  if (auto window =
+          SdlWindowBackend::Open(GameContent(options.scene), WindowDrawingOf(options.renderer), error)) {
     return std::make_unique<SdlBackend<SdlWindowBackend>>(std::move(window));
   }
   diagnostics << "zorvane: no display could be opened (" << error

@@ -24,4 +24,6 @@ std::unique_ptr<Backend> CreateWindowBackend(const AppOptions& options, std::ost
 // launch into startScene.
 BackendContent GameContent(int startScene);
 
+WindowDrawing WindowDrawingOf(RendererChoice choice);
+
 }  // namespace zorvane

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/sdl/PixelConversion.h"
+#include "platform/sdl/SdlCanvas.h"
+#include "platform/sdl/SoftCanvas.h"
 
 namespace zorvane {
 
@@ -47,14 +49,16 @@ std::unique_ptr<SdlWindow> SdlWindow::OpenOnSurface(const Icon& icon, std::strin
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   std::unique_ptr<SdlWindow> self = Create(icon, 0, error);
   if (!self) return nullptr;
-  SDL_Surface* surface = SDL_GetWindowSurface(self->window_);
-  if (surface != nullptr) self->renderer_ = SDL_CreateSoftwareRenderer(surface);
-  if (self->renderer_ == nullptr) {
-    error = std::string("cannot draw into the window: ") + SDL_GetError();
+  SDL_Window* window = self->window_;
+  // Asked anew each frame: a resized window has a new surface.
+  if (!SoftCanvas::Drawable(SDL_GetWindowSurface(window))) {
+    error = std::string("cannot draw into the window's pixels: ") + SDL_GetError();
     return nullptr;
   }
+  self->canvas_ = SoftCanvas::Create([window] { return SDL_GetWindowSurface(window); },
+                                     [window] { return SDL_UpdateWindowSurface(window) == 0; }, error);
+  if (!self->canvas_) return nullptr;
   self->onSurface_ = true;
-  self->canvas_ = std::make_unique<SdlCanvas>(self->renderer_);
   return self;
 }
 
@@ -93,7 +97,7 @@ void SdlWindow::SetIcon(const Icon& icon) {
 }
 
 bool SdlWindow::SetVsync(bool on) {
-  if (SDL_RenderSetVSync(renderer_, on ? 1 : 0) != 0) return false;
+  if (renderer_ == nullptr || SDL_RenderSetVSync(renderer_, on ? 1 : 0) != 0) return false;
   vsync_ = on;
   return true;
 }
@@ -104,11 +108,7 @@ int SdlWindow::RefreshRate() const {
   return mode.refresh_rate;
 }
 
-const char* SdlWindow::RendererName() const {
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(renderer_, &info);
-  return info.name != nullptr ? info.name : "";
-}
+const char* SdlWindow::RendererName() const { return canvas_->Name(); }
 
 void SdlWindow::Show() {
   // Again here: a GL renderer remakes the window and the first hint is lost.
@@ -131,9 +131,8 @@ Vec2 SdlWindow::WindowSize() const {
 }
 
 Vec2 SdlWindow::OutputSize() const {
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
-  return {static_cast<float>(w), static_cast<float>(h)};
+  const SDL_Point size = canvas_->OutputSize();
+  return {static_cast<float>(size.x), static_cast<float>(size.y)};
 }
 
 }  // namespace zorvane

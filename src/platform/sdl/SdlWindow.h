@@ -4,11 +4,12 @@
 // vsync when it offers it (a plain one, then the software one, if not).
 // It starts hidden and is shown once the first scene is ready.
 //
-// A window on its surface is the same window drawn by SDL's software
-// renderer into the window's own pixels, shown with a plain image copy and
-// no GL: it shows a picture a tenth of a second sooner than the GL window,
-// whose libraries and context take that long to start, and stands in for
-// it meanwhile.
+// A window on its surface is the same window drawn by the game's own
+// rasteriser (SoftCanvas) into the window's own pixels, shown with a plain
+// image copy and no GL. It shows a picture a tenth of a second sooner than
+// the GL window, whose libraries and context take that long to start, and
+// stands in for it meanwhile; where GL would itself draw on the CPU, it is
+// the game's window for good.
 #include <SDL.h>
 
 #include <cstdint>
@@ -18,7 +19,7 @@
 
 #include "platform/Math.h"
 #include "platform/sdl/ArtRegistry.h"
-#include "platform/sdl/SdlCanvas.h"
+#include "platform/sdl/RenderCanvas.h"
 
 namespace zorvane {
 
@@ -47,6 +48,8 @@ class SdlWindow {
   SdlWindow& operator=(const SdlWindow&) = delete;
 
   SDL_Window* Window() const { return window_; }
+  // The GL or SDL renderer; null for a window on its surface.
+  SDL_Renderer* Renderer() const { return renderer_; }
   // What the window is drawn through.
   RenderCanvas& GetCanvas() { return *canvas_; }
   bool HasVsync() const { return vsync_; }
@@ -71,7 +74,7 @@ class SdlWindow {
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  std::unique_ptr<SdlCanvas> canvas_;
+  std::unique_ptr<RenderCanvas> canvas_;
   bool vsync_ = false;
   bool onSurface_ = false;
 };

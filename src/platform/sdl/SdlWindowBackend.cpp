@@ -11,6 +11,7 @@
 #include "platform/sdl/SdlLibrary.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/SoftwareGl.h"
 #include "platform/sdl/X11PictureWindow.h"
 #include "platform/services/local/LocalServices.h"
 
@@ -20,8 +21,10 @@ SdlWindowBackend::SdlWindowBackend() : pump_(&pads_), pacer_(FramePacer::Real())
 
 SdlWindowBackend::~SdlWindowBackend() = default;
 
-std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Open(BackendContent content, std::string& error) {
+std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Open(BackendContent content, WindowDrawing drawing,
+                                                         std::string& error) {
   std::unique_ptr<SdlWindowBackend> self(new SdlWindowBackend());
+  self->drawing_ = drawing;
   const bool bareStart = content.bareScene >= 0 && content.startScene == content.bareScene;
   self->registry_ = std::move(content.art);
   self->byScene_ = static_cast<bool>(content.artSets);
@@ -79,8 +82,36 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Open(BackendContent content,
 // is into the bare scene, else with all of it.
 bool SdlWindowBackend::OpenWindow(std::string& error) {
   if (!TakeFonts(error)) return false;
+  if (Cpu()) return OpenCpuWindow(error);
   window_ = SdlWindow::Open(iconPixels_, error);
   if (!window_) return false;
+  if (drawing_ == WindowDrawing::kAuto && SoftwareGl::Is(window_->Renderer())) {
+    window_.reset();
+    return OpenCpuWindow(error);
+  }
+  return TakeWindow(error);
+}
+
+bool SdlWindowBackend::Cpu() const {
+  return drawing_ == WindowDrawing::kCpu || (drawing_ == WindowDrawing::kAuto && SoftwareGl::Expected());
+}
+
+bool SdlWindowBackend::OpenCpuWindow(std::string& error) {
+  drawing_ = WindowDrawing::kCpu;
+  if (firstWindow_) {
+    // Already on screen with the first picture: it draws the rest too.
+    firstRenderer_.reset();
+    window_ = std::move(firstWindow_);
+    firstWindowId_ = 0;
+    windowShown_ = true;
+  } else {
+    window_ = SdlWindow::OpenOnSurface(iconPixels_, error);
+    if (!window_) return false;
+  }
+  return TakeWindow(error);
+}
+
+bool SdlWindowBackend::TakeWindow(std::string& error) {
   if (bareScene_ >= 0) {
     renderer_ = SdlRenderer::Create(window_->GetCanvas(), AtlasImage::Render(ArtRegistry()), fonts_, error);
     if (renderer_) renderer_->AwaitArt(std::move(art_), bareScene_);

@@ -23,7 +23,8 @@
 // the GL window, hidden, whose renderer takes the art as the worker threads
 // finish painting it; the first frame shows the GL window over the first
 // one, which the next frame closes (the gamepads start after the first picture
-// too). Any other launch waits for the art in Open. Either way the fonts
+// too). Drawn on the CPU (WindowDrawing), an SDL first window stays the
+// game's window. Any other launch waits for the art in Open. Either way the fonts
 // open and the icon is painted on a worker thread while SDL's video
 // starts; the two renderers share the fonts. With content that names
 // each scene's art sets, only set 0 is painted at start-up; the others come
@@ -68,7 +69,8 @@ class SdlWindowBackend {
   // there is no display or the window, its renderer, the art or the fonts
   // cannot be made (for a launch into the bare scene, some of these fail
   // later: see Failure).
-  static std::unique_ptr<SdlWindowBackend> Open(BackendContent content, std::string& error);
+  static std::unique_ptr<SdlWindowBackend> Open(BackendContent content, WindowDrawing drawing,
+                                                std::string& error);
   ~SdlWindowBackend();
 
   void ProvideServices(PlatformServices& services, LocalServices& local);
@@ -91,6 +93,12 @@ class SdlWindowBackend {
   SdlWindowBackend();
   PointerMapping Mapping() const;
   bool OpenWindow(std::string& error);
+  // The window drawn by the game's rasteriser: the first window if there
+  // is one, else a new one.
+  bool OpenCpuWindow(std::string& error);
+  bool Cpu() const;
+  // The renderer on the window just made, with the art as far as it is.
+  bool TakeWindow(std::string& error);
   void ShowFirstPicture(Runtime& runtime);
   void PaintArt();
   void OpenGamepads();
@@ -116,6 +124,7 @@ class SdlWindowBackend {
   bool byScene_ = false;         // art painted set by set
   std::future<AtlasImage> art_;  // being painted, until a renderer takes it
   int bareScene_ = -1;
+  WindowDrawing drawing_ = WindowDrawing::kAuto;
   bool video_ = false;  // SDL's video started
   // The first picture's window and renderer, until the GL window shows:
   // a plain X11 window showing a picture drawn offscreen where SDL uses
