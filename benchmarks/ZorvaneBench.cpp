@@ -226,7 +226,9 @@ int Run(const Options& options) {
   }
   const RenderStats& stats = backend->Sdl().Stats();
   std::printf("renderer %s, vsync %s for the measurement\n", backend->Window().RendererName(),
-              vsyncOff ? "off" : "on (could not be turned off)");
+              vsyncOff                       ? "off"
+              : backend->Window().HasVsync() ? "on (could not be turned off)"
+                                             : "none (the window's pixels are copied)");
   std::printf(
       "start-up: window and art ready at %.1f ms (upload and fonts %.1f ms), audio and services at %.1f ms, "
       "scene built at %.1f ms, first frame drawn at %.1f ms\n",

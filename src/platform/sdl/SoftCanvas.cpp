@@ -49,6 +49,9 @@ bool SoftCanvas::Refresh() const {
 }
 
 SDL_Texture* SoftCanvas::CreateTexture(int width, int height) {
+  // Made room for now, while the art loads, rather than in a frame.
+  const auto room = static_cast<std::size_t>(std::max(width, 0)) + 2;
+  if (scratch_.size() < room) scratch_.resize(room);
   // Streaming: the only kind whose pixels SDL lends out in place.
   return SDL_CreateTexture(textures_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
 }
@@ -80,8 +83,6 @@ bool SoftCanvas::Texels(SDL_Texture* texture, SoftTexels& texels, bool& blend) {
   SDL_ScaleMode scale = SDL_ScaleModeLinear;
   SDL_GetTextureScaleMode(texture, &scale);
   texels.linear = scale != SDL_ScaleModeNearest;
-  const auto room = static_cast<std::size_t>(texels.width) + 2;
-  if (scratch_.size() < room) scratch_.resize(room);
   SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
   SDL_GetTextureBlendMode(texture, &mode);
   blend = mode != SDL_BLENDMODE_NONE;

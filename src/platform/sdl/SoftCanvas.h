@@ -59,8 +59,7 @@ class SoftCanvas final : public RenderCanvas {
   SoftCanvas() = default;
   bool Refresh() const;
   SoftTarget Target() const;
-  // Also makes the scratch row wide enough for the texture.
-  bool Texels(SDL_Texture* texture, SoftTexels& texels, bool& blend);
+  static bool Texels(SDL_Texture* texture, SoftTexels& texels, bool& blend);
   // Two triangles that make an upright rectangle of texture, drawn as one.
   bool UprightQuad(const SoftRaster& raster, const SDL_Vertex* v, const int* i, const SoftTexels* texels,
                    bool blend) const;
@@ -74,7 +73,7 @@ class SoftCanvas final : public RenderCanvas {
   bool wholeViewport_ = true;
   SDL_Rect clip_{};
   bool clipped_ = false;
-  mutable std::vector<std::uint32_t> scratch_;  // grows to the widest texture drawn, once
+  mutable std::vector<std::uint32_t> scratch_;  // a row of the widest texture made, and two texels
 };
 
 }  // namespace zorvane

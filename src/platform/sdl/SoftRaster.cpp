@@ -81,6 +81,18 @@ void TexturedRow(std::uint32_t* out, int count, const std::uint32_t* line, Walk 
 
 using RowFunction = void (*)(std::uint32_t*, int, const std::uint32_t*, Walk, int, SDL_Color);
 
+// A row read one texel a pixel, left to right, inside the texture: a copy,
+// or each texel over what is there.
+template <bool kBlend>
+void UnitRow(std::uint32_t* out, int count, const std::uint32_t* line, Walk walk, int, SDL_Color) {
+  const std::uint32_t* from = line + (walk.at >> kFraction);
+  if constexpr (kBlend) {
+    for (int x = 0; x < count; ++x) out[x] = Over(from[x], out[x]);
+  } else {
+    std::copy(from, from + count, out);
+  }
+}
+
 template <bool kFilter>
 RowFunction RowFor(bool modulate, bool blend) {
   if (modulate) return blend ? TexturedRow<kFilter, true, true> : TexturedRow<kFilter, true, false>;
@@ -213,7 +225,11 @@ void SoftRaster::TexturedRect(const SDL_FRect& rect, SDL_FPoint uv0, SDL_FPoint 
   // Texel for pixel: no texel falls between two, so no filtering across.
   const bool aligned = across.step == static_cast<std::int64_t>(kOne) && (across.at & 0xFFFF) == 0;
   const bool filter = t.linear && !aligned;
-  const RowFunction row = filter ? RowFor<true>(!White(colour), blend) : RowFor<false>(!White(colour), blend);
+  const auto lastTexel = (across.at + across.step * (xs.end - xs.first - 1)) >> kFraction;
+  const bool unit = aligned && across.at >= 0 && lastTexel < t.width && White(colour);
+  const RowFunction row = unit     ? (blend ? UnitRow<true> : UnitRow<false>)
+                          : filter ? RowFor<true>(!White(colour), blend)
+                                   : RowFor<false>(!White(colour), blend);
   const int count = xs.end - xs.first;
   for (int y = ys.first; y < ys.end; ++y, down.at += down.step) {
     const auto texelRow = static_cast<int>(down.at >> kFraction);
