@@ -120,8 +120,10 @@ void SdlRenderer::MakePainters() {
   world_ = std::make_unique<WorldPainter>(*atlas_, batch_, occlusionPlans_.value_or(!software));
   ui_ = std::make_unique<UiPainter>(canvas_, *atlas_, batch_, *text_);
   ui_->SetFillsDirectly(software);
-  text_->SetKeepsPixels(software);
-  ui_->SetComposesHalos(software);
+  // A rasteriser on the CPU draws a text's halo once instead of nine times.
+  const bool onCpu = software || std::strcmp(canvas_.Name(), "cpu") == 0;
+  text_->SetKeepsPixels(onCpu);
+  ui_->SetComposesHalos(onCpu);
 }
 
 PlayArea SdlRenderer::CurrentPlayArea() const {

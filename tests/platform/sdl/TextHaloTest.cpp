@@ -42,19 +42,18 @@ class TextHaloTest : public ::testing::TestWithParam<HaloCase> {
     fonts = FontSet::OpenGameFonts(error);
     ASSERT_TRUE(fonts) << error;
     AtlasImage art = AtlasImage::Render(ArtRegistry());
-    atlas = SpriteAtlas::Create(target->Renderer(), art, error);
+    atlas = SpriteAtlas::Create(target->GetCanvas(), art, error);
     ASSERT_TRUE(atlas) << error;
-    batch = std::make_unique<GeometryBatch>(target->Renderer());
-    cache = std::make_unique<TextCache>(target->Renderer(), *fonts);
+    batch = std::make_unique<GeometryBatch>(target->GetCanvas());
+    cache = std::make_unique<TextCache>(target->GetCanvas(), *fonts);
     cache->SetKeepsPixels(true);
-    painter = std::make_unique<UiPainter>(target->Renderer(), *atlas, *batch, *cache);
+    painter = std::make_unique<UiPainter>(target->GetCanvas(), *atlas, *batch, *cache);
   }
 
   std::vector<std::uint32_t> Draw(bool composed, Color colour) {
     const Color back = GetParam().backdrop;
-    SDL_SetRenderDrawColor(target->Renderer(), static_cast<Uint8>(back.r * 255),
-                           static_cast<Uint8>(back.g * 255), static_cast<Uint8>(back.b * 255), 255);
-    SDL_RenderClear(target->Renderer());
+    target->GetCanvas().Clear({static_cast<Uint8>(back.r * 255), static_cast<Uint8>(back.g * 255),
+                               static_cast<Uint8>(back.b * 255), 255});
     painter->SetComposesHalos(composed);
     painter->PaintText("Zorvane 42", {10.0f, 10.0f, kWidth - 20.0f, kHeight - 20.0f}, GetParam().lineHeight,
                        colour);
