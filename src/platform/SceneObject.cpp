@@ -66,6 +66,10 @@ Vec2 SceneObject::LocalToWorld(Vec2 local) const {
 
 Vec3 SceneObject::Position() const {
   if (parent_ == nullptr) return localPosition_;
+  return WorldPlacement().position;
+}
+
+SceneObject::Placement SceneObject::WorldPlacement() const {
   // From the root down, carrying the rotation and scale along: the same sums
   // in the same order as the parent's Position, Rotation and WorldScale would
   // make, without walking up the tree again at every level.
@@ -74,21 +78,21 @@ Vec3 SceneObject::Position() const {
   int depth = 0;
   const SceneObject* root = this;
   for (; root->parent_ != nullptr; root = root->parent_) {
-    if (depth == kMaxDepth) return DeepPosition();
+    if (depth == kMaxDepth) return {DeepPosition(), Rotation(), WorldScale()};
     chain[depth++] = root;
   }
-  Vec3 position = root->localPosition_;
-  float rotation = root->localRotation_;
-  Vec2 scale = root->localScale_;
+  Placement placement{root->localPosition_, root->localRotation_, root->localScale_};
   for (int i = depth - 1; i >= 0; --i) {
     const SceneObject& o = *chain[i];
     const Vec2 local = o.localPosition_.XY();
-    const Vec2 xy = position.XY() + Rotate({local.x * scale.x, local.y * scale.y}, rotation);
-    position = {xy.x, xy.y, position.z + o.localPosition_.z};
-    rotation += o.localRotation_;
-    scale = {scale.x * o.localScale_.x, scale.y * o.localScale_.y};
+    const Vec2 scale = placement.scale;
+    const Vec3 origin = placement.position;
+    const Vec2 xy = origin.XY() + Rotate({local.x * scale.x, local.y * scale.y}, placement.rotation);
+    placement.position = {xy.x, xy.y, origin.z + o.localPosition_.z};
+    placement.rotation += o.localRotation_;
+    placement.scale = {scale.x * o.localScale_.x, scale.y * o.localScale_.y};
   }
-  return position;
+  return placement;
 }
 
 Vec3 SceneObject::DeepPosition() const {

@@ -59,6 +59,13 @@ class SceneObject {
   void SetLocalRotation(float degrees) { localRotation_ = degrees; }
   // A point given in this object's local space, in world space.
   Vec2 LocalToWorld(Vec2 local) const;
+  // Position(), Rotation() and WorldScale() at once, from one walk up.
+  struct Placement {
+    Vec3 position;
+    float rotation = 0.0f;
+    Vec2 scale{1.0f, 1.0f};
+  };
+  Placement WorldPlacement() const;
 
   // Objects marked so stay when another scene is activated; roots only.
   bool SurvivesSceneLoads() const { return survivesLoads_; }

@@ -169,8 +169,9 @@ b2Body& Collider::OwnBody() {
 }
 
 void Collider::PlaceOwnBody() {
-  const Vec2 position = Object().Position().XY();
-  const float rotation = Object().Rotation();
+  const SceneObject::Placement placement = Object().WorldPlacement();
+  const Vec2 position = placement.position.XY();
+  const float rotation = placement.rotation;
   if (placed_ && position == placedPosition_ && rotation == placedRotation_) return;
   if (!Finite(position) || !std::isfinite(rotation)) return;
   // Reusing the body's own angle when only the position moved keeps a

@@ -9,7 +9,8 @@ Vec2 ShapeFrame::Apply(Vec2 local) const {
 }
 
 ShapeFrame ShapeFrame::World(const SceneObject& object) {
-  return {object.Position().XY(), object.Rotation(), object.WorldScale()};
+  const SceneObject::Placement placement = object.WorldPlacement();
+  return {placement.position.XY(), placement.rotation, placement.scale};
 }
 
 ShapeFrame ShapeFrame::Relative(const SceneObject& object, const SceneObject& root) {
