@@ -89,6 +89,14 @@ void AddScenery(ArtRegistry& registry, const TrackTheme& theme, std::string_view
                 set});
 }
 
+// A menu picture's logical box, in the track camera's world units at the
+// same pixel scale: the menu shows the 540-pixel-tall backdrop over the
+// whole play area.
+Vec2 MenuView(double width, double height) {
+  constexpr double kTrackView = 2.0 * TrackGeometry::kCameraHalfHeight;
+  return {static_cast<float>(width / 540.0 * kTrackView), static_cast<float>(height / 540.0 * kTrackView)};
+}
+
 }  // namespace
 
 void ThemeArt::Register(ArtRegistry& registry) {
@@ -105,8 +113,10 @@ void ThemeArt::Register(ArtRegistry& registry) {
     AddPart(registry, theme, "hazard_wall", 128, 236, ArtPage::kSprites, HazardWall);
     AddPart(registry, theme, "ground_block", 480, 64, ArtPage::kSprites, ThemePaint::GroundBlock);
     AddPart(registry, theme, "level", 320, 180, ArtPage::kPictures, LevelPicture, kMenuSet);
-    AddPart(registry, theme, "backdrop", 960, 540, ArtPage::kPictures, ThemePaint::Place, kMenuSet);
-    AddPart(registry, theme, "clouds", 960, 200, ArtPage::kPictures, ThemePaint::Clouds, kMenuSet);
+    // The menu's backdrop fills its view top to bottom; the clouds are of
+    // the same scale.
+    AddScenery(registry, theme, "backdrop", 960, 540, MenuView(960, 540), ThemePaint::Place, kMenuSet);
+    AddScenery(registry, theme, "clouds", 960, 200, MenuView(960, 200), ThemePaint::Clouds, kMenuSet);
   }
 }
 

@@ -153,14 +153,15 @@ void Reach(Walk walk, int count, int size, int& first, int& last) {
 }
 
 // True, with the texel in `plain`, when every texel a rectangle reads is the
-// same: then so is every pixel, filtered or not. Looks at a few texels at
-// most.
+// same: then so is every pixel, filtered or not (a stretched panel's
+// middle). Looks at no more texels than a sixteenth of the pixels.
 bool Uniform(const SoftTexels& t, Walk across, int columns, Walk down, int rows, std::uint32_t& plain) {
-  constexpr int kMostTexels = 4;
+  constexpr long kPixelsATexel = 16;
   int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
   Reach(across, columns, t.width, x0, x1);
   Reach(down, rows, t.height, y0, y1);
-  if (x1 - x0 >= kMostTexels || y1 - y0 >= kMostTexels) return false;
+  const long texels = static_cast<long>(x1 - x0 + 1) * (y1 - y0 + 1);
+  if (texels > 16 && texels * kPixelsATexel > static_cast<long>(columns) * rows) return false;
   plain = t.pixels[static_cast<std::ptrdiff_t>(y0) * t.pitch + x0];
   for (int y = y0; y <= y1; ++y) {
     for (int x = x0; x <= x1; ++x) {
