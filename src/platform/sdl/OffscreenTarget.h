@@ -1,14 +1,15 @@
 #pragma once
-// A picture in memory with SDL's software renderer drawing into it: what
-// headless screenshots and the tests draw on. Needs no display and no
-// video driver.
+// A picture in memory with a renderer drawing into it: the game's CPU
+// rasteriser (headless screenshots and the splash's first picture, as the
+// window drawn on the CPU shows them) or SDL's software renderer (tests of
+// the painters on SDL's renderer). Needs no display and no video driver.
 #include <SDL.h>
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
-#include "platform/sdl/SdlCanvas.h"
+#include "platform/sdl/RenderCanvas.h"
 
 namespace zorvane {
 
@@ -17,8 +18,11 @@ class OffscreenTarget {
   static constexpr int kDefaultWidth = 1280;
   static constexpr int kDefaultHeight = 720;
 
+  enum class Drawing : unsigned char { kSdl, kCpu };
+
   // Null, with SDL's reason, when the surface or renderer cannot be made.
-  static std::unique_ptr<OffscreenTarget> Create(int width, int height, std::string& error);
+  static std::unique_ptr<OffscreenTarget> Create(int width, int height, std::string& error,
+                                                 Drawing drawing = Drawing::kSdl);
   ~OffscreenTarget();
   OffscreenTarget(const OffscreenTarget&) = delete;
   OffscreenTarget& operator=(const OffscreenTarget&) = delete;
@@ -35,7 +39,7 @@ class OffscreenTarget {
 
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  std::unique_ptr<SdlCanvas> canvas_;
+  std::unique_ptr<RenderCanvas> canvas_;
 };
 
 }  // namespace zorvane

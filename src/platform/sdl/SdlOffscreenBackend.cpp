@@ -17,7 +17,7 @@ std::unique_ptr<SdlOffscreenBackend> SdlOffscreenBackend::Open(int width, int he
   std::unique_ptr<SdlOffscreenBackend> self(new SdlOffscreenBackend());
   self->library_ = SdlLibrary::Open(SdlLibrary::Use::kOffscreen, error);
   if (!self->library_) return nullptr;
-  self->target_ = OffscreenTarget::Create(width, height, error);
+  self->target_ = OffscreenTarget::Create(width, height, error, OffscreenTarget::Drawing::kCpu);
   if (!self->target_) return nullptr;
   self->renderer_ = SdlRenderer::Create(self->target_->GetCanvas(), art, error);
   if (!self->renderer_) return nullptr;

@@ -56,7 +56,8 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Open(BackendContent content,
     RenderCanvas* first = nullptr;
     // The picture's memory is set up while the fonts still open.
     if (self->pictureWindow_) {
-      self->firstTarget_ = OffscreenTarget::Create(SdlWindow::kWidth, SdlWindow::kHeight, error);
+      self->firstTarget_ = OffscreenTarget::Create(SdlWindow::kWidth, SdlWindow::kHeight, error,
+                                                   OffscreenTarget::Drawing::kCpu);
       if (!self->firstTarget_ || !self->TakeFonts(error)) return nullptr;
       first = &self->firstTarget_->GetCanvas();
     } else {
