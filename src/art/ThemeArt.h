@@ -5,8 +5,8 @@
 // 1440 x 600, 1440 x 300, 1200 x 240), "gate_frame_k" (16 x 320),
 // "hazard_wall_k" (128 x 236), "ground_block_k" (480 x 64), and for the
 // menu "level_k" (320 x 180), and "backdrop_k" and "clouds_k" (1280 x 720
-// and 1280 x 267, the backdrop filling the play area). A new theme gets all of them from its look; a new kind of
-// scenery is a painter in ThemePaint.
+// and 1280 x 267, the backdrop filling the play area). A new theme gets all of them from its look; a new kind
+// of scenery is a painter in ThemePaint.
 //
 // The large pictures are art sets of their own, so a window holds only those
 // the scene on screen shows: the menu's of every theme in kMenuSet, a
