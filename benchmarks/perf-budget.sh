@@ -15,10 +15,12 @@
 #
 # Needs: a build (zorvane), /usr/bin/time (Debian: time), taskset
 # (util-linux), Xvfb and xvfb-run (xvfb) when there is no display, perf
-# (linux-perf) for --profile. The window uses SDL's default renderer; under
-# Xvfb that is Mesa's software GL, as on a computer without a GPU.
+# (linux-perf) for --profile. The window is drawn as the game draws it by
+# default (--renderer auto): where GL would itself run on the CPU (no GPU,
+# as under Xvfb), by the game's own rasteriser; --renderer gl measures SDL's
+# GL renderer instead (under Xvfb, Mesa's llvmpipe).
 #
-#   benchmarks/perf-budget.sh [--build DIR] [--scene N] [--seconds S]
+#   benchmarks/perf-budget.sh [--build DIR] [--scene N] [--seconds S] [--renderer auto|gl|cpu]
 #                             [--pinned-seconds S] [--runs N] [--profile | --profile-only]
 set -euo pipefail
 
@@ -28,6 +30,7 @@ seconds=20       # simulated seconds of windowed play per run
 pinned_seconds=60
 runs=3
 profile=0
+renderer=auto
 args=("$@")
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -36,6 +39,7 @@ while [ $# -gt 0 ]; do
     --seconds) seconds="$2"; shift 2 ;;
     --pinned-seconds) pinned_seconds="$2"; shift 2 ;;
     --runs) runs="$2"; shift 2 ;;
+    --renderer) renderer="$2"; shift 2 ;;
     --profile) profile=1; shift ;;
     --profile-only) profile=2; shift ;;
     -h|--help) sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//'; exit 0 ;;
@@ -139,8 +143,8 @@ report() {
 
 run_all() {
   local label="$1" pin="$2" play="$3"
-  measure "$label-first" "$pin" first --seconds 0.5
-  measure "$label-window" "$pin" window --scene "$scene" --autoplay --seconds "$play"
+  measure "$label-first" "$pin" first --seconds 0.5 --renderer "$renderer"
+  measure "$label-window" "$pin" window --scene "$scene" --autoplay --seconds "$play" --renderer "$renderer"
   measure "$label-headless" "$pin" headless --headless --scene "$scene" --autoplay --seconds 300
 }
 
@@ -154,7 +158,7 @@ profile_run() {
   local data="$work/perf.data"
   mkdir -p "$work/profile.data"
   perf record -q -F 2000 -g -o "$data" -- "$game" --seed 1 --data-dir "$work/profile.data" \
-    --scene "$scene" --autoplay --seconds "$seconds" >/dev/null 2>&1
+    --scene "$scene" --autoplay --seconds "$seconds" --renderer "$renderer" >/dev/null 2>&1
   echo
   echo "Where the time goes (perf, windowed, scene $scene, $seconds s of play; share of all samples)"
   echo "  by thread (llvmpipe-N: Mesa's rasteriser threads, summed):"
@@ -174,17 +178,19 @@ profile_run() {
   if [ -x "$build/zorvane_bench" ]; then
     # With the rasteriser on the main thread, that thread's CPU is the
     # whole cost of a frame: the game, the drawing and the presenting.
-    echo "  one frame of scene $scene, rasterised on the main thread (zorvane_bench, LP_NUM_THREADS=0):"
-    LP_NUM_THREADS=0 "$build/zorvane_bench" --frames 600 --scene "$scene" --crowd off 2>/dev/null |
-      grep -E '^(fill|main-thread|start-up)' | sed 's/^/    /'
-    echo "  the same with every layer drawn whole (--plan off: no cells left out as hidden or clear):"
-    LP_NUM_THREADS=0 "$build/zorvane_bench" --frames 600 --scene "$scene" --crowd off --plan off 2>/dev/null |
-      grep -E '^(fill|main-thread)' | sed 's/^/    /'
+    for drawn in cpu gl; do
+      echo "  one frame of scene $scene drawn by $drawn, on the main thread (zorvane_bench, LP_NUM_THREADS=0):"
+      LP_NUM_THREADS=0 "$build/zorvane_bench" --frames 600 --scene "$scene" --crowd off --renderer "$drawn" \
+        2>/dev/null | grep -E '^(fill|main-thread|start-up)' | sed 's/^/    /'
+      echo "  the same with every layer drawn whole (--plan off: no cells left out as hidden or clear):"
+      LP_NUM_THREADS=0 "$build/zorvane_bench" --frames 600 --scene "$scene" --crowd off --renderer "$drawn" \
+        --plan off 2>/dev/null | grep -E '^(fill|main-thread)' | sed 's/^/    /'
+    done
   fi
 }
 
 echo "zorvane performance budget: $(git -C "$(dirname "$0")" describe --always --dirty 2>/dev/null || echo '?')," \
-  "scene $scene, median of $runs runs"
+  "scene $scene, renderer $renderer, median of $runs runs"
 echo "machine: $(nproc) CPUs, load average $(cut -d' ' -f1-3 /proc/loadavg) at the start"
 if [ "$profile" != 2 ]; then
   run_all free "" "$seconds"
