@@ -173,20 +173,19 @@ bool Uniform(const SoftTexels& t, Walk across, int columns, Walk down, int rows,
 
 }  // namespace
 
-SoftRaster::Span SoftRaster::Columns(float from, float to) const {
-  const float x0 = from + static_cast<float>(target_.origin.x);
-  const float x1 = to + static_cast<float>(target_.origin.x);
-  const int first = std::max(static_cast<int>(std::ceil(x0 - 0.5f)), target_.clip.x);
-  const int end = std::min(static_cast<int>(std::ceil(x1 - 0.5f)), target_.clip.x + target_.clip.w);
+SoftRaster::Span SoftRaster::Covered(float from, float to, int origin, int clipFirst, int clipLength) {
+  const auto shift = static_cast<float>(origin);
+  const int first = std::max(static_cast<int>(std::ceil(from + shift - 0.5f)), clipFirst);
+  const int end = std::min(static_cast<int>(std::ceil(to + shift - 0.5f)), clipFirst + clipLength);
   return {first, end};
 }
 
+SoftRaster::Span SoftRaster::Columns(float from, float to) const {
+  return Covered(from, to, target_.origin.x, target_.clip.x, target_.clip.w);
+}
+
 SoftRaster::Span SoftRaster::Rows(float from, float to) const {
-  const float y0 = from + static_cast<float>(target_.origin.y);
-  const float y1 = to + static_cast<float>(target_.origin.y);
-  const int first = std::max(static_cast<int>(std::ceil(y0 - 0.5f)), target_.clip.y);
-  const int end = std::min(static_cast<int>(std::ceil(y1 - 0.5f)), target_.clip.y + target_.clip.h);
-  return {first, end};
+  return Covered(from, to, target_.origin.y, target_.clip.y, target_.clip.h);
 }
 
 void SoftRaster::Fill(const SDL_FRect& rect, SDL_Color colour, bool blend) const {

@@ -54,6 +54,8 @@ class SoftRaster {
     int end = 0;  // one past the last
     bool Empty() const { return end <= first; }
   };
+  // One axis: origin shifts from and to into buffer pixels.
+  static Span Covered(float from, float to, int origin, int clipFirst, int clipLength);
   Span Columns(float from, float to) const;
   Span Rows(float from, float to) const;
   void FillSpans(Span columns, Span rows, SDL_Color colour, bool blend) const;
