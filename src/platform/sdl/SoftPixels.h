@@ -45,4 +45,23 @@ inline std::uint32_t Over(std::uint32_t s, std::uint32_t d) {
   return alpha << 24 | g << 8 | rb;
 }
 
+// Over, for one source colour on many pixels: its share is worked out once.
+class OverOne {
+ public:
+  explicit OverOne(std::uint32_t s)
+      : alpha_(s >> 24),
+        keep_(255u - alpha_),
+        redBlue_((s & kRedBlue) * alpha_),
+        green_(((s >> 8) & 0xFFu) * alpha_) {}
+
+  std::uint32_t operator()(std::uint32_t d) const {
+    const std::uint32_t rb = LanesOver255(redBlue_ + (d & kRedBlue) * keep_);
+    const std::uint32_t g = Over255(green_ + ((d >> 8) & 0xFFu) * keep_);
+    return (alpha_ + Over255((d >> 24) * keep_)) << 24 | g << 8 | rb;
+  }
+
+ private:
+  std::uint32_t alpha_, keep_, redBlue_, green_;
+};
+
 }  // namespace zorvane::soft

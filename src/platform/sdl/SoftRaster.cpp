@@ -102,8 +102,10 @@ RowFunction RowFor(bool modulate, bool blend) {
 // The texels a row of `count` pixels reads, as TexturedRow takes them:
 // the row itself when it needs no blending with the one below, else
 // scratch (width + 2 texels) filled where the walk goes.
+// With a colour other than white, each texel is multiplied by it here, once,
+// instead of each pixel after filtering (the same, as filtering is linear).
 const std::uint32_t* LineOf(const std::uint32_t* row, const std::uint32_t* below, std::uint32_t weight,
-                            Walk walk, int count, int width, std::uint32_t* scratch) {
+                            Walk walk, int count, int width, std::uint32_t* scratch, const SDL_Color* tint) {
   const auto first = static_cast<int>(walk.at >> kFraction);
   const auto last = static_cast<int>((walk.at + walk.step * (count - 1)) >> kFraction);
   const int lo = std::max(std::min(first, last), -1);
@@ -112,6 +114,9 @@ const std::uint32_t* LineOf(const std::uint32_t* row, const std::uint32_t* below
   for (int i = lo; i <= hi; ++i) {
     const int texel = std::clamp(i, 0, width - 1);
     line[i] = weight == 0 ? row[texel] : Lerp(row[texel], below[texel], weight);
+  }
+  if (tint != nullptr) {
+    for (int i = lo; i <= hi; ++i) line[i] = Modulate(line[i], tint->r, tint->g, tint->b, tint->a);
   }
   return line;
 }
@@ -198,7 +203,8 @@ void SoftRaster::FillSpans(Span xs, Span ys, SDL_Color colour, bool blend) const
   for (int y = ys.first; y < ys.end; ++y) {
     std::uint32_t* out = target_.pixels + static_cast<std::ptrdiff_t>(y) * target_.pitch;
     if (blend && colour.a != 255) {
-      for (int x = xs.first; x < xs.end; ++x) out[x] = Over(word, out[x]);
+      const soft::OverOne over(word);
+      for (int x = xs.first; x < xs.end; ++x) out[x] = over(out[x]);
     } else {
       std::fill(out + xs.first, out + xs.end, word);
     }
@@ -227,8 +233,10 @@ void SoftRaster::TexturedRect(const SDL_FRect& rect, SDL_FPoint uv0, SDL_FPoint 
   const bool filter = t.linear && !aligned;
   const auto lastTexel = (across.at + across.step * (xs.end - xs.first - 1)) >> kFraction;
   const bool unit = aligned && across.at >= 0 && lastTexel < t.width && White(colour);
+  // Magnified, a row reads fewer texels than it has pixels: tint the texels.
+  const bool tintTexels = filter && !White(colour) && std::abs(across.step) < static_cast<std::int64_t>(kOne);
   const RowFunction row = unit     ? (blend ? UnitRow<true> : UnitRow<false>)
-                          : filter ? RowFor<true>(!White(colour), blend)
+                          : filter ? RowFor<true>(!White(colour) && !tintTexels, blend)
                                    : RowFor<false>(!White(colour), blend);
   const int count = xs.end - xs.first;
   for (int y = ys.first; y < ys.end; ++y, down.at += down.step) {
@@ -238,10 +246,11 @@ void SoftRaster::TexturedRect(const SDL_FRect& rect, SDL_FPoint uv0, SDL_FPoint 
     const bool weighted = t.linear && texelRow >= 0 && texelRow < t.height - 1;
     const std::uint32_t weight = weighted ? static_cast<std::uint32_t>((down.at >> 8) & 0xFF) : 0u;
     const std::uint32_t* upper = t.pixels + static_cast<std::ptrdiff_t>(top) * t.pitch;
-    const std::uint32_t* line = filter || weight != 0
-                                    ? LineOf(upper, t.pixels + static_cast<std::ptrdiff_t>(bottom) * t.pitch,
-                                             weight, across, count, t.width, target_.scratch)
-                                    : upper;
+    const std::uint32_t* line =
+        filter || weight != 0
+            ? LineOf(upper, t.pixels + static_cast<std::ptrdiff_t>(bottom) * t.pitch, weight, across, count,
+                     t.width, target_.scratch, tintTexels ? &colour : nullptr)
+            : upper;
     row(target_.pixels + static_cast<std::ptrdiff_t>(y) * target_.pitch + xs.first, count, line, across,
         t.width, colour);
   }
