@@ -64,6 +64,10 @@ TextImage TextCache::Halo(const TextImage& text, const TextHalo& halo) {
     if (entry.halo.texture == nullptr) return {};
     SDL_SetTextureBlendMode(entry.halo.texture, SDL_BLENDMODE_BLEND);
     entry.haloShape = halo;
+    // Composed, the text's pixels have served: a cache of texts changing
+    // every frame (a run's distance) would otherwise hold them all twice.
+    SDL_FreeSurface(entry.pixels);
+    entry.pixels = nullptr;
     return entry.halo;
   }
   return {};

@@ -63,7 +63,9 @@ class TextCache {
   // be composed (for the software renderer: see TextHalo).
   void SetKeepsPixels(bool on) { keepsPixels_ = on; }
   // The halo of a text this cache rendered, composed once and kept with
-  // it; no texture when its pixels were not kept or it cannot be made.
+  // it (its pixels are let go then); no texture when its pixels were not
+  // kept, the halo was composed before in another shape, or it cannot be
+  // made.
   TextImage Halo(const TextImage& text, const TextHalo& halo);
 
   // Once per drawn frame.
