@@ -25,9 +25,12 @@ void Pattern(cairo_t* cr, const ThemeLook& look, double w, double h) {
       cairo_fill(cr);
       break;
     case GroundKind::kSandStrata:
+      // Each line runs a step past both edges: its round ends fall outside
+      // the piece, so the next cell's line meets it without a notch.
       for (double y = 36; y < h; y += 22) {
-        cairo_move_to(cr, 0, y);
-        for (double x = 0; x <= w; x += 8) cairo_line_to(cr, x, y + 3 * std::sin(2 * kPi * 4 * x / w + y));
+        cairo_move_to(cr, -8, y + 3 * std::sin(2 * kPi * 4 * -8 / w + y));
+        for (double x = 0; x <= w + 8; x += 8)
+          cairo_line_to(cr, x, y + 3 * std::sin(2 * kPi * 4 * x / w + y));
       }
       ArtPaint::Stroke(cr, 6.0, ThemePaint::Of(look.groundMark));
       break;
