@@ -124,6 +124,8 @@ void SdlWindow::ToggleFullscreen() {
 
 void SdlWindow::Minimize() { SDL_MinimizeWindow(window_); }
 
+bool SdlWindow::Minimized() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0; }
+
 Vec2 SdlWindow::WindowSize() const {
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);

@@ -64,6 +64,7 @@ class SdlWindow {
   void Show();
   void ToggleFullscreen();
   void Minimize();
+  bool Minimized() const;
   Vec2 WindowSize() const;  // points
   Vec2 OutputSize() const;  // render pixels
 

@@ -241,7 +241,11 @@ bool SdlWindowBackend::PumpEvents(Runtime& runtime) {
   const int refresh = window_->RefreshRate();
   const bool displayPaces =
       window_->HasVsync() && (refresh == 0 || std::abs(refresh - target) <= kVsyncMatch);
-  frameSeconds_ = static_cast<float>(pacer_.NextFrame(target, paced_ && !displayPaces));
+  // A minimised window shows nothing: it is not drawn, and with no present
+  // to wait on vsync the pacer waits.
+  const bool unseen = window_->Minimized();
+  renderer_->SetDrawOnlyForScreenshots(unseen);
+  frameSeconds_ = static_cast<float>(pacer_.NextFrame(target, paced_ && (!displayPaces || unseen)));
 
   const PointerMapping mapping = Mapping();
   runtime.GetInput().SetScreenSize(
