@@ -1,7 +1,6 @@
 #include "platform/sdl/SoftCanvas.h"
 
 #include <algorithm>
-#include <cstring>
 #include <utility>
 
 namespace zorvane {
@@ -56,19 +55,26 @@ SDL_Texture* SoftCanvas::CreateTexture(int width, int height) {
   return SDL_CreateTexture(textures_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
 }
 
-SoftTarget SoftCanvas::Target() const {
+SoftTarget SoftCanvas::Whole() const {
   SoftTarget target;
   if (surface_ == nullptr) return target;
   target.pixels = static_cast<std::uint32_t*>(surface_->pixels);
   target.pitch = surface_->pitch / 4;
-  const SDL_Rect whole{0, 0, surface_->w, surface_->h};
+  target.clip = {0, 0, surface_->w, surface_->h};
+  target.scratch = scratch_.data();
+  return target;
+}
+
+SoftTarget SoftCanvas::Target() const {
+  SoftTarget target = Whole();
+  if (surface_ == nullptr) return target;
+  const SDL_Rect whole = target.clip;
   const SDL_Rect viewport = wholeViewport_ ? whole : Intersection(viewport_, whole);
   const SDL_Point origin = wholeViewport_ ? SDL_Point{0, 0} : SDL_Point{viewport_.x, viewport_.y};
   SDL_Rect clip = viewport;
   if (clipped_) clip = Intersection({clip_.x + origin.x, clip_.y + origin.y, clip_.w, clip_.h}, viewport);
   target.clip = clip;
   target.origin = origin;
-  target.scratch = scratch_.data();
   return target;
 }
 
@@ -97,11 +103,14 @@ void SoftCanvas::Geometry(SDL_Texture* texture, const SDL_Vertex* v, int vertexC
   if (texture != nullptr && !Texels(texture, texels, blend)) return;
   const SoftTexels* source = texture != nullptr ? &texels : nullptr;
   const SoftRaster raster(Target());
+  // A triangle naming a vertex that is not there is left out.
+  const auto valid = [vertexCount](const int* t) {
+    return std::min({t[0], t[1], t[2]}) >= 0 && std::max({t[0], t[1], t[2]}) < vertexCount;
+  };
   for (int i = 0; i + 2 < indexCount; i += 3) {
     const int* t = indices + i;
-    if (std::max({t[0], t[1], t[2]}) >= vertexCount || std::min({t[0], t[1], t[2]}) < 0) continue;
-    if (i + 5 < indexCount && std::max({t[3], t[4], t[5]}) < vertexCount &&
-        std::min({t[3], t[4], t[5]}) >= 0 && UprightQuad(raster, v, t, source, blend)) {
+    if (!valid(t)) continue;
+    if (i + 5 < indexCount && valid(t + 3) && UprightQuad(raster, v, t, source, blend)) {
       i += 3;
       continue;
     }
@@ -162,13 +171,8 @@ void SoftCanvas::Fill(SDL_Color colour, SDL_BlendMode blend) {
 
 void SoftCanvas::Clear(SDL_Color colour) {
   if (!Refresh()) return;
-  const std::uint32_t word =
-      std::uint32_t{colour.a} << 24 | std::uint32_t{colour.r} << 16 | std::uint32_t{colour.g} << 8 | colour.b;
-  for (int y = 0; y < surface_->h; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface_->pixels) +
-                                                 static_cast<std::ptrdiff_t>(y) * surface_->pitch);
-    std::fill(row, row + surface_->w, word);
-  }
+  const SDL_FRect all{0.0f, 0.0f, static_cast<float>(surface_->w), static_cast<float>(surface_->h)};
+  SoftRaster(Whole()).Fill(all, colour, false);
 }
 
 void SoftCanvas::SetViewport(const SDL_Rect* viewport) {

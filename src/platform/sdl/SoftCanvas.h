@@ -58,6 +58,8 @@ class SoftCanvas final : public RenderCanvas {
  private:
   SoftCanvas() = default;
   bool Refresh() const;
+  // The whole surface, and the viewport and clip within it.
+  SoftTarget Whole() const;
   SoftTarget Target() const;
   static bool Texels(SDL_Texture* texture, SoftTexels& texels, bool& blend);
   // Two triangles that make an upright rectangle of texture, drawn as one.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/sdl/SoftPixels.h"
 
@@ -39,6 +40,29 @@ Walk WalkOf(float from, float to, float t0, float t1, int size, int first, bool 
   constexpr double kSteps = 256.0;
   return {std::llround(start * kSteps) * static_cast<std::int64_t>(kOne / kSteps),
           std::llround(perPixel * kOne)};
+}
+
+// The first and last texel positions a walk of `count` pixels reads,
+// lowest first (a flipped walk runs backwards), not clamped.
+std::pair<int, int> Ends(Walk walk, int count) {
+  const auto a = static_cast<int>(walk.at >> kFraction);
+  const auto b = static_cast<int>((walk.at + walk.step * (count - 1)) >> kFraction);
+  return std::minmax(a, b);
+}
+
+// The two texel rows sampled at fixed-point position `at` down a texture,
+// and the weight of the lower one (0 at the edges and for nearest).
+struct TexelRows {
+  int top = 0;
+  int bottom = 0;
+  std::uint32_t weight = 0;
+};
+
+TexelRows RowsAt(std::int64_t at, int height, bool linear) {
+  const auto row = static_cast<int>(at >> kFraction);
+  const bool weighted = linear && row >= 0 && row < height - 1;
+  return {std::clamp(row, 0, height - 1), std::clamp(row + 1, 0, height - 1),
+          weighted ? static_cast<std::uint32_t>((at >> (kFraction - 8)) & 0xFF) : 0u};
 }
 
 // The texel at fixed-point position `at` of a row, clamped to its edge.
@@ -106,10 +130,9 @@ RowFunction RowFor(bool modulate, bool blend) {
 // instead of each pixel after filtering (the same, as filtering is linear).
 const std::uint32_t* LineOf(const std::uint32_t* row, const std::uint32_t* below, std::uint32_t weight,
                             Walk walk, int count, int width, std::uint32_t* scratch, const SDL_Color* tint) {
-  const auto first = static_cast<int>(walk.at >> kFraction);
-  const auto last = static_cast<int>((walk.at + walk.step * (count - 1)) >> kFraction);
-  const int lo = std::max(std::min(first, last), -1);
-  const int hi = std::min(std::max(first, last) + 1, width);
+  const auto [first, last] = Ends(walk, count);
+  const int lo = std::max(first, -1);
+  const int hi = std::min(last + 1, width);
   std::uint32_t* line = scratch + 1;
   for (int i = lo; i <= hi; ++i) {
     const int texel = std::clamp(i, 0, width - 1);
@@ -124,12 +147,10 @@ const std::uint32_t* LineOf(const std::uint32_t* row, const std::uint32_t* below
 // Bilinear at a texel position (x, y), fixed point, clamped to the edges.
 std::uint32_t SampleAt(const SoftTexels& t, std::int64_t x, std::int64_t y) {
   if (!t.linear) return t.pixels[Index(y, t.height) * t.pitch + Index(x, t.width)];
-  const auto row = static_cast<int>(y >> kFraction);
-  const int top = std::clamp(row, 0, t.height - 1);
-  const int bottom = std::clamp(row + 1, 0, t.height - 1);
-  const std::uint32_t f = row < 0 || row >= t.height - 1 ? 0u : static_cast<std::uint32_t>((y >> 8) & 0xFF);
-  const std::uint32_t upper = Filtered(t.pixels + top * t.pitch, x, t.width);
-  return f == 0 ? upper : Lerp(upper, Filtered(t.pixels + bottom * t.pitch, x, t.width), f);
+  const TexelRows rows = RowsAt(y, t.height, true);
+  const std::uint32_t upper = Filtered(t.pixels + rows.top * t.pitch, x, t.width);
+  return rows.weight == 0 ? upper
+                          : Lerp(upper, Filtered(t.pixels + rows.bottom * t.pitch, x, t.width), rows.weight);
 }
 
 // Edge function of a -> b at p: positive on the inside of a triangle
@@ -149,12 +170,10 @@ std::uint8_t Mix(float wa, float wb, float wc, std::uint8_t a, std::uint8_t b, s
 }
 
 // The texels `count` pixels read along a walk, from the first to one past
-// the last, within the texture.
-void Reach(Walk walk, int count, int size, int& first, int& last) {
-  const auto a = static_cast<int>(walk.at >> kFraction);
-  const auto b = static_cast<int>((walk.at + walk.step * (count - 1)) >> kFraction);
-  first = std::clamp(std::min(a, b), 0, size - 1);
-  last = std::clamp(std::max(a, b) + 1, 0, size - 1);
+// the last (filtering reads the next), within the texture.
+std::pair<int, int> Reach(Walk walk, int count, int size) {
+  const auto [first, last] = Ends(walk, count);
+  return {std::clamp(first, 0, size - 1), std::clamp(last + 1, 0, size - 1)};
 }
 
 // True, with the texel in `plain`, when every texel a rectangle reads is the
@@ -162,11 +181,11 @@ void Reach(Walk walk, int count, int size, int& first, int& last) {
 // middle). Looks at no more texels than a sixteenth of the pixels.
 bool Uniform(const SoftTexels& t, Walk across, int columns, Walk down, int rows, std::uint32_t& plain) {
   constexpr long kPixelsATexel = 16;
-  int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-  Reach(across, columns, t.width, x0, x1);
-  Reach(down, rows, t.height, y0, y1);
+  constexpr long kAlwaysLooked = 16;  // texels: a small sprite is worth the look too
+  const auto [x0, x1] = Reach(across, columns, t.width);
+  const auto [y0, y1] = Reach(down, rows, t.height);
   const long texels = static_cast<long>(x1 - x0 + 1) * (y1 - y0 + 1);
-  if (texels > 16 && texels * kPixelsATexel > static_cast<long>(columns) * rows) return false;
+  if (texels > kAlwaysLooked && texels * kPixelsATexel > static_cast<long>(columns) * rows) return false;
   plain = t.pixels[static_cast<std::ptrdiff_t>(y0) * t.pitch + x0];
   for (int y = y0; y <= y1; ++y) {
     for (int x = x0; x <= x1; ++x) {
@@ -231,25 +250,21 @@ void SoftRaster::TexturedRect(const SDL_FRect& rect, SDL_FPoint uv0, SDL_FPoint 
   // Texel for pixel: no texel falls between two, so no filtering across.
   const bool aligned = across.step == static_cast<std::int64_t>(kOne) && (across.at & 0xFFFF) == 0;
   const bool filter = t.linear && !aligned;
-  const auto lastTexel = (across.at + across.step * (xs.end - xs.first - 1)) >> kFraction;
-  const bool unit = aligned && across.at >= 0 && lastTexel < t.width && White(colour);
+  const int count = xs.end - xs.first;
+  const auto [firstTexel, lastTexel] = Ends(across, count);
+  const bool unit = aligned && firstTexel >= 0 && lastTexel < t.width && White(colour);
   // Magnified, a row reads fewer texels than it has pixels: tint the texels.
   const bool tintTexels = filter && !White(colour) && std::abs(across.step) < static_cast<std::int64_t>(kOne);
   const RowFunction row = unit     ? (blend ? UnitRow<true> : UnitRow<false>)
                           : filter ? RowFor<true>(!White(colour) && !tintTexels, blend)
                                    : RowFor<false>(!White(colour), blend);
-  const int count = xs.end - xs.first;
   for (int y = ys.first; y < ys.end; ++y, down.at += down.step) {
-    const auto texelRow = static_cast<int>(down.at >> kFraction);
-    const int top = std::clamp(texelRow, 0, t.height - 1);
-    const int bottom = std::clamp(texelRow + 1, 0, t.height - 1);
-    const bool weighted = t.linear && texelRow >= 0 && texelRow < t.height - 1;
-    const std::uint32_t weight = weighted ? static_cast<std::uint32_t>((down.at >> 8) & 0xFF) : 0u;
-    const std::uint32_t* upper = t.pixels + static_cast<std::ptrdiff_t>(top) * t.pitch;
+    const TexelRows rows = RowsAt(down.at, t.height, t.linear);
+    const std::uint32_t* upper = t.pixels + static_cast<std::ptrdiff_t>(rows.top) * t.pitch;
     const std::uint32_t* line =
-        filter || weight != 0
-            ? LineOf(upper, t.pixels + static_cast<std::ptrdiff_t>(bottom) * t.pitch, weight, across, count,
-                     t.width, target_.scratch, tintTexels ? &colour : nullptr)
+        filter || rows.weight != 0
+            ? LineOf(upper, t.pixels + static_cast<std::ptrdiff_t>(rows.bottom) * t.pitch, rows.weight,
+                     across, count, t.width, target_.scratch, tintTexels ? &colour : nullptr)
             : upper;
     row(target_.pixels + static_cast<std::ptrdiff_t>(y) * target_.pitch + xs.first, count, line, across,
         t.width, colour);
