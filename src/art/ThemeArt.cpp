@@ -68,18 +68,36 @@ void AddPart(ArtRegistry& registry, const TrackTheme& theme, std::string_view pa
                 set});
 }
 
-// A track's scenery, painted with the same strokes as a logical box of
-// width x height, but at the pixel size it is shown at on the play area
-// ThemeArt::kSceneryScreenHeight high: one texel a screen pixel, so the
-// renderer has nothing to filter.
-void AddScenery(ArtRegistry& registry, const TrackTheme& theme, std::string_view part, double width,
-                double height, Vec2 shown, LookPainter paint, int set) {
-  const ThemeLook* look = &theme.look;
+// A picture's pixel size on the play area ThemeArt::kSceneryScreenHeight
+// high.
+struct Shown {
+  double width;
+  double height;
+};
+
+// The track's scenery, `size` world units under the track camera.
+Shown OnTrack(Vec2 size) {
   constexpr double kPixelsPerUnit = ThemeArt::kSceneryScreenHeight / (2.0 * TrackGeometry::kCameraHalfHeight);
+  return {size.x * kPixelsPerUnit, size.y * kPixelsPerUnit};
+}
+
+// A menu picture of a logical width x height: the menu shows the
+// 540-tall backdrop over the whole play area.
+Shown OnMenu(double width, double height) {
+  constexpr double kScale = ThemeArt::kSceneryScreenHeight / 540.0;
+  return {width * kScale, height * kScale};
+}
+
+// A large picture, painted with the same strokes as a logical box of
+// width x height, but at the size it is shown: one texel a screen pixel,
+// so the renderer has nothing to filter.
+void AddScenery(ArtRegistry& registry, const TrackTheme& theme, std::string_view part, double width,
+                double height, Shown shown, LookPainter paint, int set) {
+  const ThemeLook* look = &theme.look;
   registry.Add({TrackThemes::SpriteId(part, theme),
                 {},
-                static_cast<int>(std::lround(shown.x * kPixelsPerUnit)),
-                static_cast<int>(std::lround(shown.y * kPixelsPerUnit)),
+                static_cast<int>(std::lround(shown.width)),
+                static_cast<int>(std::lround(shown.height)),
                 0,
                 ArtPage::kPictures,
                 [look, paint, width, height](cairo_t* cr, const ArtBox& box) {
@@ -89,25 +107,19 @@ void AddScenery(ArtRegistry& registry, const TrackTheme& theme, std::string_view
                 set});
 }
 
-// A menu picture's logical box, in the track camera's world units at the
-// same pixel scale: the menu shows the 540-pixel-tall backdrop over the
-// whole play area.
-Vec2 MenuView(double width, double height) {
-  constexpr double kTrackView = 2.0 * TrackGeometry::kCameraHalfHeight;
-  return {static_cast<float>(width / 540.0 * kTrackView), static_cast<float>(height / 540.0 * kTrackView)};
-}
-
 }  // namespace
 
 void ThemeArt::Register(ArtRegistry& registry) {
   int level = 0;
   for (const TrackTheme& theme : TrackThemes::All()) {
     const int track = TrackSet(level++);
-    AddScenery(registry, theme, "sky", 640, 288, TrackGeometry::kSkySize, ThemePaint::Sky, track);
-    AddScenery(registry, theme, "scenery_far", 720, 300, TrackGeometry::kFarCellSize, ThemePaint::Far, track);
-    AddScenery(registry, theme, "scenery_near", 480, 150, TrackGeometry::kNearCellSize, ThemePaint::Near,
+    AddScenery(registry, theme, "sky", 640, 288, OnTrack(TrackGeometry::kSkySize), ThemePaint::Sky, track);
+    AddScenery(registry, theme, "scenery_far", 720, 300, OnTrack(TrackGeometry::kFarCellSize),
+               ThemePaint::Far, track);
+    AddScenery(registry, theme, "scenery_near", 480, 150, OnTrack(TrackGeometry::kNearCellSize),
+               ThemePaint::Near, track);
+    AddScenery(registry, theme, "ground", 640, 128, OnTrack(TrackGeometry::kGroundSize), ThemePaint::Ground,
                track);
-    AddScenery(registry, theme, "ground", 640, 128, TrackGeometry::kGroundSize, ThemePaint::Ground, track);
     AddPart(registry, theme, "gate_frame", TrackArt::kBeamWidth, TrackArt::kBeamHeight, ArtPage::kSprites,
             GateBeam);
     AddPart(registry, theme, "hazard_wall", 128, 236, ArtPage::kSprites, HazardWall);
@@ -115,8 +127,8 @@ void ThemeArt::Register(ArtRegistry& registry) {
     AddPart(registry, theme, "level", 320, 180, ArtPage::kPictures, LevelPicture, kMenuSet);
     // The menu's backdrop fills its view top to bottom; the clouds are of
     // the same scale.
-    AddScenery(registry, theme, "backdrop", 960, 540, MenuView(960, 540), ThemePaint::Place, kMenuSet);
-    AddScenery(registry, theme, "clouds", 960, 200, MenuView(960, 200), ThemePaint::Clouds, kMenuSet);
+    AddScenery(registry, theme, "backdrop", 960, 540, OnMenu(960, 540), ThemePaint::Place, kMenuSet);
+    AddScenery(registry, theme, "clouds", 960, 200, OnMenu(960, 200), ThemePaint::Clouds, kMenuSet);
   }
 }
 
