@@ -79,7 +79,8 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Open(BackendContent content,
   return self;
 }
 
-// The GL window, hidden; with the art still being painted when the launch
+// The game's window: GL, hidden until shown, or drawn on the CPU where GL
+// would itself run there; with the art still being painted when the launch
 // is into the bare scene, else with all of it.
 bool SdlWindowBackend::OpenWindow(std::string& error) {
   if (!TakeFonts(error)) return false;
@@ -126,7 +127,7 @@ bool SdlWindowBackend::TakeWindow(std::string& error) {
   return true;
 }
 
-// The first renderer and the GL one share the fonts, the windows the icon.
+// The first renderer and the window's share the fonts, the windows the icon.
 bool SdlWindowBackend::TakeFonts(std::string& error) {
   if (openingFonts_.valid()) {
     OpenedFonts opened = openingFonts_.get();
