@@ -9,6 +9,9 @@
 #   frame interval       real time between presented frames: median and p99
 #   peak RSS             windowed and headless
 #   headless speed       300 simulated seconds of autoplay, whole process
+#   restart allocations  heap allocations of each restart of the track in a
+#                        headless autoplay that dies (the report's
+#                        restart_allocations; the same every time, run once)
 # then the same pinned to two CPUs (taskset -c 0,1), the windowed play over
 # --pinned-seconds. With --profile, a perf profile of a windowed run says
 # where the time goes (by thread, by library, by function).
@@ -127,6 +130,18 @@ measure() {
 
 m() { median <"$work/$1"; }
 
+# The list of a report's field, as "a, b, c".
+list_field() { sed -n "s/^ *\"$2\": \[\(.*\)\],\{0,1\}$/\1/p" "$1"; }
+
+restarts() {
+  # A clumsy autoplay dies within seconds and restarts from the end panel.
+  launch "" --headless --scene "$scene" --autoplay --autoplay-skill 0.3 --seconds 60
+  local counts
+  counts="$(list_field "$run.json" restart_allocations)"
+  printf '  restart allocations         %8s each restart, in order (headless, scene %s)\n' \
+    "[${counts:-no restart}]" "$scene"
+}
+
 report() {
   local label="$1" title="$2" play="$3"
   echo "$title"
@@ -197,6 +212,8 @@ if [ "$profile" != 2 ]; then
   run_all pinned 0,1 "$pinned_seconds"
   report free "Unpinned" "$seconds"
   report pinned "Pinned to two CPUs (taskset -c 0,1)" "$pinned_seconds"
+  echo "A restart of the track"
+  restarts
   echo "load average $(cut -d' ' -f1-3 /proc/loadavg) at the end"
 fi
 [ "$profile" != 0 ] && profile_run

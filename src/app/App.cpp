@@ -23,6 +23,7 @@
 #include "app/PeakMemory.h"
 #include "app/ProcessClock.h"
 #include "app/ReplayFile.h"
+#include "app/RestartAllocations.h"
 #include "app/ScreenshotSchedule.h"
 #include "app/StopSignal.h"
 #include "app/WindowBackendFactory.h"
@@ -223,6 +224,7 @@ int App::Run() {
   registerScenes_(runtime.Scenes());
   // Both hear the event hub from the first scene on.
   GameReportFields gameFields(runtime);
+  RestartAllocations restarts(runtime);
   std::optional<AutoplayDriver> autoplay;
   if (options_.autoplay) autoplay.emplace(runtime, options_.autoplaySkill, summary_.seed, &local.ads);
   runtime.Scenes().LoadNow(options_.scene);
@@ -232,7 +234,7 @@ int App::Run() {
     return 1;
   }
   ScreenshotSchedule screenshots(options_.screenshots);
-  RunFrames(runtime, local, screenshots, autoplay ? &*autoplay : nullptr, gameFields);
+  RunFrames(runtime, local, screenshots, autoplay ? &*autoplay : nullptr, gameFields, restarts);
   EndRunOnQuit(runtime);
   store->FinishWrites();
   if (BackendFailed()) return 1;
@@ -276,7 +278,7 @@ bool App::Finished(const Runtime& runtime, const LocalServices& local, const Scr
 }
 
 void App::RunFrames(Runtime& runtime, LocalServices& local, ScreenshotSchedule& screenshots,
-                    AutoplayDriver* autoplay, GameReportFields& gameFields) {
+                    AutoplayDriver* autoplay, GameReportFields& gameFields, RestartAllocations& restarts) {
   RenderBackend& renderer = backend_->Renderer();
   FrameTimeStats frameTimes;
   FrameTimeStats frameIntervals;
@@ -295,14 +297,19 @@ void App::RunFrames(Runtime& runtime, LocalServices& local, ScreenshotSchedule& 
     local.Tick(frameSeconds);
     if (autoplay != nullptr) autoplay->BeforeFrame(frameSeconds);
     const Clock::time_point frameStart = Clock::now();
+    const std::uint64_t allocationsBefore = AllocationCount();
     runtime.Services().store->RetryUnsavedWrites();
     runtime.Frame(frameSeconds);
     frameTimes.Add(Clock::now() - frameStart);
+    std::uint64_t allocations = AllocationCount() - allocationsBefore;
     if (recorder_) recorder_->AfterFrame(frame, runtime.GetInput());
     gameFields.AfterFrame();
+    const std::uint64_t allocationsBeforeDrawing = AllocationCount();
     renderer.BeginFrame();
     renderer.Draw(runtime);
     renderer.EndFrame();
+    allocations += AllocationCount() - allocationsBeforeDrawing;
+    restarts.AfterFrame(allocations);
     const Clock::time_point frameEnd = Clock::now();
     if (frames == 0) {
       const Clock::time_point shown = backend_->FirstPictureShown().value_or(frameEnd);

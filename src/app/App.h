@@ -34,6 +34,7 @@ class DataFolderLock;
 class OutputFile;
 class GameReportFields;
 class PreferenceStore;
+class RestartAllocations;
 class Runtime;
 class SceneManager;
 class ScreenshotSchedule;
@@ -95,7 +96,7 @@ class App {
   std::uint64_t ChooseSeed() const;
   // autoplay, when given, queues its presses before every frame.
   void RunFrames(Runtime& runtime, LocalServices& local, ScreenshotSchedule& screenshots,
-                 AutoplayDriver* autoplay, GameReportFields& gameFields);
+                 AutoplayDriver* autoplay, GameReportFields& gameFields, RestartAllocations& restarts);
   bool Finished(const Runtime& runtime, const LocalServices& local, const ScreenshotSchedule& screenshots,
                 double simulatedSeconds) const;
   static void EndRunOnQuit(Runtime& runtime);
