@@ -65,7 +65,7 @@ Runtime::~Runtime() {
 }
 
 SceneObject& Runtime::CreateObject(std::string name, SceneObject* parent) {
-  objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
+  objects_.push_back(MakePooled<SceneObject>(blocks_, *this, std::move(name)));
   SceneObject& object = *objects_.back();
   if (parent != nullptr) object.SetParent(parent, false);
   return object;
@@ -87,7 +87,12 @@ void Runtime::EndBuild() {
 }
 
 void Runtime::FlushBuilt() {
+  // OnCreated may build more, and flush it, while this batch runs.
   std::vector<Component*> batch;
+  if (!spareBatches_.empty()) {
+    batch.swap(spareBatches_.back());
+    spareBatches_.pop_back();
+  }
   batch.swap(built_);
   for (Component* c : batch) {
     if (c->destroyed_) continue;
@@ -95,6 +100,8 @@ void Runtime::FlushBuilt() {
     c->OnCreated();
   }
   for (Component* c : batch) RefreshLive(*c);
+  batch.clear();
+  spareBatches_.push_back(std::move(batch));
 }
 
 void Runtime::Register(Component& component) {
@@ -275,7 +282,7 @@ void Runtime::RemoveDestroyed() {
   for (auto& o : objects_) {
     if (o->destroyed_ && o->parent_ != nullptr && !o->parent_->destroyed_) o->parent_->Detach(o.get());
   }
-  std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->destroyed_; });
+  std::erase_if(objects_, [](const PooledPtr<SceneObject>& o) { return o->destroyed_; });
 }
 
 void Runtime::ClearScene() {

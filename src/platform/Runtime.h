@@ -23,6 +23,8 @@
 #include <vector>
 
 #include "platform/AllocationMeter.h"
+#include "platform/BlockPool.h"
+#include "platform/BlockPoolAllocator.h"
 #include "platform/Input.h"
 #include "platform/Metrics.h"
 #include "platform/PlatformServices.h"
@@ -87,7 +89,7 @@ class Runtime {
   // The first object active in the hierarchy with this tag.
   SceneObject* FindWithTag(std::string_view tag) const;
   SceneObject* FindByName(std::string_view name) const;
-  const std::vector<std::unique_ptr<SceneObject>>& Objects() const { return objects_; }
+  const std::vector<PooledPtr<SceneObject>>& Objects() const { return objects_; }
 
   Time& GetTime() { return time_; }
   const Time& GetTime() const { return time_; }
@@ -175,7 +177,10 @@ class Runtime {
   std::unique_ptr<UiSystem> ui_;
   std::unique_ptr<SceneManager> scenes_;
 
-  std::vector<std::unique_ptr<SceneObject>> objects_;
+  // Where the objects and their components live; before them, so that it
+  // goes after them.
+  BlockPool blocks_;
+  std::vector<PooledPtr<SceneObject>> objects_;
   std::vector<Component*> components_;  // creation order
   // A bit by the same index: whether its hooks run (live, started, not
   // destroyed), so that a walk over a hook skips the others, most of them
@@ -186,6 +191,8 @@ class Runtime {
   std::array<std::vector<std::uint64_t>, kIdleHooks> idle_;
   std::vector<Component*> pendingStart_;
   std::vector<Component*> built_;  // waiting for OnCreated
+  // Emptied lists that a flush of built_ swaps in, kept with their room.
+  std::vector<std::vector<Component*>> spareBatches_;
   int buildDepth_ = 0;
   std::uint64_t treeVersion_ = 1;
   bool destroyPending_ = false;

@@ -7,7 +7,13 @@
 
 namespace zorvane {
 
-SceneObject::SceneObject(Runtime& runtime, std::string name) : runtime_(runtime), name_(std::move(name)) {}
+SceneObject::SceneObject(Runtime& runtime, std::string name)
+    : runtime_(runtime),
+      name_(std::move(name)),
+      children_(BlockPoolAllocator<SceneObject*>(runtime.blocks_)),
+      components_(BlockPoolAllocator<PooledPtr<Component>>(runtime.blocks_)) {}
+
+BlockPool& SceneObject::Blocks() const { return runtime_.blocks_; }
 
 SceneObject::~SceneObject() = default;
 
@@ -115,7 +121,7 @@ void SceneObject::SetPosition(Vec3 world) {
                     scale.y != 0.0f ? unrotated.y / scale.y : 0.0f, world.z - origin.z};
 }
 
-void SceneObject::Attach(std::unique_ptr<Component> component) {
+void SceneObject::Attach(PooledPtr<Component> component) {
   component->object_ = this;
   Component* raw = component.get();
   components_.push_back(std::move(component));

@@ -2,13 +2,15 @@
 // A scene object: a named node of the scene tree with a transform, an active
 // flag and components. Objects are owned by the runtime; game code holds plain
 // pointers to them for as long as their scene lives (or, for copies taken from
-// a pool, as long as the pool's scene lives).
-#include <memory>
+// a pool, as long as the pool's scene lives). An object, its components and
+// its lists live in the runtime's BlockPool, reused from one scene to the next.
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "platform/BlockPoolAllocator.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 
@@ -41,7 +43,7 @@ class SceneObject {
   void SetActive(bool active);
 
   SceneObject* Parent() const { return parent_; }
-  const std::vector<SceneObject*>& Children() const { return children_; }
+  std::span<SceneObject* const> Children() const { return children_; }
   // Keeps the world position unless keepWorld is false.
   void SetParent(SceneObject* parent, bool keepWorld = true);
   SceneObject* FindChild(std::string_view name) const;
@@ -74,7 +76,7 @@ class SceneObject {
 
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
-    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    PooledPtr<T> owned = MakePooled<T>(Blocks(), std::forward<Args>(args)...);
     T& component = *owned;
     Attach(std::move(owned));
     return component;
@@ -99,12 +101,13 @@ class SceneObject {
     return nullptr;
   }
 
-  const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  std::span<const PooledPtr<Component>> Components() const { return components_; }
 
  private:
   friend class Runtime;
 
-  void Attach(std::unique_ptr<Component> component);
+  BlockPool& Blocks() const;
+  void Attach(PooledPtr<Component> component);
   void PropagateActive(bool wasActive);
   void Detach(SceneObject* child);
   // Position of an object too deep for Position's own walk.
@@ -119,12 +122,12 @@ class SceneObject {
   bool destroyed_ = false;
 
   SceneObject* parent_ = nullptr;
-  std::vector<SceneObject*> children_;
+  std::vector<SceneObject*, BlockPoolAllocator<SceneObject*>> children_;
   Vec3 localPosition_{};
   Vec2 localScale_{1.0f, 1.0f};
   float localRotation_ = 0.0f;
 
-  std::vector<std::unique_ptr<Component>> components_;
+  std::vector<PooledPtr<Component>, BlockPoolAllocator<PooledPtr<Component>>> components_;
 };
 
 }  // namespace zorvane
