@@ -93,6 +93,52 @@ TEST_F(KeyboardNavigationTest, TheArrowsReachEveryControlOfTheHomePanelAndConfir
   EXPECT_FALSE(onCard.contains("PlayBtn")) << "a covered control is not reachable";
 }
 
+TEST_F(KeyboardNavigationTest, EachArrowOnTheHomePanelGoesToTheNearestControlThatWayOrStays) {
+  ASSERT_TRUE(rt.Scenes().LoadNow(SceneId::kMenu));
+  Frames(45);
+  struct Case {
+    const char* from;
+    Vec2 way;
+    const char* to;
+  };
+  // The bottom row, Exit in the corner left of it (a little lower), the
+  // links above Exit, Play over the row's middle, the game-services pair
+  // right of Play and settings in the top right corner.
+  for (const Case& c : {
+           Case{"LevelsBtn", kDown, "LevelsBtn"},
+           Case{"ShopBtn", kDown, "ShopBtn"},
+           Case{"QuestsBtn", kDown, "QuestsBtn"},
+           Case{"LeaveBtn", kDown, "LeaveBtn"},
+           Case{"LeaveBtn", kRight, "ShopBtn"},
+           Case{"ShopBtn", kLeft, "LeaveBtn"},
+           Case{"ShopBtn", kRight, "LevelsBtn"},
+           Case{"AchievementsBtn", kRight, "QuestsBtn"},
+           Case{"QuestsBtn", kRight, "QuestsBtn"},
+           Case{"QuestsBtn", kUp, "GpsAchievementsBtn"},
+           Case{"LevelsBtn", kUp, "PlayBtn"},
+           Case{"DailyRewardsBtn", kUp, "PlayBtn"},
+           Case{"PlayBtn", kDown, "DailyRewardsBtn"},
+           Case{"PlayBtn", kUp, "PlayBtn"},
+           Case{"PlayBtn", kLeft, "WebsiteBtn"},
+           Case{"PlayBtn", kRight, "LeaderboardBtn"},
+           Case{"LeaveBtn", kUp, "WebsiteBtn"},
+           Case{"WebsiteBtn", kDown, "LeaveBtn"},
+           Case{"WebsiteBtn", kLeft, "WebsiteBtn"},
+           Case{"FacebookBtn", kUp, "FacebookBtn"},
+           Case{"FacebookBtn", kRight, "PlayBtn"},
+           Case{"LeaderboardBtn", kLeft, "PlayBtn"},
+           Case{"LeaderboardBtn", kRight, "LeaderboardBtn"},
+           Case{"LeaderboardBtn", kUp, "OpenSettingsBtn"},
+           Case{"GpsAchievementsBtn", kDown, "QuestsBtn"},
+           Case{"OpenSettingsBtn", kDown, "LeaderboardBtn"},
+       }) {
+    SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
+    rt.Ui().Focus(rt.FindByName(c.from)->GetComponent<Button>());
+    rt.Ui().MoveFocus(c.way);
+    EXPECT_EQ(FocusedName(), c.to);
+  }
+}
+
 TEST_F(KeyboardNavigationTest, AnEnterRightAfterTheBackKeyAsksToLeaveStaysInTheGame) {
   struct Case {
     const char* name;

@@ -20,6 +20,39 @@ bool DrawnBelow(const Canvas* a, const Canvas* b) {
   return a->Serial() < b->Serial();
 }
 
+// A rectangle seen from one of the four ways: its extent along the way,
+// turned so that it grows that way, and its extent across it.
+struct Seen {
+  float nearEdge, farEdge;
+  float acrossLow, acrossHigh;
+};
+
+Seen SeenAlong(const Rect& r, Vec2 way) {
+  if (std::abs(way.x) >= std::abs(way.y)) {
+    if (way.x >= 0.0f) return {r.x, r.Right(), r.y, r.Bottom()};
+    return {-r.Right(), -r.x, r.y, r.Bottom()};
+  }
+  if (way.y >= 0.0f) return {r.y, r.Bottom(), r.x, r.Right()};
+  return {-r.Bottom(), -r.y, r.x, r.Right()};
+}
+
+// How far `to` lies from `from` the given way (screen y down), or a negative
+// number when it does not lie that way: it must start beyond from's far
+// edge and be no farther off to the side than ahead. So a control beside a
+// row that sits a little lower is not under it, nor is one far off to the
+// side of the way.
+float DistanceThatWay(const Rect& from, const Rect& to, Vec2 way) {
+  const Seen a = SeenAlong(from, way);
+  const Seen b = SeenAlong(to, way);
+  const float gap = b.nearEdge - a.farEdge;
+  if (gap < -UiSystem::kEdgeSlack) return -1.0f;
+  const float along = std::max(gap, 0.0f);
+  const float apart = std::max({b.acrossLow - a.acrossHigh, a.acrossLow - b.acrossHigh, 0.0f});
+  if (apart > along) return -1.0f;
+  const float offCentre = std::abs((b.acrossLow + b.acrossHigh) - (a.acrossLow + a.acrossHigh)) * 0.5f;
+  return along + offCentre * UiSystem::kAcrossWeight;
+}
+
 }  // namespace
 
 UiSystem::UiSystem(Runtime& /*runtime*/) {
@@ -192,21 +225,17 @@ Button* UiSystem::MoveFocus(Vec2 direction) {
   }
   // Screen y grows downwards.
   const Vec2 way{direction.x, -direction.y};
-  const Vec2 origin = from->Object().GetComponent<RectPlacement>()->ScreenRect().Center();
+  const Rect origin = from->Object().GetComponent<RectPlacement>()->ScreenRect();
   Button* best = nullptr;
-  float bestScore = 0.0f;
+  float bestDistance = 0.0f;
   for (Button* candidate : ReachableButtons()) {
-    Button& b = *candidate;
-    if (&b == from) continue;
-    const Vec2 d = b.Object().GetComponent<RectPlacement>()->ScreenRect().Center() - origin;
-    const float along = d.x * way.x + d.y * way.y;
-    if (along <= 1.0f) continue;
-    const float across = std::abs(d.x * way.y - d.y * way.x);
-    // Straight ahead wins over nearer but far to the side.
-    const float score = along + across * kAcrossWeight;
-    if (best == nullptr || score < bestScore) {
-      best = &b;
-      bestScore = score;
+    if (candidate == from) continue;
+    const float distance =
+        DistanceThatWay(origin, candidate->Object().GetComponent<RectPlacement>()->ScreenRect(), way);
+    if (distance < 0.0f) continue;
+    if (best == nullptr || distance < bestDistance) {
+      best = candidate;
+      bestDistance = distance;
     }
   }
   if (best != nullptr) Focus(best);

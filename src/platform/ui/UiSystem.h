@@ -32,8 +32,11 @@ class Runtime;
 class UiSystem {
  public:
   static constexpr std::size_t kReservedCanvases = 64;
-  // MoveFocus: how much a pixel off the line counts against a candidate.
+  // MoveFocus: how much a pixel between the centres across the way counts
+  // against a candidate, and how far (pixels) it may overlap the focused
+  // control and still lie beyond it.
   static constexpr float kAcrossWeight = 2.0f;
+  static constexpr float kEdgeSlack = 1.0f;
 
   // What a press at a point would land on; at most one of the two is set.
   struct Hit {
@@ -72,9 +75,13 @@ class UiSystem {
   // UI rather than to gameplay.
   bool Navigating() const;
   // An arrow or the stick, direction y up: focuses the nearest reachable
-  // button that way (none that way: the focus stays); with no reachable
-  // focus yet, focuses the reachable default control, else the first
-  // reachable button. Returns the focused button.
+  // button that way, one that starts beyond the focused one's edge on that
+  // side and is no farther off to the side than ahead (the gap between the
+  // two across the way is no wider than the gap along it). Nearest: the gap
+  // along, plus kAcrossWeight times how far the centres are apart across.
+  // None that way: the focus stays. With no reachable focus yet, focuses
+  // the reachable default control, else the first reachable button. Returns
+  // the focused button.
   Button* MoveFocus(Vec2 direction);
   // Space, Enter or A while navigating: presses the focused button; with no
   // reachable focus, presses the reachable default control, or without one

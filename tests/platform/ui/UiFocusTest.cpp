@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/Input.h"
@@ -87,6 +89,65 @@ TEST_F(UiFocusTest, TabMovesThroughTheButtonsTheArrowsReachAndWraps) {
     std::vector<Button*> visited;
     for (int i = 0; i < 3; ++i) visited.push_back(rt.Ui().FocusNext());
     EXPECT_EQ(visited, (std::vector<Button*>{buttons[0], buttons[2], buttons[0]}));
+  }
+}
+
+// A menu in small: a row of tiles along the bottom, a lower and narrower
+// control left of it, a wide control above the row, a link on the left at
+// the wide one's height and a control in the top right corner. Canvas units,
+// y up, on a 1280 x 720 canvas.
+class UiArrowTest : public ::testing::Test {
+ protected:
+  UiArrowTest() {
+    SceneObject& canvas = rt.CreateObject("canvas");
+    canvas.AddComponent<Canvas>();
+    for (const auto& [name, centre, size] :
+         std::initializer_list<std::tuple<const char*, Vec2, Vec2>>{{"tile0", {-200, -290}, {150, 112}},
+                                                                    {"tile1", {0, -290}, {150, 112}},
+                                                                    {"tile2", {200, -290}, {150, 112}},
+                                                                    {"corner", {-500, -298}, {150, 76}},
+                                                                    {"wide", {0, -136}, {320, 100}},
+                                                                    {"link", {-500, -120}, {200, 64}},
+                                                                    {"gear", {570, 300}, {84, 84}}}) {
+      SceneObject& o = rt.CreateObject(name, &canvas);
+      auto& placement = o.AddComponent<RectPlacement>();
+      placement.anchoredPosition = centre;
+      placement.size = size;
+      o.AddComponent<Button>();
+    }
+  }
+  Button& Named(const char* name) { return *rt.FindByName(name)->GetComponent<Button>(); }
+
+  Runtime rt;
+};
+
+TEST_F(UiArrowTest, AnArrowGoesToTheNearestControlThatLiesThatWayOrStays) {
+  constexpr Vec2 kUp{0, 1}, kDown{0, -1}, kLeft{-1, 0}, kRight{1, 0};
+  struct Case {
+    const char* from;
+    Vec2 way;
+    const char* to;
+    const char* why;
+  };
+  for (const Case& c : {
+           Case{"tile1", kDown, "tile1", "the lower corner control is beside the row, not under it"},
+           Case{"tile0", kDown, "tile0", "nor under its nearest tile"},
+           Case{"tile0", kLeft, "corner", "beside it"},
+           Case{"corner", kRight, "tile0", "beside it"},
+           Case{"tile1", kRight, "tile2", "the next tile"},
+           Case{"tile2", kRight, "tile2", "the corner far above is not to the right"},
+           Case{"tile0", kUp, "wide", "above it, overlapping"},
+           Case{"wide", kDown, "tile1", "straight under it, of the three it spans"},
+           Case{"wide", kLeft, "link", "level with it"},
+           Case{"wide", kUp, "wide", "nothing above"},
+           Case{"link", kUp, "link", "the corner across the screen is not up"},
+           Case{"link", kDown, "corner", "under it"},
+           Case{"link", kRight, "wide", "level with it"},
+           Case{"gear", kRight, "gear", "nothing beyond the edge"},
+       }) {
+    SCOPED_TRACE(std::string(c.from) + " -> " + c.to + ": " + c.why);
+    rt.Ui().Focus(&Named(c.from));
+    EXPECT_EQ(rt.Ui().MoveFocus(c.way), &Named(c.to));
   }
 }
 
