@@ -115,8 +115,12 @@ RunPanels BuildRunPanels(Runtime& rt, GameManager& run, int sceneIndex) {
                              [&run] { run.LoadLevel(SceneId::kMenu); });
   Button& revive = ui.Control("ReviveBtn", panel, kControlRow.Place(kLeftSlot), "Revive", kReviveStyle,
                               [&run] { run.ReviveBtn(); });
-  // A paused player's first Enter, Space or A goes on with the run.
+  // The panel asks what next: the first Enter, Space or A goes on with the
+  // run (paused, or a revive on offer), else starts it over. The left slot
+  // reads first, so where Restart shows beside Continue or Revive, they win.
   resume.defaultControl = true;
+  revive.defaultControl = true;
+  restart.defaultControl = true;
   panels.btns = {&resume.Object(), &restart.Object(), &leave.Object(), &revive.Object()};
   revive.Object().SetActive(false);
   CentredControls& row = panel.AddComponent<CentredControls>();

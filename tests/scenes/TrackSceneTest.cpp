@@ -145,6 +145,57 @@ TEST_F(TrackSceneTest, TheBackKeyPausesAndTheFirstEnterGoesOnWithTheRun) {
   EXPECT_FALSE(Object("RunPanel").ActiveSelf());
 }
 
+TEST_F(TrackSceneTest, TheFirstEnterOnEachPanelOfTheRunAnswersIt) {
+  struct Case {
+    const char* name;
+    int deaths;  // none: the back key pauses
+    const char* header;
+    const char* answer;
+    InputDevice lastUsed;
+  };
+  for (const Case& c :
+       {Case{"paused", 0, "Pause", "ResumeBtn", InputDevice::kKeyboard},
+        Case{"a revive on offer", 1, "Resume", "ReviveBtn", InputDevice::kKeyboard},
+        Case{"game over", 2, "Game Over!", "RestartBtn", InputDevice::kKeyboard},
+        Case{"a revive on offer, after a click", 1, "Resume", "ReviveBtn", InputDevice::kPointer},
+        Case{"game over, after a click", 2, "Game Over!", "RestartBtn", InputDevice::kPointer}}) {
+    SCOPED_TRACE(c.name);
+    EventBroker::ResetForTests();
+    rt.Scenes().LoadNow(kTrack);
+    Frames(3.1f);
+    if (c.deaths == 0) rt.GetInput().QueueBack();
+    for (int death = 1; death <= c.deaths; ++death) {
+      Die();
+      Frames(2.1f);
+      if (death == c.deaths) break;
+      ASSERT_TRUE(testing::Tap(rt, Control("ReviveBtn")));
+      ASSERT_TRUE(services.ads.Complete(AdResult::kWatched));
+      Frames(3.1f);
+    }
+    rt.GetInput().SetLastDevice(c.lastUsed);
+    Frames(2 * kFrameSeconds);
+    ASSERT_TRUE(Object("RunPanel").ActiveSelf());
+    EXPECT_EQ(Object("Header").GetComponent<Label>()->Text(), c.header);
+    if (c.lastUsed == InputDevice::kKeyboard) {
+      const Button* focused = rt.Ui().Focused();
+      EXPECT_EQ(focused != nullptr ? focused->Object().Name() : "no focus", c.answer)
+          << "the ring shows where Enter acts";
+    }
+    log->Clear();
+
+    EXPECT_TRUE(rt.Ui().Confirm());
+    std::string answered = "nothing";
+    if (services.ads.Complete(AdResult::kWatched)) {
+      answered = "ReviveBtn";
+    } else if (!log->entries.empty() && log->entries.back() == "loadLevel:" + std::to_string(kTrack)) {
+      answered = "RestartBtn";
+    } else if (!Object("RunPanel").ActiveSelf()) {
+      answered = "ResumeBtn";
+    }
+    EXPECT_EQ(answered, c.answer);
+  }
+}
+
 TEST_F(TrackSceneTest, TheResultValuesShareOneSizeOfTextAndOfBoxClearOfTheirIcons) {
   Frames(3.1f);
   ASSERT_TRUE(testing::Tap(rt, Control("PauseBtn")));

@@ -29,7 +29,8 @@ class Button : public Component {
   bool navigable = true;
   // Its panel's obvious choice (the tutorial's next, a question's safe
   // answer): the first Enter, Space or A presses it, and the keyboard focus
-  // goes to it, while no reachable control holds the focus.
+  // goes to it, while no reachable control holds the focus. Of several shown
+  // at once, the first as a page is read is the one.
   bool defaultControl = false;
 
   Color normalTint{1.0f, 1.0f, 1.0f, 1.0f};

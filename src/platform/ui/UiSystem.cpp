@@ -20,6 +20,25 @@ bool DrawnBelow(const Canvas* a, const Canvas* b) {
   return a->Serial() < b->Serial();
 }
 
+Vec2 CentreOf(const Button& button) {
+  return button.Object().GetComponent<RectPlacement>()->ScreenRect().Center();
+}
+
+// Top to bottom, then left to right, as a page is read.
+bool ReadsBefore(const Button& a, const Button& b) {
+  const Vec2 at = CentreOf(a);
+  const Vec2 other = CentreOf(b);
+  return at.y < other.y - 1.0f || (std::abs(at.y - other.y) <= 1.0f && at.x < other.x);
+}
+
+// The canvas the element is drawn on: nested canvases draw their own.
+const Canvas* CanvasOf(const SceneObject& object) {
+  for (const SceneObject* o = &object; o != nullptr; o = o->Parent()) {
+    if (const Canvas* canvas = o->GetComponent<Canvas>()) return canvas;
+  }
+  return nullptr;
+}
+
 // A rectangle seen from one of the four ways: its extent along the way,
 // turned so that it grows that way, and its extent across it.
 struct Seen {
@@ -182,16 +201,9 @@ const std::vector<Button*>& UiSystem::ReachableButtons() const {
 }
 
 Button* UiSystem::FirstReachable() const {
-  // Top to bottom, then left to right, as a page is read.
   Button* best = nullptr;
-  Vec2 bestAt{};
   for (Button* candidate : ReachableButtons()) {
-    Button& b = *candidate;
-    const Vec2 at = b.Object().GetComponent<RectPlacement>()->ScreenRect().Center();
-    if (best == nullptr || at.y < bestAt.y - 1.0f || (std::abs(at.y - bestAt.y) <= 1.0f && at.x < bestAt.x)) {
-      best = &b;
-      bestAt = at;
-    }
+    if (best == nullptr || ReadsBefore(*candidate, *best)) best = candidate;
   }
   return best;
 }
@@ -202,11 +214,18 @@ Button* UiSystem::DefaultReachable() const {
   ForEachButton([&](Button& b) {
     if (b.defaultControl) reachable_.push_back(&b);
   });
-  // In draw order, so the last reachable one is the topmost.
-  for (auto it = reachable_.rbegin(); it != reachable_.rend(); ++it) {
-    if (Reachable(**it)) return *it;
+  std::erase_if(reachable_, [&](Button* b) { return !Reachable(*b); });
+  if (reachable_.empty()) return nullptr;
+  // In draw order, so the last one is on the topmost canvas (a question
+  // over its panel). Where that canvas shows several, the first as read is
+  // the panel's answer (go on with the run, left of starting it over).
+  const Canvas* top = CanvasOf(reachable_.back()->Object());
+  Button* best = nullptr;
+  for (Button* candidate : reachable_) {
+    if (CanvasOf(candidate->Object()) != top) continue;
+    if (best == nullptr || ReadsBefore(*candidate, *best)) best = candidate;
   }
-  return nullptr;
+  return best;
 }
 
 Button* UiSystem::ReachableFocus() const {

@@ -109,7 +109,8 @@ class UiSystem {
   void ForEachButton(Visit&& visit) const;
   const std::vector<Button*>& ReachableButtons() const;
   Button* FirstReachable() const;
-  // The topmost reachable default control, or nullptr.
+  // The reachable default control on the topmost canvas that has one, the
+  // first as a page is read where it has several; or nullptr.
   Button* DefaultReachable() const;
   // Focused() if it is reachable, else nullptr.
   Button* ReachableFocus() const;

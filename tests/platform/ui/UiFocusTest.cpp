@@ -212,6 +212,26 @@ TEST_F(UiDefaultControlTest, TheFirstConfirmWithoutAReachableFocusPressesTheDefa
       << "without a default the first reachable control is shown, not pressed";
 }
 
+TEST_F(UiDefaultControlTest, OfSeveralDefaultsTheTopmostCanvassFirstAsReadIsPressed) {
+  struct Case {
+    const char* name;
+    std::vector<Button*> defaults;
+    bool questionBlocks;
+    const char* pressed;
+  };
+  for (const Case& c : {Case{"two on one panel", {risky, safe}, true, "risky"},
+                        Case{"one over the panel's, which reads first", {beneath, safe}, false, "safe"}}) {
+    SCOPED_TRACE(c.name);
+    clicks.clear();
+    for (Button* b : {beneath, risky, safe}) b->defaultControl = false;
+    for (Button* b : c.defaults) b->defaultControl = true;
+    question->GetComponent<Image>()->blocksInput = c.questionBlocks;
+    rt.Ui().Focus(nullptr);
+    EXPECT_TRUE(rt.Ui().Confirm());
+    EXPECT_EQ(clicks, (std::vector<std::string>{c.pressed}));
+  }
+}
+
 TEST_F(UiDefaultControlTest, AnArrowWithoutAReachableFocusStartsOnTheDefaultControl) {
   rt.Ui().Focus(beneath);
   EXPECT_EQ(rt.Ui().MoveFocus({-1.0f, 0.0f}), safe);
