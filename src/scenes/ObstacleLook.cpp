@@ -1,7 +1,10 @@
 #include "scenes/ObstacleLook.h"
 
 #include <array>
+#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/SceneObject.h"
 #include "platform/render/LineRenderer.h"
@@ -16,7 +19,7 @@ namespace {
 constexpr std::array<std::string_view, 6> kSteel{"spikes", "spikes_side", "spring_spikes",
                                                  "saw",    "saw_anchor",  "ceiling_spikes"};
 
-bool IsSteel(const std::string& sprite) {
+bool IsSteel(std::string_view sprite) {
   for (const std::string_view steel : kSteel) {
     if (sprite == steel) return true;
   }
@@ -45,15 +48,44 @@ void DressPiece(const ObstacleLook& look, SceneObject& piece) {
   for (SceneObject* child : piece.Children()) DressPiece(look, *child);
 }
 
+struct ThemeIds {
+  std::string gateFrame;
+  std::string hazardWall;
+  std::string groundBlock;
+};
+
+// By the theme's place in TrackThemes::All().
+const std::vector<ThemeIds>& AllThemeIds() {
+  static const std::vector<ThemeIds> ids = [] {
+    std::vector<ThemeIds> made;
+    for (const TrackTheme& theme : TrackThemes::All()) {
+      made.push_back({TrackThemes::SpriteId("gate_frame", theme), TrackThemes::SpriteId("hazard_wall", theme),
+                      TrackThemes::SpriteId("ground_block", theme)});
+    }
+    return made;
+  }();
+  return ids;
+}
+
+const ThemeIds* IdsOf(const TrackTheme& theme) {
+  const std::span<const TrackTheme> all = TrackThemes::All();
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    if (all[i].key == theme.key) return &AllThemeIds()[i];
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 ObstacleLook ObstacleLook::ForTheme(const TrackTheme& theme) {
-  return {.gateFrame = TrackThemes::SpriteId("gate_frame", theme),
-          .hazardWall = TrackThemes::SpriteId("hazard_wall", theme),
-          .groundBlock = TrackThemes::SpriteId("ground_block", theme),
-          .spikeTint = theme.look.spikeTint,
-          .chain = theme.look.chain,
-          .floorTint = theme.look.floorTint};
+  ObstacleLook look{
+      .spikeTint = theme.look.spikeTint, .chain = theme.look.chain, .floorTint = theme.look.floorTint};
+  if (const ThemeIds* ids = IdsOf(theme)) {
+    look.gateFrame = ids->gateFrame;
+    look.hazardWall = ids->hazardWall;
+    look.groundBlock = ids->groundBlock;
+  }
+  return look;
 }
 
 void ObstacleLook::Dress(SceneObject& set) const { DressPiece(*this, set); }

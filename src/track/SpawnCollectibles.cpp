@@ -31,14 +31,16 @@ void SpawnCollectibles::OnEnabled() {
 void SpawnCollectibles::OnFirstFrame() { coinCollectPos = Rt().FindWithTag(Tag::kCoinCollectPos); }
 
 int SpawnCollectibles::AddPointsFrom(const SceneObject& root) {
+  // Counted first, so that the list grows once for the whole set.
+  auto point = [&root](int number) {
+    const std::string name = std::string(kPointPrefix) + std::to_string(number);
+    return FindDescendant(root, name);
+  };
   int found = 0;
-  for (;;) {
-    const std::string name = std::string(kPointPrefix) + std::to_string(found);
-    SceneObject* point = FindDescendant(root, name);
-    if (point == nullptr) return found;
-    collectiblePositions.push_back(point);
-    ++found;
-  }
+  while (point(found) != nullptr) ++found;
+  collectiblePositions.reserve(collectiblePositions.size() + static_cast<std::size_t>(found));
+  for (int i = 0; i < found; ++i) collectiblePositions.push_back(point(i));
+  return found;
 }
 
 Sequence SpawnCollectibles::SpawnCollectible() {
