@@ -42,6 +42,15 @@ Walk WalkOf(float from, float to, float t0, float t1, int size, int first, bool 
           std::llround(perPixel * kOne)};
 }
 
+// As WalkOf, from pixel `first`, but walked from the first pixel the
+// rectangle covers: a clip leaves the pixels it keeps as they were.
+Walk WalkFrom(float from, float to, float t0, float t1, int size, int first, bool linear) {
+  const int start = static_cast<int>(std::ceil(from - 0.5f));
+  Walk walk = WalkOf(from, to, t0, t1, size, start, linear);
+  walk.at += walk.step * (first - start);
+  return walk;
+}
+
 // The first and last texel positions a walk of `count` pixels reads,
 // lowest first (a flipped walk runs backwards), not clamped.
 std::pair<int, int> Ends(Walk walk, int count) {
@@ -237,8 +246,8 @@ void SoftRaster::TexturedRect(const SDL_FRect& rect, SDL_FPoint uv0, SDL_FPoint 
   const Span xs = Columns(rect.x, rect.x + rect.w);
   const Span ys = Rows(rect.y, rect.y + rect.h);
   if (xs.Empty() || ys.Empty() || t.width <= 0 || t.height <= 0) return;
-  const Walk across = WalkOf(x0, x0 + rect.w, uv0.x, uv1.x, t.width, xs.first, t.linear);
-  Walk down = WalkOf(y0, y0 + rect.h, uv0.y, uv1.y, t.height, ys.first, t.linear);
+  const Walk across = WalkFrom(x0, x0 + rect.w, uv0.x, uv1.x, t.width, xs.first, t.linear);
+  Walk down = WalkFrom(y0, y0 + rect.h, uv0.y, uv1.y, t.height, ys.first, t.linear);
   std::uint32_t plain = 0;
   if (Uniform(t, across, xs.end - xs.first, down, ys.end - ys.first, plain)) {
     // A block of one colour (the atlas's white, stretched): a fill.

@@ -113,6 +113,23 @@ TEST(SoftRasterTest, MagnifiedTexelsAreFilteredAtPixelCentresAndClampedAtTheEdge
   EXPECT_EQ(nearest.At(2, 0), kWhite);
 }
 
+TEST(SoftRasterTest, AClipKeepsThePixelsItLetsThroughAsTheyWereDrawnWhole) {
+  const std::vector<std::uint32_t> texels{0xFF102030u, 0xFFE0C0A0u, 0xFF30F010u, 0xFF8000FFu,
+                                          0xFFFFFFFFu, 0xFF000000u, 0xFF55AA55u, 0xFF2080C0u};
+  for (const bool linear : {true, false}) {
+    Picture whole, clipped;
+    const SDL_FRect rect{0.3f, 0.2f, 7.3f, 7.1f};
+    SoftRaster(whole.Target())
+        .TexturedRect(rect, {0, 0}, {1, 1}, TexelsOf(texels, 4, 2, linear), kNoTint, false);
+    SoftRaster(clipped.Target({3, 5, 5, 3}))
+        .TexturedRect(rect, {0, 0}, {1, 1}, TexelsOf(texels, 4, 2, linear), kNoTint, false);
+    for (int y = 5; y < 8; ++y) {
+      for (int x = 3; x < 8; ++x)
+        EXPECT_EQ(clipped.At(x, y), whole.At(x, y)) << x << "," << y << " " << linear;
+    }
+  }
+}
+
 TEST(SoftRasterTest, AFlippedRectangleReadsItsTextureBackwards) {
   const std::vector<std::uint32_t> texels{kRed, kBlack};
   Picture picture;
