@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlRenderer.h"
 
+#include <array>
 #include <chrono>
 #include <cstring>
 #include <exception>
@@ -25,6 +26,16 @@ using Clock = std::chrono::steady_clock;
 
 std::uint8_t Byte(float value) {
   return static_cast<std::uint8_t>(value <= 0.0f ? 0 : value >= 1.0f ? 255 : value * 255.0f + 0.5f);
+}
+
+// The parts of whole outside core (which lies in it): above, below, left
+// and right.
+std::array<SDL_Rect, 4> BandsAround(const SDL_Rect& whole, const SDL_Rect& core) {
+  const int bottom = core.y + core.h, right = core.x + core.w;
+  return {SDL_Rect{whole.x, whole.y, whole.w, core.y - whole.y},
+          SDL_Rect{whole.x, bottom, whole.w, whole.y + whole.h - bottom},
+          SDL_Rect{whole.x, core.y, core.x - whole.x, core.h},
+          SDL_Rect{right, core.y, whole.x + whole.w - right, core.h}};
 }
 
 }  // namespace
@@ -175,17 +186,50 @@ void SdlRenderer::Render(Runtime& runtime) {
   Clear(area, drawList_.Background());
   const float width = static_cast<float>(area.width);
   const float height = static_cast<float>(area.height);
-  if (const Camera* camera = drawList_.MainCamera(); camera != nullptr && area.width > 0) {
-    world_->Paint(drawList_, WorldPainter::ViewOf(*camera, width, height), runtime.GetTime().GameTime());
-  }
   ui_->SetArea(width, height);
-  ui_->Paint(drawList_);
+  const Camera* camera = area.width > 0 ? drawList_.MainCamera() : nullptr;
+  const auto paintBelow = [&](std::size_t cover) {
+    if (camera != nullptr)
+      world_->Paint(drawList_, WorldPainter::ViewOf(*camera, width, height), runtime.GetTime().GameTime());
+    ui_->Paint(drawList_, 0, cover);
+  };
+  const SDL_Rect whole{0, 0, area.width, area.height};
+  SDL_Rect core{};
+  const bool software = std::strcmp(canvas_.Name(), "software") == 0;
+  const std::size_t cover = covers_.value_or(!software) ? Cover(whole, core) : drawList_.Ui().size();
+  if (core.w > 0) {
+    // What the cover hides is not drawn: all before it goes in the bands
+    // around its core, one clip each.
+    for (const SDL_Rect& band : BandsAround(whole, core)) {
+      if (band.w <= 0 || band.h <= 0) continue;
+      canvas_.SetClip(&band);
+      paintBelow(cover);
+      batch_.Flush();
+    }
+    canvas_.SetClip(&whole);
+  } else {
+    paintBelow(cover);
+  }
+  ui_->Paint(drawList_, cover, drawList_.Ui().size());
   if (ads_ != nullptr && ads_->IsShowing()) AdvertOverlay::Paint(*ui_, *ads_, {width, height});
   batch_.Flush();
   stats_.geometryCalls = batch_.DrawCalls();
   stats_.pixelsFilled = batch_.PixelsFilled();
   stats_.worldItems = drawList_.World().size();
   stats_.uiItems = drawList_.Ui().size();
+}
+
+std::size_t SdlRenderer::Cover(const SDL_Rect& whole, SDL_Rect& core) const {
+  const std::vector<UiDrawItem>& items = drawList_.Ui();
+  std::size_t cover = items.size();
+  long best = static_cast<long>(whole.w) * whole.h / kCoverShare;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const SDL_Rect c = ui_->OpaqueCore(items[i]);
+    const long size = static_cast<long>(c.w) * c.h;
+    if (size < best) continue;
+    best = size, cover = i, core = c;
+  }
+  return cover;
 }
 
 bool SdlRenderer::Screenshot(const std::string& path) {

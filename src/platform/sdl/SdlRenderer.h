@@ -91,6 +91,10 @@ class SdlRenderer final : public RenderBackend {
   // Whether the world leaves out what is hidden or clear (WorldPainter);
   // on by default but for SDL's software renderer.
   void SetOcclusionPlans(bool on);
+  // Whether what an opaque card hides (UiPainter::OpaqueCore) is left
+  // undrawn; on by default but for SDL's software renderer (which rounds
+  // its quads as they are clipped). The picture is the same either way.
+  void SetCovers(bool on) { covers_ = on; }
   void SetPresents(bool presents) { presents_ = presents; }
   void ShowAdvertsOf(const LocalAdService* ads) { ads_ = ads; }
 
@@ -108,6 +112,14 @@ class SdlRenderer final : public RenderBackend {
   void AdvanceSets(const SceneManager& scenes);
   void MakePainters();
   void Clear(const PlayArea& area, Color background);
+  // The UI item whose opaque core hides the most of the play area (whole),
+  // if it hides a kCoverShare-th of it at least, with that core; else the
+  // count of items and no core.
+  std::size_t Cover(const SDL_Rect& whole, SDL_Rect& core) const;
+
+  // A cover smaller than this share of the play area is not worth drawing
+  // what lies below it in four clipped passes.
+  static constexpr long kCoverShare = 6;
 
   RenderCanvas& canvas_;
   GeometryBatch batch_;
@@ -124,6 +136,7 @@ class SdlRenderer final : public RenderBackend {
   const LocalAdService* ads_ = nullptr;
   bool onlyForScreenshots_ = false;
   bool presents_ = false;
+  std::optional<bool> covers_;  // as occlusionPlans_
   RenderStats stats_;
   std::string lastError_;
   std::future<AtlasImage> art_;           // still being painted

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "platform/SceneObject.h"
 #include "platform/sdl/ArtRegistry.h"
@@ -33,12 +34,52 @@ UiPainter::UiPainter(RenderCanvas& canvas, const SpriteAtlas& atlas, GeometryBat
       button_(atlas.Find(ArtRegistry::kButton)) {}
 
 void UiPainter::Paint(const DrawList& list) {
-  for (const UiDrawItem& item : list.Ui()) {
+  Paint(list, 0, list.Ui().size());
+  batch_.Flush();
+}
+
+void UiPainter::Paint(const DrawList& list, std::size_t first, std::size_t end) {
+  const std::vector<UiDrawItem>& items = list.Ui();
+  for (std::size_t i = first; i < std::min(end, items.size()); ++i) {
+    const UiDrawItem& item = items[i];
     const float scale = item.canvas != nullptr ? item.canvas->ScaleFactor() : 1.0f;
     if (item.image != nullptr) PaintImage(item, scale);
     if (item.label != nullptr) PaintLabel(item, scale);
   }
-  batch_.Flush();
+}
+
+bool UiPainter::Spans(const UiDrawItem& item, const Rect& rect) {
+  const Rect canvas = item.canvas != nullptr ? item.canvas->ScreenRect() : rect;
+  return rect.width >= canvas.width - kSpanTolerance || rect.height >= canvas.height - kSpanTolerance;
+}
+
+SDL_Rect UiPainter::OpaqueCore(const UiDrawItem& item) const {
+  if (item.image == nullptr) return {};
+  const Image& image = *item.image;
+  // A button has a lip and drops when pressed; a sprite may show through.
+  const Button* button = item.object->GetComponent<Button>();
+  if (!image.sprite.empty() || image.fillDirection == FillDirection::kRadialClockwise ||
+      ToSdlColor(Multiply(image.color, item.tint)).a != 255 ||
+      (button != nullptr && button->IsActiveAndEnabled()))
+    return {};
+  const Rect rect = image.FilledRect(item.rect);
+  const float scale = item.canvas != nullptr ? item.canvas->ScaleFactor() : 1.0f;
+  // A square one: a pixel in from its edges, which filtering may soften.
+  float x0 = rect.x + 1.0f, y0 = rect.y + 1.0f, x1 = rect.Right() - 1.0f, y1 = rect.Bottom() - 1.0f;
+  if (!Spans(item, rect)) {
+    // As NineSlice places the middle, on whole pixels.
+    const float corner = std::min({CornerOf(rect, scale), rect.width * 0.5f, rect.height * 0.5f});
+    x0 = std::round(rect.x + corner), y0 = std::round(rect.y + corner);
+    x1 = std::round(rect.Right() - corner), y1 = std::round(rect.Bottom() - corner);
+  }
+  if (area_.width > 0.0f && area_.height > 0.0f) {
+    x0 = std::max(x0, area_.x), y0 = std::max(y0, area_.y);
+    x1 = std::min(x1, area_.Right()), y1 = std::min(y1, area_.Bottom());
+  }
+  // The pixels whose centres lie inside.
+  const auto first = [](float edge) { return static_cast<int>(std::ceil(edge - 0.5f)); };
+  const SDL_Rect core{first(x0), first(y0), first(x1) - first(x0), first(y1) - first(y0)};
+  return core.w > 0 && core.h > 0 ? core : SDL_Rect{};
 }
 
 void UiPainter::PaintImage(const UiDrawItem& item, float scale) {
@@ -83,14 +124,11 @@ void UiPainter::PaintPlain(const UiDrawItem& item, const Image& image, Color col
     return Radial(atlas_.White(), rect, image.FillAmount(), ToSdlColor(colour));
   }
   rect = image.FilledRect(rect);
-  const Rect canvas = item.canvas != nullptr ? item.canvas->ScreenRect() : rect;
-  const bool spans =
-      rect.width >= canvas.width - kSpanTolerance || rect.height >= canvas.height - kSpanTolerance;
-  if (spans) {
+  if (Spans(item, rect)) {
     PaintSprite(atlas_.White(), rect, colour, 0.0f);
     return;
   }
-  const float corner = std::min(kMaxCornerRadius * scale, std::min(rect.width, rect.height) * kCornerShare);
+  const float corner = CornerOf(rect, scale);
   const Button* button = item.object->GetComponent<Button>();
   if (button != nullptr && button->IsActiveAndEnabled()) {
     if (button->IsPressed()) rect.y += kPressedDrop * scale;

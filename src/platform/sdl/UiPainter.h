@@ -13,7 +13,9 @@
 // Images batch with each other; a label is a texture of its own.
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 
 #include "platform/render/DrawList.h"
 #include "platform/sdl/GeometryBatch.h"
@@ -58,6 +60,12 @@ class UiPainter {
   // the software renderer; the text cache must keep its pixels.
   void SetComposesHalos(bool on) { composesHalos_ = on; }
   void Paint(const DrawList& list);
+  // The UI items [first, end) of the list, left in the batch.
+  void Paint(const DrawList& list, std::size_t first, std::size_t end);
+  // The pixels an item surely paints opaque, hiding all drawn before it: a
+  // plain opaque card's middle, inside its rounded corners, cut to the
+  // area. Empty for any other item.
+  SDL_Rect OpaqueCore(const UiDrawItem& item) const;
   // A label-like text at a screen rectangle, for overlays the scene does
   // not hold (the stand-in advert).
   void PaintText(std::string_view text, const Rect& rect, int lineHeight, Color colour);
@@ -70,6 +78,11 @@ class UiPainter {
   }
 
  private:
+  static float CornerOf(const Rect& rect, float scale) {
+    return std::min(kMaxCornerRadius * scale, std::min(rect.width, rect.height) * kCornerShare);
+  }
+  // A plain rectangle spanning its canvas's width or height: drawn square.
+  static bool Spans(const UiDrawItem& item, const Rect& rect);
   void PaintImage(const UiDrawItem& item, float scale);
   void PaintFocusRing(const Rect& rect, float scale);
   void PaintPlain(const UiDrawItem& item, const Image& image, Color colour, float scale, Rect rect);

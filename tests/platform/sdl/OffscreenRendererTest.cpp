@@ -64,11 +64,12 @@ void BuildScene(Runtime& rt) {
 
 class OffscreenRendererTest : public ::testing::Test {
  protected:
-  void Open(int width, int height, const ArtRegistry& art = CoinArt()) {
+  void Open(int width, int height, const ArtRegistry& art = CoinArt(),
+            OffscreenTarget::Drawing drawing = OffscreenTarget::Drawing::kSdl) {
     std::string error;
     library = SdlLibrary::Open(SdlLibrary::Use::kOffscreen, error);
     ASSERT_TRUE(library) << error;
-    target = OffscreenTarget::Create(width, height, error);
+    target = OffscreenTarget::Create(width, height, error, drawing);
     ASSERT_TRUE(target) << error;
     renderer = SdlRenderer::Create(target->GetCanvas(), art, error);
     ASSERT_TRUE(renderer) << error;
@@ -236,6 +237,40 @@ TEST_F(OffscreenRendererTest, LightTextKeepsDarkEdgesOverTheWhitestSky) {
   EXPECT_GE(outlinedRows * 10, rowsWithLetters * 9) << outlinedRows << " of " << rowsWithLetters;
   EXPECT_GT(shot.CountDiffering(740, 110, 400, 100, 0xFFFFFF, 120), 1500) << "too little dark outline";
   EXPECT_GT(enclosedWhite, 1000) << "the outline fills the letters in";
+}
+
+// An opaque card (x 340..1240, y 80..640) over the scene, half over the
+// coin (x 280..424), with the label on it: what the card hides is not
+// drawn, and the picture is the one drawn with everything. On the CPU
+// canvas: SDL's software renderer, which rounds its quads as they are
+// clipped, draws everything.
+TEST_F(OffscreenRendererTest, WhatAnOpaqueCardHidesIsLeftOutWithTheSamePicture) {
+  Open(1280, 720, CoinArt(), OffscreenTarget::Drawing::kCpu);
+  BuildScene(rt);
+  SceneObject& canvas = *rt.FindByName("Canvas");
+  SceneObject& card = rt.CreateObject("Card", &canvas);
+  RectPlacement& place = card.AddComponent<RectPlacement>();
+  place.anchoredPosition = {150.0f, 0.0f};
+  place.size = {900.0f, 560.0f};
+  card.AddComponent<Image>().color = {0.13f, 0.15f, 0.27f, 1.0f};
+  SceneObject& text = *rt.FindByName("Text");
+  text.SetParent(&card);
+  text.GetComponent<RectPlacement>()->anchoredPosition = {150.0f, 200.0f};  // where it was
+  rt.Frame(1.0f / 60.0f);
+  const PngPicture covered = Shoot("covered.png");
+  renderer->SetCovers(false);
+  const PngPicture whole = Shoot("whole.png");
+  ASSERT_TRUE(covered.Loaded() && whole.Loaded());
+  int differing = 0;
+  for (int y = 0; y < 720; ++y) {
+    for (int x = 0; x < 1280; ++x) differing += covered.At(x, y) != whole.At(x, y) ? 1 : 0;
+  }
+  EXPECT_EQ(differing, 0);
+  const std::uint32_t cardRgb = covered.At(700, 400);
+  EXPECT_EQ(covered.CountDiffering(370, 330, 50, 60, cardRgb, 1), 0) << "the coin's hidden half";
+  EXPECT_EQ(covered.CountDiffering(300, 340, 30, 40, kSkyRgb), 1200) << "its other half, left of the card";
+  EXPECT_EQ(covered.CountDiffering(0, 660, 1280, 60, kSkyRgb, 1), 0) << "the sky below the card";
+  EXPECT_GT(covered.CountDiffering(740, 110, 400, 100, cardRgb), 2000) << "the label on the card";
 }
 
 TEST_F(OffscreenRendererTest, AScreenshotBeforeAnyFrameOrToAFolderThatIsNotThereFails) {
