@@ -342,6 +342,7 @@ void App::RunFrames(Runtime& runtime, LocalServices& local, ScreenshotSchedule& 
 }
 
 bool App::WriteReport(const Runtime& runtime, std::ostream& reportOut) {
+  summary_.renderer = backend_->RendererName();
   WriteRunReport(summary_, runtime.GetMetrics(), reportOut, err_);
   reportOut.flush();
   if (reportOut) return true;

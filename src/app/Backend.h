@@ -11,6 +11,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/PlatformServices.h"
 #include "platform/render/RenderBackend.h"
@@ -42,6 +43,10 @@ class Backend {
   // Why the backend cannot go on (after Start, or when PumpEvents ended the
   // loop); empty while it can.
   virtual std::string Failure() const { return {}; }
+  // What drew the frames, for the run report: "gl", "cpu" (the game's own
+  // rasteriser), "software" (SDL's, where no other renderer could be
+  // made) or "headless".
+  virtual std::string_view RendererName() const { return "headless"; }
   // When the first picture was on screen, if the backend showed one before
   // the first frame was drawn.
   virtual std::optional<std::chrono::steady_clock::time_point> FirstPictureShown() const {

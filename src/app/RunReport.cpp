@@ -9,7 +9,7 @@
 
 namespace zorvane {
 namespace {
-constexpr std::array<std::string_view, 13> kReserved = {"frames",
+constexpr std::array<std::string_view, 14> kReserved = {"frames",
                                                         "game_seconds",
                                                         "wall_seconds",
                                                         "frame_cpu_us_mean",
@@ -21,7 +21,8 @@ constexpr std::array<std::string_view, 13> kReserved = {"frames",
                                                         "heap_allocations_after_warmup",
                                                         "peak_rss_kb",
                                                         "scene",
-                                                        "seed"};
+                                                        "seed",
+                                                        "renderer"};
 }  // namespace
 
 std::span<const std::string_view> ReservedReportFields() { return kReserved; }
@@ -43,6 +44,7 @@ void WriteRunReport(const RunSummary& summary, const Metrics& metrics, std::ostr
   json.Field("peak_rss_kb", summary.peakRssKb);
   json.Field("scene", summary.scene);
   json.Field("seed", summary.seed);
+  json.Field("renderer", summary.renderer);
   metrics.ForEach([&](const Metric& metric) {
     if (std::find(kReserved.begin(), kReserved.end(), metric.Name()) != kReserved.end()) {
       diagnostics << "zorvane: the metric '" << metric.Name()

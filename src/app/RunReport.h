@@ -31,7 +31,8 @@ struct RunSummary {
   // shorter run.
   std::uint64_t heapAllocationsAfterWarmup = 0;
   std::int64_t peakRssKb = 0;
-  int scene = -1;  // active at the end
+  int scene = -1;                          // active at the end
+  std::string_view renderer = "headless";  // what drew the frames (Backend::RendererName)
   std::uint64_t seed = 0;
 };
 

@@ -34,6 +34,13 @@ class SdlBackend final : public Backend {
       return {};
     }
   }
+  std::string_view RendererName() const override {
+    if constexpr (requires { sdl_->RendererName(); }) {
+      return sdl_->RendererName();
+    } else {
+      return Backend::RendererName();
+    }
+  }
   std::optional<std::chrono::steady_clock::time_point> FirstPictureShown() const override {
     if constexpr (requires { sdl_->FirstPictureShown(); }) {
       return sdl_->FirstPictureShown();

@@ -41,6 +41,9 @@ TEST_F(AppLoop, TheReportHasEveryFieldOnStandardOutput) {
     EXPECT_EQ(field->kind, JsonValue::Kind::kNumber) << key;
     EXPECT_GE(field->number, 0.0) << key;
   }
+  const JsonValue* renderer = report.Find("renderer");
+  ASSERT_NE(renderer, nullptr);
+  EXPECT_EQ(renderer->text, "headless") << "no window drew the frames";
   EXPECT_GT(Number(report, "peak_rss_kb"), 0.0);
   EXPECT_GT(Number(report, "wall_seconds"), 0.0);
   EXPECT_LE(Number(report, "frame_cpu_us_mean"), Number(report, "wall_seconds") * 1e6 / 120.0)

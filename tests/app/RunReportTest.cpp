@@ -29,10 +29,11 @@ RunSummary SampleSummary() {
   s.peakRssKb = 20480;
   s.scene = 2;
   s.seed = 18446744073709551615ULL;
+  s.renderer = "cpu";
   return s;
 }
 
-TEST(RunReport, HoldsEveryFieldAsNumbers) {
+TEST(RunReport, HoldsEveryFieldAsNumbersButTheRendererAsText) {
   std::ostringstream out;
   std::ostringstream diagnostics;
   WriteRunReport(SampleSummary(), Metrics(), out, diagnostics);
@@ -58,6 +59,10 @@ TEST(RunReport, HoldsEveryFieldAsNumbers) {
     EXPECT_EQ(field->kind, JsonValue::Kind::kNumber) << key;
     EXPECT_EQ(field->numberText, text) << key;
   }
+  const JsonValue* renderer = doc->Find("renderer");
+  ASSERT_NE(renderer, nullptr);
+  EXPECT_EQ(renderer->kind, JsonValue::Kind::kString);
+  EXPECT_EQ(renderer->text, "cpu");
   EXPECT_EQ(doc->members.size(), ReservedReportFields().size());
   EXPECT_TRUE(diagnostics.str().empty());
 }

@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlWindowBackend.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <utility>
 
@@ -267,5 +268,12 @@ bool SdlWindowBackend::PumpEvents(Runtime& runtime) {
 }
 
 RenderBackend& SdlWindowBackend::Renderer() { return *renderer_; }
+
+const char* SdlWindowBackend::RendererName() const {
+  if (window_ == nullptr) return drawing_ == WindowDrawing::kCpu ? "cpu" : "gl";
+  const char* name = window_->RendererName();
+  // SDL names its GL renderers after the API ("opengl", "opengles2").
+  return std::strcmp(name, "cpu") == 0 || std::strcmp(name, "software") == 0 ? name : "gl";
+}
 
 }  // namespace zorvane

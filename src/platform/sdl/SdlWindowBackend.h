@@ -84,6 +84,8 @@ class SdlWindowBackend {
   std::optional<std::chrono::steady_clock::time_point> FirstPictureShown() const { return firstPicture_; }
   float FrameSeconds() const { return frameSeconds_; }
   RenderBackend& Renderer();
+  // What draws the window: "gl", "cpu" or "software" (see App's Backend).
+  const char* RendererName() const;
   // Off, frames follow each other at once (measurements).
   void SetPaced(bool paced) { paced_ = paced; }
   SdlRenderer& Sdl() { return *renderer_; }
