@@ -5,88 +5,30 @@
 #include <utility>
 
 #include "platform/sdl/SoftPixels.h"
+#include "platform/sdl/SoftWalk.h"
 
 namespace zorvane {
 namespace {
 
+using soft::Ends;
+using soft::Filtered;
+using soft::Index;
+using soft::kFraction;
+using soft::kOne;
 using soft::Lerp;
 using soft::Modulate;
 using soft::Over;
-
-constexpr int kFraction = 16;  // bits of a texel position after the point
-constexpr double kOne = 1 << kFraction;
+using soft::Plain;
+using soft::Reach;
+using soft::RowsAt;
+using soft::TexelRows;
+using soft::Walk;
+using soft::WalkFrom;
 
 bool White(SDL_Color c) { return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255; }
 
 std::uint32_t Word(SDL_Color c) {
   return std::uint32_t{c.a} << 24 | std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b;
-}
-
-// Where a texture axis is sampled, pixel after pixel: a texel index and
-// the weight of the next texel, in fixed point.
-struct Walk {
-  std::int64_t at = 0;
-  std::int64_t step = 0;
-};
-
-// The axis of `size` texels mapped onto [from, to) of the screen, from t0
-// to t1, walked from the centre of pixel `first`.
-Walk WalkOf(float from, float to, float t0, float t1, int size, int first, bool linear) {
-  const double perPixel = (static_cast<double>(t1) - t0) * size / (static_cast<double>(to) - from);
-  double start = (static_cast<double>(t0) * size) + (first + 0.5 - from) * perPixel;
-  if (linear) start -= 0.5;
-  // To a 256th of a texel, the filter's own precision: art drawn one texel
-  // a pixel then starts on a texel exactly, with nothing to blend.
-  constexpr double kSteps = 256.0;
-  return {std::llround(start * kSteps) * static_cast<std::int64_t>(kOne / kSteps),
-          std::llround(perPixel * kOne)};
-}
-
-// As WalkOf, from pixel `first`, but walked from the first pixel the
-// rectangle covers: a clip leaves the pixels it keeps as they were.
-Walk WalkFrom(float from, float to, float t0, float t1, int size, int first, bool linear) {
-  const int start = static_cast<int>(std::ceil(from - 0.5f));
-  Walk walk = WalkOf(from, to, t0, t1, size, start, linear);
-  walk.at += walk.step * (first - start);
-  return walk;
-}
-
-// The first and last texel positions a walk of `count` pixels reads,
-// lowest first (a flipped walk runs backwards), not clamped.
-std::pair<int, int> Ends(Walk walk, int count) {
-  const auto a = static_cast<int>(walk.at >> kFraction);
-  const auto b = static_cast<int>((walk.at + walk.step * (count - 1)) >> kFraction);
-  return std::minmax(a, b);
-}
-
-// The two texel rows sampled at fixed-point position `at` down a texture,
-// and the weight of the lower one (0 at the edges and for nearest).
-struct TexelRows {
-  int top = 0;
-  int bottom = 0;
-  std::uint32_t weight = 0;
-};
-
-TexelRows RowsAt(std::int64_t at, int height, bool linear) {
-  const auto row = static_cast<int>(at >> kFraction);
-  const bool weighted = linear && row >= 0 && row < height - 1;
-  return {std::clamp(row, 0, height - 1), std::clamp(row + 1, 0, height - 1),
-          weighted ? static_cast<std::uint32_t>((at >> (kFraction - 8)) & 0xFF) : 0u};
-}
-
-// The texel at fixed-point position `at` of a row, clamped to its edge.
-inline int Index(std::int64_t at, int size) {
-  const auto i = static_cast<int>(at >> kFraction);
-  return std::clamp(i, 0, size - 1);
-}
-
-// Bilinear along a row; at the edges the edge texel alone.
-inline std::uint32_t Filtered(const std::uint32_t* row, std::int64_t at, int size) {
-  const auto i = static_cast<int>(at >> kFraction);
-  if (i < 0) return row[0];
-  if (i >= size - 1) return row[size - 1];
-  const auto f = static_cast<std::uint32_t>((at >> (kFraction - 8)) & 0xFF);
-  return f == 0 ? row[i] : Lerp(row[i], row[i + 1], f);
 }
 
 // One row of a textured rectangle from `line`: the texels of the row
@@ -178,13 +120,6 @@ std::uint8_t Mix(float wa, float wb, float wc, std::uint8_t a, std::uint8_t b, s
   return static_cast<std::uint8_t>(std::clamp(std::lround(wa * a + wb * b + wc * c), 0L, 255L));
 }
 
-// The texels `count` pixels read along a walk, from the first to one past
-// the last (filtering reads the next), within the texture.
-std::pair<int, int> Reach(Walk walk, int count, int size) {
-  const auto [first, last] = Ends(walk, count);
-  return {std::clamp(first, 0, size - 1), std::clamp(last + 1, 0, size - 1)};
-}
-
 // True, with the texel in `plain`, when every texel a rectangle reads is the
 // same: then so is every pixel, filtered or not (a stretched panel's
 // middle). Looks at no more texels than a sixteenth of the pixels.
@@ -226,16 +161,20 @@ void SoftRaster::Fill(const SDL_FRect& rect, SDL_Color colour, bool blend) const
 }
 
 void SoftRaster::FillSpans(Span xs, Span ys, SDL_Color colour, bool blend) const {
-  if (xs.Empty() || ys.Empty() || (blend && colour.a == 0)) return;
+  if (xs.Empty() || ys.Empty()) return;
   const std::uint32_t word = Word(colour);
-  for (int y = ys.first; y < ys.end; ++y) {
-    std::uint32_t* out = target_.pixels + static_cast<std::ptrdiff_t>(y) * target_.pitch;
-    if (blend && colour.a != 255) {
-      const soft::OverOne over(word);
-      for (int x = xs.first; x < xs.end; ++x) out[x] = over(out[x]);
-    } else {
-      std::fill(out + xs.first, out + xs.end, word);
-    }
+  for (int y = ys.first; y < ys.end; ++y)
+    FillRow(target_.pixels + static_cast<std::ptrdiff_t>(y) * target_.pitch, xs, word, blend);
+}
+
+void SoftRaster::FillRow(std::uint32_t* out, Span xs, std::uint32_t word, bool blend) {
+  const std::uint32_t alpha = word >> 24;
+  if (blend && alpha == 0) return;
+  if (blend && alpha != 255) {
+    const soft::OverOne over(word);
+    for (int x = xs.first; x < xs.end; ++x) out[x] = over(out[x]);
+  } else {
+    std::fill(out + xs.first, out + xs.end, word);
   }
 }
 
@@ -267,14 +206,24 @@ void SoftRaster::TexturedRect(const SDL_FRect& rect, SDL_FPoint uv0, SDL_FPoint 
   const RowFunction row = unit     ? (blend ? UnitRow<true> : UnitRow<false>)
                           : filter ? RowFor<true>(!White(colour) && !tintTexels, blend)
                                    : RowFor<false>(!White(colour), blend);
+  const auto [reachFirst, reachLast] = Reach(across, count, t.width);
   for (int y = ys.first; y < ys.end; ++y, down.at += down.step) {
     const TexelRows rows = RowsAt(down.at, t.height, t.linear);
     const std::uint32_t* upper = t.pixels + static_cast<std::ptrdiff_t>(rows.top) * t.pitch;
-    const std::uint32_t* line =
-        filter || rows.weight != 0
-            ? LineOf(upper, t.pixels + static_cast<std::ptrdiff_t>(rows.bottom) * t.pitch, rows.weight,
-                     across, count, t.width, target_.scratch, tintTexels ? &colour : nullptr)
-            : upper;
+    const std::uint32_t* lower = t.pixels + static_cast<std::ptrdiff_t>(rows.bottom) * t.pitch;
+    // A row whose texels are all one (a gradient's, a stretched edge's): a
+    // fill of what each pixel would get.
+    if (Plain(upper, reachFirst, reachLast) && (rows.weight == 0 || Plain(lower, reachFirst, reachLast))) {
+      std::uint32_t p =
+          rows.weight == 0 ? upper[reachFirst] : Lerp(upper[reachFirst], lower[reachFirst], rows.weight);
+      if (!White(colour)) p = Modulate(p, colour.r, colour.g, colour.b, colour.a);
+      FillRow(target_.pixels + static_cast<std::ptrdiff_t>(y) * target_.pitch, xs, p, blend);
+      continue;
+    }
+    const std::uint32_t* line = filter || rows.weight != 0
+                                    ? LineOf(upper, lower, rows.weight, across, count, t.width,
+                                             target_.scratch, tintTexels ? &colour : nullptr)
+                                    : upper;
     row(target_.pixels + static_cast<std::ptrdiff_t>(y) * target_.pitch + xs.first, count, line, across,
         t.width, colour);
   }

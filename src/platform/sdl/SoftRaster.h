@@ -59,6 +59,8 @@ class SoftRaster {
   Span Columns(float from, float to) const;
   Span Rows(float from, float to) const;
   void FillSpans(Span columns, Span rows, SDL_Color colour, bool blend) const;
+  // One row's columns of out, a buffer row, in one 0xAARRGGBB colour.
+  static void FillRow(std::uint32_t* out, Span columns, std::uint32_t word, bool blend);
 
   SoftTarget target_;
 };

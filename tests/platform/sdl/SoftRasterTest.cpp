@@ -130,6 +130,31 @@ TEST(SoftRasterTest, AClipKeepsThePixelsItLetsThroughAsTheyWereDrawnWhole) {
   }
 }
 
+TEST(SoftRasterTest, RowsOfOneTexelAreFilteredDownAndTintedAsAnyOther) {
+  // A vertical gradient, drawn twice as wide and twice as high, half
+  // transparent over blue: the rows sample 0, 0.25, 0.75 and 1 of the way
+  // from the top texels to the bottom ones.
+  constexpr std::uint32_t kTop = 0xFF2040C0u, kBottom = 0xFFC08020u;
+  const std::vector<std::uint32_t> texels{kTop, kTop, kTop, kBottom, kBottom, kBottom};
+  Picture picture;
+  SoftRaster(picture.Target())
+      .TexturedRect({1, 2, 6, 4}, {0, 0}, {1, 1}, TexelsOf(texels, 3, 2, true), {255, 255, 255, 128}, true);
+  const double share = 128.0 / 255.0;
+  const double weights[] = {0.0, 0.25, 0.75, 1.0};
+  for (int row = 0; row < 4; ++row) {
+    std::uint32_t expected = 0xFF000000u;
+    for (const int shift : {16, 8, 0}) {
+      const double texel =
+          Channel(kTop, shift) + (Channel(kBottom, shift) - Channel(kTop, shift)) * weights[row];
+      const double over = texel * share + Channel(kBlue, shift) * (1.0 - share);
+      expected |= static_cast<std::uint32_t>(over + 0.5) << shift;
+    }
+    for (int x = 1; x < 7; ++x) ExpectNear(picture.At(x, 2 + row), expected, 2);
+    EXPECT_EQ(picture.At(0, 2 + row), kBlue);
+    EXPECT_EQ(picture.At(7, 2 + row), kBlue);
+  }
+}
+
 TEST(SoftRasterTest, AFlippedRectangleReadsItsTextureBackwards) {
   const std::vector<std::uint32_t> texels{kRed, kBlack};
   Picture picture;
