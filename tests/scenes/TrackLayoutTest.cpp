@@ -155,7 +155,7 @@ TEST_F(TrackLayoutTest, AtLeastTwoSceneryRowsDriftBehindTheTrack) {
     EXPECT_LT(row->multiplier, PlayerController::kSpeed) << "drifts slower than the figure runs";
     const SpriteRenderer* sprite = row->cells.front()->GetComponent<SpriteRenderer>();
     ASSERT_NE(sprite, nullptr);
-    EXPECT_EQ(sprite->sprite.rfind("scenery_", 0), 0u) << sprite->sprite;
+    EXPECT_EQ(sprite->sprite.View().rfind("scenery_", 0), 0u) << sprite->sprite;
     EXPECT_LT(sprite->sortingOrder, 0) << "behind the ground";
   }
   EXPECT_GE(scenery, 2);

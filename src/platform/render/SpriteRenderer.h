@@ -4,24 +4,18 @@
 // The sprite is `size` world units large at scale 1 and follows the object's
 // world position, scale and rotation. Sprites are drawn in ascending sorting
 // order; equal orders in creation order.
-#include <cstddef>
-#include <string>
-
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/render/Bounds.h"
+#include "platform/render/SpriteName.h"
 
 namespace zorvane {
 
 class SpriteRenderer : public Component {
  public:
-  static constexpr std::size_t kSpriteIdCapacity = 48;
-
-  SpriteRenderer() { sprite.reserve(kSpriteIdCapacity); }
-
   // Sprite id; empty draws a plain rectangle of `color`. Swapping ids of up
-  // to kSpriteIdCapacity characters reuses the storage.
-  std::string sprite;
+  // to SpriteName::kInPlace characters never touches the heap.
+  SpriteName sprite;
   Color color{};
   // Blinking toggles this; the component's own switch hides it too.
   bool visible = true;

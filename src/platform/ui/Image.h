@@ -5,12 +5,11 @@
 //
 // Images let presses through unless blocksInput is set: a panel behind its
 // buttons sets it so that a press on the panel does not reach gameplay.
-#include <cstddef>
 #include <cstdint>
-#include <string>
 
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/render/SpriteName.h"
 #include "platform/ui/Rect.h"
 
 namespace zorvane {
@@ -26,12 +25,9 @@ enum class FillDirection : std::uint8_t {
 
 class Image : public Component {
  public:
-  static constexpr std::size_t kSpriteIdCapacity = 48;
-
-  Image() { sprite.reserve(kSpriteIdCapacity); }
-
-  // Sprite id; empty for a plain rectangle of `color`.
-  std::string sprite;
+  // Sprite id; empty for a plain rectangle of `color`. Swapping ids of up to
+  // SpriteName::kInPlace characters never touches the heap.
+  SpriteName sprite;
   Color color{};
   bool visible = true;
   bool blocksInput = false;
