@@ -7,6 +7,7 @@
 #include "platform/sdl/PixelConversion.h"
 #include "platform/sdl/SdlCanvas.h"
 #include "platform/sdl/SoftCanvas.h"
+#include "platform/sdl/X11ShmPresenter.h"
 
 namespace zorvane {
 
@@ -50,22 +51,32 @@ std::unique_ptr<SdlWindow> SdlWindow::OpenOnSurface(const Icon& icon, std::strin
   std::unique_ptr<SdlWindow> self = Create(icon, 0, error);
   if (!self) return nullptr;
   SDL_Window* window = self->window_;
-  // Asked anew each frame: a resized window has a new surface.
-  if (!SoftCanvas::Drawable(SDL_GetWindowSurface(window))) {
-    error = std::string("cannot draw into the window's pixels: ") + SDL_GetError();
-    return nullptr;
+  self->presenter_ = X11ShmPresenter::Attach(window);
+  if (X11ShmPresenter* presenter = self->presenter_.get()) {
+    self->canvas_ = SoftCanvas::Create([presenter] { return presenter->Target(); },
+                                       [presenter] { return presenter->Present(); }, error);
+  } else {
+    // Asked anew each frame: a resized window has a new surface.
+    if (!SoftCanvas::Drawable(SDL_GetWindowSurface(window))) {
+      error = std::string("cannot draw into the window's pixels: ") + SDL_GetError();
+      return nullptr;
+    }
+    self->canvas_ = SoftCanvas::Create([window] { return SDL_GetWindowSurface(window); },
+                                       [window] { return SDL_UpdateWindowSurface(window) == 0; }, error);
   }
-  self->canvas_ = SoftCanvas::Create([window] { return SDL_GetWindowSurface(window); },
-                                     [window] { return SDL_UpdateWindowSurface(window) == 0; }, error);
   if (!self->canvas_) return nullptr;
   self->onSurface_ = true;
   return self;
 }
 
-bool SdlWindow::ShowSurface() { return onSurface_ && SDL_UpdateWindowSurface(window_) == 0; }
+bool SdlWindow::ShowSurface() {
+  if (!onSurface_) return false;
+  return presenter_ ? presenter_->Present() : SDL_UpdateWindowSurface(window_) == 0;
+}
 
 SdlWindow::~SdlWindow() {
   canvas_.reset();
+  presenter_.reset();  // before the window it draws into goes
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
 }

@@ -20,6 +20,7 @@
 #include "platform/Math.h"
 #include "platform/sdl/ArtRegistry.h"
 #include "platform/sdl/RenderCanvas.h"
+#include "platform/sdl/X11ShmPresenter.h"
 
 namespace zorvane {
 
@@ -75,6 +76,7 @@ class SdlWindow {
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<X11ShmPresenter> presenter_;  // for a window on its surface, under X11
   std::unique_ptr<RenderCanvas> canvas_;
   bool vsync_ = false;
   bool onSurface_ = false;

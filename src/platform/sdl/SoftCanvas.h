@@ -1,7 +1,7 @@
 #pragma once
 // The RenderCanvas drawn by the game's own rasteriser (SoftRaster) into a 32-bit
-// surface: the window's own pixels, shown with SDL_UpdateWindowSurface, or a
-// picture in memory. On a computer without a GPU, GL is itself a rasteriser
+// surface: the window's own pixels (X11ShmPresenter's images under X11,
+// else SDL's window surface), or a picture in memory. On a computer without a GPU, GL is itself a rasteriser
 // on the CPU, and a general one: it costs several times more a pixel than
 // these loops, which know that almost all the game draws is upright
 // rectangles of texture.
