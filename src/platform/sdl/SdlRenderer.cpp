@@ -157,7 +157,10 @@ void SdlRenderer::Draw(Runtime& runtime) {
 }
 
 void SdlRenderer::EndFrame() {
-  if (presents_ && !onlyForScreenshots_) canvas_.Present();
+  if (presents_ && !onlyForScreenshots_) {
+    if (beforePresent_) beforePresent_();
+    canvas_.Present();
+  }
   text_->EndFrame();
 }
 

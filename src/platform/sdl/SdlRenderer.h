@@ -18,10 +18,12 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/render/DrawList.h"
 #include "platform/render/RenderBackend.h"
@@ -96,6 +98,8 @@ class SdlRenderer final : public RenderBackend {
   // its quads as they are clipped). The picture is the same either way.
   void SetCovers(bool on) { covers_ = on; }
   void SetPresents(bool presents) { presents_ = presents; }
+  // Called just before each picture is shown: the pacer holds it to its beat.
+  void SetBeforePresent(std::function<void()> hold) { beforePresent_ = std::move(hold); }
   void ShowAdvertsOf(const LocalAdService* ads) { ads_ = ads; }
 
   // The play area of the canvas's output as it is now.
@@ -137,6 +141,7 @@ class SdlRenderer final : public RenderBackend {
   bool onlyForScreenshots_ = false;
   bool presents_ = false;
   std::optional<bool> covers_;  // as occlusionPlans_
+  std::function<void()> beforePresent_;
   RenderStats stats_;
   std::string lastError_;
   std::future<AtlasImage> art_;           // still being painted

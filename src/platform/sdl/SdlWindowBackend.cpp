@@ -124,6 +124,7 @@ bool SdlWindowBackend::TakeWindow(std::string& error) {
   if (!renderer_) return false;
   if (byScene_) renderer_->PaintSetsWhenNeeded(std::make_unique<ArtSetQueue>(registry_, artSets_));
   renderer_->SetPresents(true);
+  renderer_->SetBeforePresent([this] { pacer_.WaitForBeat(); });
   renderer_->ShowAdvertsOf(ads_);
   return true;
 }

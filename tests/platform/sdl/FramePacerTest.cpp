@@ -12,8 +12,8 @@ struct FakeClock {
   double now = 100.0;
   std::vector<double> waits;
 
-  FramePacer Pacer() {
-    return FramePacer([this] { return now; }, [this](double s) { waits.push_back(s), now += s; });
+  FramePacer Pacer(double lead = 0.0) {
+    return FramePacer([this] { return now; }, [this](double s, bool) { waits.push_back(s), now += s; }, lead);
   }
 };
 
@@ -30,7 +30,7 @@ TEST(FramePacer, WaitsOutTheRestOfEachFrameAndReportsItsRealLength) {
 TEST(FramePacer, KeepsTheBeatWhenAWaitOverslept) {
   FakeClock clock;
   FramePacer pacer([&clock] { return clock.now; },
-                   [&clock](double s) { clock.now += s + 0.004; });  // wakes 4 ms late
+                   [&clock](double s, bool) { clock.now += s + 0.004; });  // wakes 4 ms late
   pacer.NextFrame(50);
   double total = 0.0;
   for (int i = 0; i < 50; ++i) {
@@ -58,6 +58,58 @@ TEST(FramePacer, NoTargetOrNoWaitingRunsFramesBackToBack) {
   EXPECT_NEAR(pacer.NextFrame(0), 0.003, 1e-9);
   clock.now += 0.002;
   EXPECT_NEAR(pacer.NextFrame(60, false), 0.002, 1e-9);
+  EXPECT_TRUE(clock.waits.empty());
+}
+
+// Each frame's turn begins 4 ms before its beat, and its picture is shown
+// on the beat however long the frame took within those 4 ms; a frame that
+// took longer is shown at once, and the next is back on the beat.
+TEST(FramePacer, WithALeadPicturesAreShownOnTheBeat) {
+  constexpr double kBeat = 1.0 / 60.0;
+  constexpr double kLead = 0.004;
+  FakeClock clock;
+  FramePacer pacer = clock.Pacer(kLead);
+  pacer.NextFrame(60);
+  struct Case {
+    double work;   // from the turn's start to the picture
+    double shown;  // when the picture went, in beats after the first
+  };
+  const Case cases[] = {
+      {0.001, 0.0}, {0.0035, 1.0}, {0.0001, 2.0}, {0.0065, 3.0 + 0.0025 / kBeat}, {0.002, 4.0}};
+  double first = -1.0;
+  for (const Case& c : cases) {
+    pacer.NextFrame(60);
+    clock.now += c.work;
+    pacer.WaitForBeat();
+    if (first < 0.0) first = clock.now;
+    EXPECT_NEAR((clock.now - first) / kBeat, c.shown, 1e-6) << "work " << c.work;
+    clock.now += 0.0002;  // the picture's own sending
+  }
+}
+
+TEST(FramePacer, WithALeadEachFrameStillCountsOneBeat) {
+  FakeClock clock;
+  FramePacer pacer = clock.Pacer(0.004);
+  pacer.NextFrame(60);
+  for (int i = 0; i < 5; ++i) {
+    clock.now += 0.002;
+    pacer.WaitForBeat();
+    EXPECT_NEAR(pacer.NextFrame(60), 1.0 / 60.0, 1e-9);
+  }
+}
+
+TEST(FramePacer, AFrameThatDidNotWaitIsShownAtOnce) {
+  FakeClock clock;
+  FramePacer pacer = clock.Pacer(0.004);
+  pacer.WaitForBeat();  // before any frame
+  pacer.NextFrame(60);
+  pacer.WaitForBeat();  // the first frame has no beat to keep
+  clock.now += 0.001;
+  pacer.NextFrame(60, false);
+  pacer.WaitForBeat();
+  clock.now += 0.001;
+  pacer.NextFrame(0);
+  pacer.WaitForBeat();
   EXPECT_TRUE(clock.waits.empty());
 }
 
