@@ -87,6 +87,27 @@ TEST(FramePacer, WithALeadPicturesAreShownOnTheBeat) {
   }
 }
 
+TEST(FramePacer, TheLeadFollowsTheSlowestFrameOfTheLastSecond) {
+  FakeClock clock;
+  FramePacer pacer = clock.Pacer(0.002);
+  pacer.NextFrame(60);
+  // Seconds from a frame's turn to its picture.
+  auto frame = [&](double work) {
+    pacer.NextFrame(60);
+    const double turn = clock.now;
+    clock.now += work;
+    pacer.WaitForBeat();
+    return clock.now - turn;
+  };
+  EXPECT_NEAR(frame(0.001), 0.002, 1e-9) << "the least lead";
+  EXPECT_NEAR(frame(0.005), 0.005, 1e-9) << "longer than the lead: shown at once";
+  EXPECT_NEAR(frame(0.005), 0.0055, 1e-9) << "the lead now covers it, and a little more";
+  EXPECT_NEAR(frame(0.012), 0.012, 1e-9);
+  EXPECT_NEAR(frame(0.001), 0.008, 1e-9) << "never more than half a beat";
+  for (int i = 0; i < 59; ++i) frame(0.001);
+  EXPECT_NEAR(frame(0.001), 0.002, 1e-9) << "a second later the slow frames are forgotten";
+}
+
 TEST(FramePacer, WithALeadEachFrameStillCountsOneBeat) {
   FakeClock clock;
   FramePacer pacer = clock.Pacer(0.004);
