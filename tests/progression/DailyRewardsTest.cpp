@@ -91,10 +91,10 @@ class MenuLaunch {
     return *object;
   }
   SceneObject& Card(int day) { return Named("DailyRewardsDay" + std::to_string(day)); }
-  const std::string& Status(int day) {
+  std::string Status(int day) {
     return Named("DailyRewardsDay" + std::to_string(day) + "Status").GetComponent<Label>()->Text();
   }
-  const std::string& IconTimer() { return Named("DailyRewardsTimerText").GetComponent<Label>()->Text(); }
+  std::string IconTimer() { return Named("DailyRewardsTimerText").GetComponent<Label>()->Text(); }
   bool Shown(const std::string& name) { return Named(name).ActiveInHierarchy(); }
   ::testing::AssertionResult Tap(SceneObject& object) {
     return testing::Tap(rt, *object.GetComponent<Button>());

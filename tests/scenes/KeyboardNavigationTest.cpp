@@ -215,7 +215,9 @@ TEST_F(KeyboardNavigationTest, EachTutorialCaptionNamesTheControlsOfTheDeviceLas
   const LevelLoaderObjects objects = BuildLevelLoader(rt);
   rt.EndBuild();
   objects.tutorialPanel.SetActive(true);
-  const auto caption = [&] { return rt.FindByName("TutorialCaption")->GetComponent<Label>()->Text(); };
+  const auto caption = [&]() -> std::string {
+    return rt.FindByName("TutorialCaption")->GetComponent<Label>()->Text();
+  };
   struct Case {
     InputDevice device;
     int page;

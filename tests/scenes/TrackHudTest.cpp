@@ -41,7 +41,7 @@ class TrackHudTest : public ::testing::Test {
     EXPECT_NE(o, nullptr) << name;
     return *o;
   }
-  const std::string& TextOf(std::string_view name) { return Named(name).GetComponent<Label>()->Text(); }
+  std::string TextOf(std::string_view name) { return Named(name).GetComponent<Label>()->Text(); }
   bool MessageUp() { return Named("MessageLine").ActiveInHierarchy(); }
 
   HeadlessServices services;

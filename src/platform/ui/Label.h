@@ -1,9 +1,10 @@
 #pragma once
 // A line of text drawn inside its object's UI rectangle.
 //
-// The text keeps its storage: SetText with a text no longer than Capacity()
-// reuses it, so counters rewritten during play do not touch the heap. A
-// longer text grows the storage once. Revision() changes whenever the text
+// The text is held in place (no heap) up to kDefaultCapacity characters:
+// SetText with a text no longer than Capacity() reuses the storage, so
+// counters rewritten during play, and labels made with a scene, do not
+// touch the heap. A longer text grows the storage once. Revision() changes whenever the text
 // does, so a backend can keep the rendered text until it changes.
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <string_view>
 
 #include "platform/Component.h"
+#include "platform/InPlaceText.h"
 #include "platform/Math.h"
 
 namespace zorvane {
@@ -21,6 +23,8 @@ enum class TextVerticalAlign : std::uint8_t { kTop, kMiddle, kBottom };
 class Label : public Component {
  public:
   static constexpr std::size_t kDefaultCapacity = 64;
+  // What Text() reads as: a std::string_view, or a std::string where one is wanted.
+  using Storage = InPlaceText<kDefaultCapacity>;
 
   Label();
   explicit Label(std::string_view text);
@@ -33,7 +37,7 @@ class Label : public Component {
   // Font id; empty for the backend's default font.
   std::string font;
 
-  const std::string& Text() const { return text_; }
+  const Storage& Text() const { return text_; }
   void SetText(std::string_view text);
   // The number in decimal, followed by suffix ("250 m").
   void SetNumber(std::int64_t value, std::string_view suffix = {});
@@ -43,7 +47,7 @@ class Label : public Component {
   std::uint64_t Revision() const { return revision_; }
 
  private:
-  std::string text_;
+  Storage text_;
   std::uint64_t revision_ = 0;
 };
 

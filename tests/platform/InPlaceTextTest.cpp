@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/InPlaceText.h"
 #include "platform/render/SpriteName.h"
 
 namespace zorvane {
@@ -51,6 +52,33 @@ TEST(SpriteName, TakesAPartOfItselfAndCopiesWhole) {
   std::ostringstream shown;
   shown << name;
   EXPECT_EQ(shown.str(), "other");
+}
+
+TEST(InPlaceText, AppendsInPlaceAndPastItsRoom) {
+  InPlaceText<8> text;
+  text.assign("12").append(" m");
+  EXPECT_EQ(text, "12 m");
+  const char* storage = text.data();
+  text.append("etres");
+  EXPECT_EQ(text, "12 metres") << "one past the room: on the heap, nothing lost";
+  EXPECT_NE(text.data(), storage);
+  text.append("!");
+  EXPECT_EQ(text, "12 metres!");
+  text.assign("5 m");
+  EXPECT_EQ(text.data(), storage) << "back in place";
+}
+
+TEST(InPlaceText, ReservedRoomTakesALongTextWithoutGrowing) {
+  InPlaceText<8> text;
+  EXPECT_GE(text.capacity(), 8u);
+  text.reserve(40);
+  ASSERT_GE(text.capacity(), 40u);
+  const std::string longText(40, 'q');
+  text.assign(longText);
+  const char* storage = text.data();
+  text.assign(std::string(39, 'r'));
+  EXPECT_EQ(text.data(), storage);
+  EXPECT_EQ(text, std::string(39, 'r'));
 }
 
 }  // namespace
