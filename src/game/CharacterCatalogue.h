@@ -3,8 +3,8 @@
 // drawn in the six shapes, and the sprite id of every pair. The one place
 // the sprite naming is written; the run's figure, the menu figure and the
 // shop read it, and the art paints the ids it names.
+#include <span>
 #include <string>
-#include <vector>
 
 namespace zorvane {
 
@@ -23,8 +23,9 @@ class CharacterCatalogue {
 
   // The sprite id of a character's shape; character 0..15, shape 0..5.
   static std::string SpriteId(int character, int shape);
-  // The character's sprite ids in shape-number order, kShapeCount of them.
-  static std::vector<std::string> Sprites(int character);
+  // The character's sprite ids in shape-number order, kShapeCount of them,
+  // made once for the game; none for a number outside 0..15.
+  static std::span<const std::string> Sprites(int character);
 };
 
 }  // namespace zorvane

@@ -14,6 +14,7 @@
 // (every frame); reads PlayerEffects::grounded (every physics step) and
 // EventBroker::shapeCount.
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,8 @@ class SpriteRenderer;
 class PlayerController : public Component {
  public:
   // Sprite ids indexed by shape number (0 Square .. 5 Empty Octagon).
-  using SpriteList = std::vector<std::string>;
+  // Sprite ids by shape number: the catalogue's own lists, not copies.
+  using SpriteList = std::span<const std::string>;
 
   static constexpr float kSpeed = 6.0f;       // world units per second
   static constexpr float kJumpForce = 12.0f;  // world units per second, upwards

@@ -1,5 +1,6 @@
 #include "scenes/ObstacleParts.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -85,12 +86,14 @@ BoxCollider& AddZone(SceneObject& object, Vec2 size, Vec2 offset = {}) {
   return box;
 }
 
-std::vector<std::string> ShapeSprites() {
-  std::vector<std::string> sprites;
-  sprites.reserve(ShapeObstacle::kShapeTotal);
-  for (int shape = 0; shape < ShapeObstacle::kShapeTotal; ++shape) {
-    sprites.push_back("gate_shape" + std::to_string(shape));
-  }
+// Made once: every gate names these.
+std::span<const std::string> ShapeSprites() {
+  static const std::vector<std::string> sprites = [] {
+    std::vector<std::string> made;
+    for (int shape = 0; shape < ShapeObstacle::kShapeTotal; ++shape)
+      made.push_back("gate_shape" + std::to_string(shape));
+    return made;
+  }();
   return sprites;
 }
 

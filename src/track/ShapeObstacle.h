@@ -13,9 +13,10 @@
 //
 // The renderers, the sprite list and `vfx` are the scene's; the figure is
 // the pool's.
+#include <array>
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/Component.h"
 
@@ -32,11 +33,13 @@ class ShapeObstacle : public Component {
 
   // The shape the gate shows and demands.
   int shapeNum = 0;
-  // Scene settings: every renderer showing the gate's shape; one sprite id
-  // per shape number (kShapeTotal entries); the gate's own match effect,
-  // whose position is also where the pooled match effect appears.
-  std::vector<SpriteRenderer*> rend;
-  std::vector<std::string> shapes;
+  // Scene settings: every renderer showing the gate's shape (up to
+  // kShapeIcons; the rest null); one sprite id per shape number (kShapeTotal
+  // entries, a list the scene keeps); the gate's own match effect, whose
+  // position is also where the pooled match effect appears.
+  static constexpr std::size_t kShapeIcons = 2;
+  std::array<SpriteRenderer*, kShapeIcons> rend{};
+  std::span<const std::string> shapes;
   SceneObject* vfx = nullptr;
   // From a pass until the match effect ends.
   bool match = false;

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kFramesPerScene = 1200;
 constexpr int kLookEvery = 15;  // frames
 
-void NoteList(const std::vector<std::string>& list, std::set<std::string>& ids) {
+void NoteList(std::span<const std::string> list, std::set<std::string>& ids) {
   ids.insert(list.begin(), list.end());
 }
 

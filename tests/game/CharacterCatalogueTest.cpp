@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <span>
 #include <string>
 
 #include "game/CharacterCatalogue.h"
@@ -23,7 +24,7 @@ TEST(CharacterCatalogue, SpriteIdsNameTheCharacterInTwoDigitsThenTheShape) {
 TEST(CharacterCatalogue, EveryCharacterListsItsSixShapesInOrderAndNoIdIsShared) {
   std::set<std::string> seen;
   for (int character = 0; character < CharacterCatalogue::kCharacterCount; ++character) {
-    const std::vector<std::string> sprites = CharacterCatalogue::Sprites(character);
+    const std::span<const std::string> sprites = CharacterCatalogue::Sprites(character);
     ASSERT_EQ(sprites.size(), static_cast<std::size_t>(CharacterCatalogue::kShapeCount));
     for (int shape = 0; shape < CharacterCatalogue::kShapeCount; ++shape) {
       EXPECT_EQ(sprites[static_cast<std::size_t>(shape)], CharacterCatalogue::SpriteId(character, shape));

@@ -116,8 +116,9 @@ ShapeObstacle& GateAhead(PlayerTrack& t, int gateShape) {
   zone.SetSize({0.6f, 12.0f});
   zone.SetTrigger(true);
   ShapeObstacle& obstacle = gate.AddComponent<ShapeObstacle>();
-  obstacle.shapes = {"gate_shape0", "gate_shape1", "gate_shape2",
-                     "gate_shape3", "gate_shape4", "gate_shape5"};
+  static const std::string kShapes[] = {"gate_shape0", "gate_shape1", "gate_shape2",
+                                        "gate_shape3", "gate_shape4", "gate_shape5"};
+  obstacle.shapes = kShapes;
   obstacle.shapeNum = gateShape;
   return obstacle;
 }

@@ -92,8 +92,8 @@ TEST(PlayerControllerCases, TheStoredCharacterPicksTheSpriteList) {
     if (c.stored) t.services.memoryStore.SetInt(SaveKeys::kChoosenPlayer, *c.stored);
     PlayerController& figure = t.SpawnFigure();
     EXPECT_EQ(
-        figure.sprites,
-        PlayerController::SpriteList(
+        std::vector<std::string>(figure.sprites.begin(), figure.sprites.end()),
+        std::vector<std::string>(
             {CharacterCatalogue::SpriteId(c.character, 0), CharacterCatalogue::SpriteId(c.character, 1),
              CharacterCatalogue::SpriteId(c.character, 2), CharacterCatalogue::SpriteId(c.character, 3),
              CharacterCatalogue::SpriteId(c.character, 4), CharacterCatalogue::SpriteId(c.character, 5)}));

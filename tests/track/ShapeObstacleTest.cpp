@@ -39,6 +39,7 @@ TEST_F(ShapeObstacleTest, DrawsEveryUnlockedShapeAndNoOtherOverManySpawns) {
       ASSERT_LE(gate.shapeNum, unlocked);
       ++drawn[static_cast<std::size_t>(gate.shapeNum)];
       for (const SpriteRenderer* icon : gate.rend) {
+        if (icon == nullptr) continue;
         ASSERT_EQ(icon->sprite, "gate_shape" + std::to_string(gate.shapeNum));
       }
     }
