@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/sdl/SoftPixels.h"
+#include "platform/sdl/SoftSpans.h"
 #include "platform/sdl/SoftWalk.h"
 
 namespace zorvane {
@@ -62,16 +63,27 @@ template <bool kBlend>
 void UnitRow(std::uint32_t* out, int count, const std::uint32_t* line, Walk walk, int, SDL_Color) {
   const std::uint32_t* from = line + (walk.at >> kFraction);
   if constexpr (kBlend) {
-    for (int x = 0; x < count; ++x) out[x] = Over(from[x], out[x]);
+    soft::OverRow(out, from, count);
   } else {
     std::copy(from, from + count, out);
   }
 }
 
+// A filtered row with no colour to multiply: four pixels at a time.
+template <bool kBlend>
+void PlainFilteredRow(std::uint32_t* out, int count, const std::uint32_t* line, Walk walk, int width,
+                      SDL_Color) {
+  soft::FilteredRow(out, count, line, walk, width, kBlend);
+}
+
 template <bool kFilter>
 RowFunction RowFor(bool modulate, bool blend) {
   if (modulate) return blend ? TexturedRow<kFilter, true, true> : TexturedRow<kFilter, true, false>;
-  return blend ? TexturedRow<kFilter, false, true> : TexturedRow<kFilter, false, false>;
+  if constexpr (kFilter) {
+    return blend ? PlainFilteredRow<true> : PlainFilteredRow<false>;
+  } else {
+    return blend ? TexturedRow<kFilter, false, true> : TexturedRow<kFilter, false, false>;
+  }
 }
 
 // The texels a row of `count` pixels reads, as TexturedRow takes them:
@@ -85,10 +97,20 @@ const std::uint32_t* LineOf(const std::uint32_t* row, const std::uint32_t* below
   const int lo = std::max(first, -1);
   const int hi = std::min(last + 1, width);
   std::uint32_t* line = scratch + 1;
-  for (int i = lo; i <= hi; ++i) {
-    const int texel = std::clamp(i, 0, width - 1);
-    line[i] = weight == 0 ? row[texel] : Lerp(row[texel], below[texel], weight);
+  // The texture's own texels in a loop with no test, then the edges.
+  const int from = std::max(lo, 0), to = std::min(hi, width - 1);
+  if (from <= to) {
+    if (weight == 0) {
+      std::copy(row + from, row + to + 1, line + from);
+    } else {
+      soft::LerpRow(line + from, row + from, below + from, to - from + 1, weight);
+    }
   }
+  const auto edge = [&](int texel) {
+    return weight == 0 ? row[texel] : Lerp(row[texel], below[texel], weight);
+  };
+  if (lo < 0) line[-1] = edge(0);
+  if (hi >= width) line[width] = edge(width - 1);
   if (tint != nullptr) {
     for (int i = lo; i <= hi; ++i) line[i] = Modulate(line[i], tint->r, tint->g, tint->b, tint->a);
   }
