@@ -14,7 +14,7 @@ Pool::~Pool() {
 void Pool::OnCreated() { instance = this; }
 
 void Pool::OnFirstFrame() {
-  poolDictionary.assign(templates.size(), PoolQueue{});
+  poolDictionary.assign(templates.size(), PoolQueue(Rt().Blocks()));
   copiesMade_.assign(templates.size(), 0);
   queuesBuilt_ = true;
   if (initialize) Initialization();

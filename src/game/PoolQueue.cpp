@@ -35,7 +35,7 @@ void PoolQueue::Clear() {
 
 void PoolQueue::Grow() {
   // Unrolled into a fresh buffer so that the head starts at 0 again.
-  std::vector<SceneObject*> bigger(ring_.empty() ? kFirstCapacity : ring_.size() * 2, nullptr);
+  decltype(ring_) bigger(ring_.empty() ? kFirstCapacity : ring_.size() * 2, nullptr, ring_.get_allocator());
   for (std::size_t i = 0; i < size_; ++i) bigger[i] = ring_[(head_ + i) % ring_.size()];
   ring_.swap(bigger);
   head_ = 0;

@@ -110,6 +110,10 @@ class Runtime {
   const Metrics& GetMetrics() const { return metrics_; }
   // Counts the heap allocations of chosen frames into a metric.
   AllocationMeter& Allocations() { return allocations_; }
+  // The memory the scene objects and their components live in, reused
+  // from one scene to the next: a component's own lists may live there too
+  // (BlockPoolAllocator), so that a scene built again takes no new heap.
+  BlockPool& Blocks() { return blocks_; }
 
   // Changes whenever an object gets another parent or a new component: what
   // a component found by walking the tree holds while this stays the same.

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 
 #include "game/Pool.h"
 #include "game/PoolIds.h"
@@ -38,8 +39,11 @@ int SpawnCollectibles::AddPointsFrom(const SceneObject& root) {
   };
   int found = 0;
   while (point(found) != nullptr) ++found;
-  collectiblePositions.reserve(collectiblePositions.size() + static_cast<std::size_t>(found));
-  for (int i = 0; i < found; ++i) collectiblePositions.push_back(point(i));
+  decltype(collectiblePositions) points(BlockPoolAllocator<SceneObject*>(Rt().Blocks()));
+  points.reserve(collectiblePositions.size() + static_cast<std::size_t>(found));
+  points.assign(collectiblePositions.begin(), collectiblePositions.end());
+  for (int i = 0; i < found; ++i) points.push_back(point(i));
+  collectiblePositions = std::move(points);
   return found;
 }
 

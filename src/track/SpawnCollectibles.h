@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/BlockPoolAllocator.h"
 #include "platform/Component.h"
 #include "platform/Sequence.h"
 
@@ -35,7 +36,8 @@ class SpawnCollectibles : public Component {
   static constexpr std::string_view kPointPrefix = "CoinPoint";
 
   // Scene setting: where collectibles go; the order decides what goes where.
-  std::vector<SceneObject*> collectiblePositions;
+  // AddPointsFrom keeps it in the runtime's BlockPool, with the set.
+  std::vector<SceneObject*, BlockPoolAllocator<SceneObject*>> collectiblePositions;
   // The scene object tagged "CoinCollectPos", looked up on the first frame;
   // only coins use it. Null when the scene has none.
   SceneObject* coinCollectPos = nullptr;

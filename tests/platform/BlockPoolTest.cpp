@@ -78,6 +78,23 @@ TEST(BlockPoolTest, AContainerKeepsItsElementsInThePool) {
   EXPECT_EQ(pool.Slabs(), 1u);
 }
 
+TEST(BlockPoolTest, AContainerWithoutAPoolUsesTheHeapAndAssignmentCarriesThePoolAlong) {
+  using Numbers = std::vector<int, BlockPoolAllocator<int>>;
+  BlockPool pool;
+  Numbers onHeap;
+  onHeap.assign(10, 1);
+  EXPECT_EQ(onHeap.get_allocator().Pool(), nullptr);
+  EXPECT_EQ(pool.Slabs(), 0u);
+
+  Numbers pooled{BlockPoolAllocator<int>(pool)};
+  pooled.assign(10, 2);
+  onHeap = std::move(pooled);
+  EXPECT_EQ(onHeap.get_allocator().Pool(), &pool) << "the list now lives where its elements do";
+  EXPECT_EQ(onHeap, Numbers(10, 2));
+  onHeap.reserve(100);
+  EXPECT_EQ(pool.Slabs(), 1u);
+}
+
 TEST(BlockPoolTest, APooledObjectThroughItsBaseIsDestroyedWhole) {
   struct Base {
     virtual ~Base() = default;
