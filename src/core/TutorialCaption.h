@@ -8,8 +8,8 @@
 // panel shows; the caption's text is rewritten only when the page or the
 // device changes.
 #include <array>
+#include <span>
 #include <string>
-#include <vector>
 
 #include "platform/Component.h"
 
@@ -27,8 +27,9 @@ class TutorialCaption : public Component {
   // Scene settings.
   Tutorial* tutorial = nullptr;
   Label* caption = nullptr;
-  // Per page, in Tutorial's page order; a page without one shows none.
-  std::vector<Captions> captions;
+  // Per page, in Tutorial's page order; a page without one shows none. A
+  // list the scene builder keeps (made once for the game), not a copy.
+  std::span<const Captions> captions;
   // The going-on controls: next, then play.
   Button* next = nullptr;
   Button* play = nullptr;
