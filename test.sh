@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks that includes point down the layers and
 # that the sources are formatted with the project's .clang-format, builds
-# with AddressSanitizer and UndefinedBehaviorSanitizer, checks the headless
+# with AddressSanitizer and UndefinedBehaviorSanitizer and as play.sh
+# builds (Release), checks the headless
 # front door and the installed game, runs every test and fuzzes each input
 # surface briefly. Needs no display: one is made up with Xvfb when there is
 # none.
@@ -15,6 +16,10 @@ build="build-test"
 jobs="$(nproc)"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DZORVANE_SANITIZE=ON
 cmake --build "$build" -j"$jobs"
+# The game as play.sh builds it: the optimiser warns of things that a Debug
+# build never sees, and warnings are errors.
+cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DZORVANE_TESTS=OFF
+cmake --build build-release -j"$jobs"
 
 # The command the README promises: five simulated seconds, report on stdout.
 smoke_data="$(mktemp -d)"

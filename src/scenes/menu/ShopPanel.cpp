@@ -103,10 +103,10 @@ void BuildCharacters(UiBuilder& ui, SceneObject& card, ShopManager& shop) {
         kTileColumns.Place(i % kColumns).MovedBy({0, kTileRowStep * static_cast<float>(i / kColumns)});
     Button& tile = ui.Control(name, section, place, "", {kTextColor, kTilePriceStyle},
                               [&shop, i] { shop.BuyPlayer(i); });
-    Image& back = *tile.Object().GetComponent<Image>();
-    back.sprite = kTileSprites[ShopManager::kNotOwned];
+    Image* back = tile.Object().GetComponent<Image>();  // every control has one
+    if (back != nullptr) back->sprite = kTileSprites[ShopManager::kNotOwned];
     shop.playersShopBtns.push_back(&tile);
-    shop.btnImages.push_back(&back);
+    shop.btnImages.push_back(back);
     shop.playersImages.push_back(&ui.Picture(name + "Picture", tile.Object(), kTilePicturePlace, ""));
     shop.playerSprites.push_back(CharacterCatalogue::SpriteId(i, 0));
     shop.playersCoinIcons.push_back(&ui.Picture(name + "Coin", tile.Object(), kTileCoinPlace, "coin"));
