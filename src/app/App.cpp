@@ -16,12 +16,10 @@
 
 #include "app/AllocationCounter.h"
 #include "app/AutoplayDriver.h"
-#include "app/FrameTimeStats.h"
+#include "app/FrameLoopMeter.h"
 #include "app/GameReportFields.h"
 #include "app/HeadlessBackend.h"
 #include "app/OutputFile.h"
-#include "app/PeakMemory.h"
-#include "app/ProcessClock.h"
 #include "app/ReplayFile.h"
 #include "app/RestartAllocations.h"
 #include "app/ScreenshotSchedule.h"
@@ -46,13 +44,7 @@ using Clock = std::chrono::steady_clock;
 // Frame lengths are floats summed into a double; this keeps 300 frames of
 // 1/60 s from missing 5 seconds by a rounding error.
 constexpr double kSecondsTolerance = 1e-6;
-constexpr double kP99 = 0.99;
-constexpr double kMedian = 0.5;
 constexpr int kSignalExitBase = 128;
-
-double SecondsSince(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 // The settings a recording was made with, as a command line, for reading.
 std::string SettingsText(const AppOptions& options) {
@@ -280,15 +272,8 @@ bool App::Finished(const Runtime& runtime, const LocalServices& local, const Scr
 void App::RunFrames(Runtime& runtime, LocalServices& local, ScreenshotSchedule& screenshots,
                     AutoplayDriver* autoplay, GameReportFields& gameFields, RestartAllocations& restarts) {
   RenderBackend& renderer = backend_->Renderer();
-  FrameTimeStats frameTimes;
-  FrameTimeStats frameIntervals;
+  FrameLoopMeter meter(processStart_, kWarmupSeconds);
   double simulatedSeconds = 0.0;
-  std::uint64_t frames = 0;
-  bool warm = false;
-  std::uint64_t allocationsAtWarmup = 0;
-  const Clock::time_point loopStart = Clock::now();
-  const double cpuAtStart = ProcessCpuSeconds();
-  Clock::time_point lastFrameEnd = loopStart;
   while (!Finished(runtime, local, screenshots, simulatedSeconds) && backend_->PumpEvents(runtime)) {
     float frameSeconds = backend_->FrameSeconds();
     const std::uint64_t frame = runtime.GetTime().FrameCount() + 1;
@@ -296,48 +281,25 @@ void App::RunFrames(Runtime& runtime, LocalServices& local, ScreenshotSchedule& 
     if (recorder_) recorder_->BeforeFrame(frame, frameSeconds, runtime, local.ads);
     local.Tick(frameSeconds);
     if (autoplay != nullptr) autoplay->BeforeFrame(frameSeconds);
-    const Clock::time_point frameStart = Clock::now();
-    const std::uint64_t allocationsBefore = AllocationCount();
+    meter.BeginGameFrame();
     runtime.Services().store->RetryUnsavedWrites();
     runtime.Frame(frameSeconds);
-    frameTimes.Add(Clock::now() - frameStart);
-    std::uint64_t allocations = AllocationCount() - allocationsBefore;
+    meter.EndGameFrame();
     if (recorder_) recorder_->AfterFrame(frame, runtime.GetInput());
     gameFields.AfterFrame();
-    const std::uint64_t allocationsBeforeDrawing = AllocationCount();
+    meter.BeginDrawing();
     renderer.BeginFrame();
     renderer.Draw(runtime);
     renderer.EndFrame();
-    allocations += AllocationCount() - allocationsBeforeDrawing;
-    restarts.AfterFrame(allocations);
-    const Clock::time_point frameEnd = Clock::now();
-    if (frames == 0) {
-      const Clock::time_point shown = backend_->FirstPictureShown().value_or(frameEnd);
-      summary_.firstFrameMs = std::chrono::duration<double, std::milli>(shown - processStart_).count();
-    } else {
-      frameIntervals.Add(frameEnd - lastFrameEnd);
-    }
-    lastFrameEnd = frameEnd;
+    meter.EndDrawing(backend_->FirstPictureShown());
+    restarts.AfterFrame(meter.FrameAllocations());
     simulatedSeconds += frameSeconds;
     screenshots.TakeDue(simulatedSeconds, renderer, err_);
-    ++frames;
-    if (!warm && simulatedSeconds >= kWarmupSeconds - kSecondsTolerance) {
-      warm = true;
-      allocationsAtWarmup = AllocationCount();
-    }
+    meter.EndFrame(simulatedSeconds);
   }
   screenshots.Finish(simulatedSeconds, err_);
-  summary_.heapAllocationsAfterWarmup = warm ? AllocationCount() - allocationsAtWarmup : 0;
-  summary_.wallSeconds = SecondsSince(loopStart);
-  summary_.frames = frames;
-  summary_.frameCpuUsMean = frameTimes.MeanMicros();
-  summary_.frameCpuUsP99 = frameTimes.PercentileMicros(kP99);
-  summary_.frameIntervalUsMedian = frameIntervals.PercentileMicros(kMedian);
-  summary_.frameIntervalUsP99 = frameIntervals.PercentileMicros(kP99);
-  if (summary_.wallSeconds > 0.0)
-    summary_.cpuCoresPerSecond = (ProcessCpuSeconds() - cpuAtStart) / summary_.wallSeconds;
+  meter.Fill(summary_);
   summary_.gameSeconds = runtime.GetTime().GameTime();
-  summary_.peakRssKb = PeakResidentKilobytes();
   summary_.scene = runtime.Scenes().ActiveScene();
 }
 
