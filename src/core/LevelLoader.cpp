@@ -9,6 +9,7 @@
 #include "platform/SceneManager.h"
 #include "platform/render/Animator.h"
 #include "platform/store/PreferenceStore.h"
+#include "platform/ui/Image.h"
 
 namespace zorvane {
 
@@ -22,7 +23,14 @@ void LevelLoader::OnDisabled() {
   EventBroker::fader.Remove(this, &LevelLoader::FadeScene);
 }
 
-void LevelLoader::LoadLevel(int level) { StartSequence(LoadScene(level)); }
+void LevelLoader::LoadLevel(int level) {
+  // The scene is on its way out from this request on: its controls must not
+  // act again while the curtain is still clear (a second advert for a panel
+  // that is going away, over the next run's count-in). The tutorial panel
+  // lies in front of the curtain and keeps working.
+  CoverControls();
+  StartSequence(LoadScene(level));
+}
 
 void LevelLoader::FadeScene(bool fadeIn) { PlayCurtain(fadeIn ? kEndFade : kFadeOut); }
 
@@ -80,6 +88,11 @@ bool LevelLoader::TutorialSwitchedOff() const {
 
 void LevelLoader::HideTutorial() {
   if (loadTutorialGO != nullptr) loadTutorialGO->SetActive(false);
+}
+
+void LevelLoader::CoverControls() {
+  if (anim == nullptr) return;
+  if (Image* curtain = anim->Object().GetComponent<Image>()) curtain->blocksInput = true;
 }
 
 void LevelLoader::PlayCurtain(std::string_view state) {

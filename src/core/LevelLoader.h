@@ -12,8 +12,11 @@
 //
 // Scene set-up: `anim` is the curtain's animator, with the states "FadeIn",
 // "EndFade" and "FadeOut"; the end of "FadeIn" must call FaderDone, or no
-// load from this scene ever completes. `loadTutorialGO` is the tutorial
-// panel, switched off when the scene is built.
+// load from this scene ever completes. If its object has an Image, that
+// image takes every press from the moment a load is asked for, so nothing
+// under the curtain reacts while it closes; "FadeOut" lets presses through
+// again. `loadTutorialGO` is the tutorial panel, switched off when the scene
+// is built.
 #include <string_view>
 
 #include "platform/Component.h"
@@ -57,6 +60,7 @@ class LevelLoader : public Component {
   Sequence LoadScene(int sceneIndex);
   bool TutorialSwitchedOff() const;
   void HideTutorial();
+  void CoverControls();
   void PlayCurtain(std::string_view state);
 };
 

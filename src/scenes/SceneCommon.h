@@ -10,8 +10,9 @@
 //             LevelLoader::FaderDone;
 //   "EndFade" the same without the call (the menu backdrop's `fader`);
 //   "FadeOut" covered to open in kCurtainFadeSeconds.
-// While fully covered, and while it opens, the curtain takes every press, so
-// nothing behind a blank screen reacts.
+// From the moment a load is asked for (while it is still clear), while fully
+// covered and while it opens, the curtain takes every press, so nothing of a
+// scene on its way out or behind a blank screen reacts.
 #include <array>
 #include <cstdint>
 #include <string_view>

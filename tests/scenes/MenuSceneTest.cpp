@@ -142,7 +142,7 @@ TEST_F(MenuSceneTest, PlayLoadsTheStoredTrackOnceAndADamagedValuePlaysTheFirstTr
     Enter();
     heard.levels.clear();
     EXPECT_TRUE(Tap("PlayBtn"));
-    EXPECT_TRUE(Tap("PlayBtn"));  // lands on the button, which no longer plays
+    EXPECT_FALSE(Tap("PlayBtn")) << "the closing curtain takes a second tap";
     EXPECT_EQ(heard.levels, std::vector<int>{c.loaded});
   }
 }

@@ -259,6 +259,57 @@ TEST_F(TrackSceneTest, TheFirstEndPanelRevivesThroughAWatchedAdvert) {
   EXPECT_FALSE(Run().death);
 }
 
+TEST_F(TrackSceneTest, OnceTheTrackRestartsBehindTheCurtainItsPanelOpensNoAdvert) {
+  // Closing the revive advert restarts the track; Enter, or a click, while
+  // the curtain closes must not open a second advert over the new run.
+  enum class Press : std::uint8_t { kEnter, kClick };
+  struct Case {
+    const char* name;
+    float after;  // real seconds after the advert was closed
+    Press press;
+  };
+  for (const Case& c :
+       {Case{"Enter at once", 0.0f, Press::kEnter}, Case{"Enter mid-fade", 0.25f, Press::kEnter},
+        Case{"a click mid-fade", 0.25f, Press::kClick}}) {
+    SCOPED_TRACE(c.name);
+    EventBroker::ResetForTests();
+    rt.Scenes().LoadNow(kTrack);
+    // The counters run on across the cases.
+    const std::int64_t watched = Metric(AdsManager::kAdvertsWatched);
+    const std::int64_t closed = Metric(AdsManager::kAdvertsClosed);
+    const std::int64_t runs = Metric(RunStatsRecorder::kRunsStarted);
+    const std::int64_t revives = Metric(RunStatsRecorder::kRevives);
+    services.ads.SetAvailable(true);
+    Frames(3.1f);
+    Die();
+    Frames(2.1f);
+    rt.GetInput().SetLastDevice(InputDevice::kKeyboard);
+    Frames(2 * kFrameSeconds);
+    ASSERT_TRUE(rt.Ui().Confirm());
+    ASSERT_EQ(services.ads.OpenAdverts(), 1u);
+    ASSERT_TRUE(services.ads.Complete(AdResult::kSkipped));
+    Frames(c.after);
+
+    if (c.press == Press::kEnter) {
+      // As the window does: the arrows' Confirm while navigating, else Enter
+      // on whatever holds the focus.
+      EXPECT_FALSE(rt.Ui().Navigating() ? rt.Ui().Confirm() : rt.Ui().ActivateFocused());
+    } else {
+      rt.GetInput().QueueClick(testing::ScreenCentre(Object("ReviveBtn")));
+      rt.Frame(kFrameSeconds);
+    }
+    EXPECT_EQ(services.ads.OpenAdverts(), 0u);
+    services.ads.Complete(AdResult::kWatched);
+    Frames(4.0f);
+
+    EXPECT_EQ(Metric(AdsManager::kAdvertsWatched) - watched, 0);
+    EXPECT_EQ(Metric(AdsManager::kAdvertsClosed) - closed, 1);
+    EXPECT_EQ(Metric(RunStatsRecorder::kRunsStarted) - runs, 2);
+    EXPECT_EQ(Metric(RunStatsRecorder::kRevives) - revives, 0);
+    EXPECT_FALSE(Run().death) << "the restarted run is in play";
+  }
+}
+
 TEST_F(TrackSceneTest, ATrackStartedDirectlyMakesItsOwnAdsGlueSoTheReviveWorks) {
   ASSERT_NE(AdsManager::instance, nullptr);
   Frames(3.1f);

@@ -158,7 +158,12 @@ void UiSystem::ForEachButton(Visit&& visit) const {
 
 bool UiSystem::ActivateFocused() {
   Button* button = Focused();
-  return button != nullptr && button->Click();
+  return button != nullptr && !Covered(*button) && button->Click();
+}
+
+bool UiSystem::Covered(Button& button) const {
+  const RectPlacement* place = button.Object().GetComponent<RectPlacement>();
+  return place != nullptr && HitTest(place->ScreenRect().Center()).button != &button;
 }
 
 void UiSystem::Focus(Button* button) {
@@ -187,9 +192,7 @@ Button* UiSystem::FocusNext() {
 
 bool UiSystem::Reachable(Button& button) const {
   if (!button.navigable || !button.interactable) return false;
-  const RectPlacement* place = button.Object().GetComponent<RectPlacement>();
-  if (place == nullptr) return false;
-  return HitTest(place->ScreenRect().Center()).button == &button;
+  return button.Object().GetComponent<RectPlacement>() != nullptr && !Covered(button);
 }
 
 const std::vector<Button*>& UiSystem::ReachableButtons() const {

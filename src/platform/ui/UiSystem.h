@@ -57,7 +57,8 @@ class UiSystem {
   void LetGo(Button& button);
 
   // Keyboard Enter: clicks the focused button if it is active, enabled and
-  // interactable; true when it clicked.
+  // interactable and a press on its centre would land on it (not under a
+  // curtain or a card); true when it clicked.
   bool ActivateFocused();
   // Gives the focus to this button alone; nullptr clears it.
   void Focus(Button* button);
@@ -112,6 +113,9 @@ class UiSystem {
   // The reachable default control on the topmost canvas that has one, the
   // first as a page is read where it has several; or nullptr.
   Button* DefaultReachable() const;
+  // A press on its centre would land elsewhere. Without a placement there is
+  // nothing to cover.
+  bool Covered(Button& button) const;
   // Focused() if it is reachable, else nullptr.
   Button* ReachableFocus() const;
 

@@ -66,6 +66,20 @@ TEST_F(UiFocusTest, FocusedButtonThatCannotClickDoesNothing) {
   EXPECT_TRUE(clicks.empty());
 }
 
+TEST_F(UiFocusTest, EnterDoesNotClickAFocusedButtonUnderABlockingImage) {
+  // A curtain closing over a leaving scene: the ring may still be on a control.
+  rt.Ui().Focus(buttons[1]);
+  SceneObject& cover = rt.CreateObject("cover", buttons[1]->Object().Parent());
+  cover.AddComponent<RectPlacement>().anchoredPosition =
+      buttons[1]->Object().GetComponent<RectPlacement>()->anchoredPosition;
+  cover.AddComponent<Image>().blocksInput = true;
+  EXPECT_FALSE(rt.Ui().ActivateFocused());
+
+  cover.SetActive(false);
+  EXPECT_TRUE(rt.Ui().ActivateFocused());
+  EXPECT_EQ(clicks, (std::vector<std::string>{"b"}));
+}
+
 TEST_F(UiFocusTest, TabMovesThroughTheButtonsTheArrowsReachAndWraps) {
   Button& b = *buttons[1];
   SceneObject& cover = rt.CreateObject("cover", b.Object().Parent());
