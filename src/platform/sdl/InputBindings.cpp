@@ -21,7 +21,7 @@ InputAction InputBindings::ForKey(SDL_Keycode key, Uint16 modifiers) {
     case SDLK_KP_ENTER:
       return (modifiers & KMOD_ALT) != 0 ? InputAction::kToggleFullscreen : InputAction::kActivate;
     case SDLK_TAB:
-      return InputAction::kFocusNext;
+      return (modifiers & KMOD_SHIFT) != 0 ? InputAction::kFocusPrevious : InputAction::kFocusNext;
     case SDLK_F11:
       return InputAction::kToggleFullscreen;
     default:

@@ -29,6 +29,7 @@ enum class InputAction : std::uint8_t {
   kBack,
   kActivate,
   kFocusNext,
+  kFocusPrevious,
   kToggleFullscreen
 };
 

@@ -197,6 +197,9 @@ void SdlEventPump::Apply(InputAction action, Runtime& runtime) {
     case InputAction::kFocusNext:
       runtime.Ui().FocusNext();
       return;
+    case InputAction::kFocusPrevious:
+      runtime.Ui().FocusPrevious();
+      return;
     case InputAction::kToggleFullscreen:
     case InputAction::kNone:
       return;

@@ -179,13 +179,21 @@ Button* UiSystem::Focused() const {
   return found;
 }
 
-Button* UiSystem::FocusNext() {
+Button* UiSystem::FocusNext() { return FocusStep(true); }
+
+Button* UiSystem::FocusPrevious() { return FocusStep(false); }
+
+Button* UiSystem::FocusStep(bool forward) {
   // What the arrows reach, in draw order: a covered control or one the
   // arrows skip (a picture that only toys with a tap) is no stop either.
   const std::vector<Button*>& order = ReachableButtons();
   if (order.empty()) return Focused();
   const auto at = std::find(order.begin(), order.end(), Focused());
-  Button* target = at == order.end() || std::next(at) == order.end() ? order.front() : *std::next(at);
+  Button* target = nullptr;
+  if (forward)
+    target = at == order.end() || std::next(at) == order.end() ? order.front() : *std::next(at);
+  else
+    target = at == order.end() || at == order.begin() ? order.back() : *std::prev(at);
   Focus(target);
   return target;
 }

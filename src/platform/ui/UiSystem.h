@@ -66,8 +66,9 @@ class UiSystem {
   Button* Focused() const;
   // Tab: focuses the next reachable button (see Navigating) in draw order
   // after the focused one, wrapping around; returns it (nullptr when there
-  // is none).
+  // is none). Shift+Tab: the one before, the last when none has the focus.
   Button* FocusNext();
+  Button* FocusPrevious();
 
   // Keyboard and gamepad navigation. A button is reachable when it is
   // navigable and interactable and a press on its centre would land on it
@@ -109,6 +110,7 @@ class UiSystem {
   template <class Visit>
   void ForEachButton(Visit&& visit) const;
   const std::vector<Button*>& ReachableButtons() const;
+  Button* FocusStep(bool forward);
   Button* FirstReachable() const;
   // The reachable default control on the topmost canvas that has one, the
   // first as a page is read where it has several; or nullptr.

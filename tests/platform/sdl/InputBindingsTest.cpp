@@ -28,6 +28,8 @@ TEST(InputBindings, KeysMeanTheScreenHalvesTheBackKeyAndTheWindow) {
       {SDLK_RETURN, KMOD_RALT, InputAction::kToggleFullscreen},
       {SDLK_F11, KMOD_NONE, InputAction::kToggleFullscreen},
       {SDLK_TAB, KMOD_NONE, InputAction::kFocusNext},
+      {SDLK_TAB, KMOD_LSHIFT, InputAction::kFocusPrevious},
+      {SDLK_TAB, KMOD_RSHIFT, InputAction::kFocusPrevious},
       {SDLK_LEFT, KMOD_NONE, InputAction::kNone},
       {SDLK_a, KMOD_NONE, InputAction::kNone},
       {SDLK_DOWN, KMOD_NONE, InputAction::kNone},

@@ -80,7 +80,7 @@ TEST_F(UiFocusTest, EnterDoesNotClickAFocusedButtonUnderABlockingImage) {
   EXPECT_EQ(clicks, (std::vector<std::string>{"b"}));
 }
 
-TEST_F(UiFocusTest, TabMovesThroughTheButtonsTheArrowsReachAndWraps) {
+TEST_F(UiFocusTest, TabAndShiftTabMoveThroughTheButtonsTheArrowsReachAndWrap) {
   Button& b = *buttons[1];
   SceneObject& cover = rt.CreateObject("cover", b.Object().Parent());
   cover.AddComponent<RectPlacement>().anchoredPosition =
@@ -103,6 +103,10 @@ TEST_F(UiFocusTest, TabMovesThroughTheButtonsTheArrowsReachAndWraps) {
     std::vector<Button*> visited;
     for (int i = 0; i < 3; ++i) visited.push_back(rt.Ui().FocusNext());
     EXPECT_EQ(visited, (std::vector<Button*>{buttons[0], buttons[2], buttons[0]}));
+    rt.Ui().Focus(nullptr);
+    visited.clear();
+    for (int i = 0; i < 3; ++i) visited.push_back(rt.Ui().FocusPrevious());
+    EXPECT_EQ(visited, (std::vector<Button*>{buttons[2], buttons[0], buttons[2]})) << "Shift+Tab, backwards";
   }
 }
 
