@@ -5,6 +5,8 @@
 // sets it in its constructor or SetUp: they run after OnTestStart.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "support/GameGlobals.h"
 
 namespace {
@@ -19,6 +21,12 @@ class FreshGameGlobals final : public ::testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Where no session bus is known, SDL's D-Bus would start one: libdbus
+  // forks a launcher from a process whose other threads (the fonts', the
+  // store's) may hold the sanitizer's allocator lock at that moment, and
+  // the child then hangs for ever on it. An address that cannot be reached
+  // fails at once instead; a bus already given is kept.
+  setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/zorvane-tests-bus", 0);
   ::testing::InitGoogleTest(&argc, argv);
   // The listener list owns what is appended.
   ::testing::UnitTest::GetInstance()->listeners().Append(new FreshGameGlobals);
