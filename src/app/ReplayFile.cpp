@@ -1,5 +1,6 @@
 #include "app/ReplayFile.h"
 
+#include <array>
 #include <cmath>
 
 #include "app/ParseNumber.h"
@@ -18,6 +19,22 @@ std::vector<std::string_view> Words(std::string_view line) {
     at = end;
   }
   return words;
+}
+
+// In the order of UiKey and InputDevice.
+constexpr std::array<const char*, 7> kUiKeyWords = {"up",   "down",    "left",    "right",
+                                                    "next", "confirm", "activate"};
+constexpr std::array<const char*, 3> kDeviceWords = {"pointer", "keyboard", "gamepad"};
+static_assert(static_cast<std::size_t>(UiKey::kActivate) + 1 == kUiKeyWords.size());
+static_assert(static_cast<std::size_t>(InputDevice::kGamepad) + 1 == kDeviceWords.size());
+
+// The word's index among words, as the float an event's value holds.
+template <std::size_t N>
+std::optional<float> WordIndex(const std::array<const char*, N>& words, std::string_view word) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (word == words[i]) return static_cast<float>(i);
+  }
+  return std::nullopt;
 }
 
 std::optional<float> Finite(std::string_view text) {
@@ -39,7 +56,7 @@ class LineParser {
       const auto format = ParseNumber<int>(words[1]);
       if (!format || *format < ReplayFile::kOldFormat || *format > ReplayFile::kFormat)
         return "format " + std::string(words[1]) + " is not known (this game reads formats " +
-               std::to_string(ReplayFile::kOldFormat) + " and " + std::to_string(ReplayFile::kFormat) + ")";
+               std::to_string(ReplayFile::kOldFormat) + " to " + std::to_string(ReplayFile::kFormat) + ")";
       file_.format = *format;
       seenMagic_ = true;
       return {};
@@ -111,6 +128,20 @@ class LineParser {
       event.value = {*x, *y};
     } else if (what == "back" && args == 0) {
       event.kind = Kind::kBack;
+    } else if (what == "ui" || what == "device") {
+      if (file_.format < ReplayFile::kFormat)
+        return "'" + std::string(what) + "' is not in format " + std::to_string(file_.format) +
+               ": start the file with '" + std::string(ReplayFile::kMagic) + " " +
+               std::to_string(ReplayFile::kFormat) + "'";
+      const bool ui = what == "ui";
+      const auto index = args != 1 ? std::nullopt
+                         : ui      ? WordIndex(kUiKeyWords, words[2])
+                                   : WordIndex(kDeviceWords, words[2]);
+      if (!index)
+        return ui ? "'ui' takes one of up, down, left, right, next, confirm, activate"
+                  : "'device' takes one of pointer, keyboard, gamepad";
+      event.kind = ui ? Kind::kUiKey : Kind::kDevice;
+      event.value.x = *index;
     } else if (what == "focus" && args == 1 && (words[2] == "lost" || words[2] == "gained")) {
       event.kind = Kind::kFocus;
       event.value.x = words[2] == "gained" ? 1.0f : 0.0f;
@@ -127,8 +158,8 @@ class LineParser {
       event.value.x = *seconds;
     } else {
       return "'" + std::string(what) +
-             "' with these words is not an event (press X Y, release X Y, tap X Y, back, focus "
-             "lost|gained, window minimised|restored, advert close, screen W H, frame-seconds S)";
+             "' with these words is not an event (press X Y, release X Y, tap X Y, back, ui KEY, device "
+             "D, focus lost|gained, window minimised|restored, advert close, screen W H, frame-seconds S)";
     }
     file_.events.push_back(event);
     return {};
@@ -182,6 +213,10 @@ std::variant<ReplayFile, ReplayError> ReplayFile::Parse(std::string_view text) {
   if (file.format == kOldFormat) ReleaseEveryPress(file.events);
   return file;
 }
+
+const char* ReplayFile::Word(UiKey key) { return kUiKeyWords[static_cast<std::size_t>(key)]; }
+
+const char* ReplayFile::Word(InputDevice device) { return kDeviceWords[static_cast<std::size_t>(device)]; }
 
 std::uint64_t ReplayFile::LastFrame() const {
   if (frames) return *frames;

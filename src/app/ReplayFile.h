@@ -3,8 +3,8 @@
 // person can read and write. One item a line; '#' starts a comment; blank
 // lines are skipped; words are separated by spaces or tabs.
 //
-//   zorvane-replay 2        first item: the format and its number (required;
-//                           format 1 is read too, see press)
+//   zorvane-replay 3        first item: the format and its number (required;
+//                           formats 1 and 2 are read too, see press, ui)
 //   version 0.4.0           the game that recorded it (optional)
 //   seed 7                  seeds every random draw (default 0)
 //   scene 2                 the start scene (default 0)
@@ -23,6 +23,16 @@
 //     tap X Y               a press made up from a key or by the pilot: it
 //                           means a screen half and no control takes it
 //     back                  the back key
+//     ui KEY                a key or pad button the UI acted on (format 3):
+//                           up, down, left, right (an arrow, the D-pad or
+//                           the stick moving the focus), next (Tab), confirm
+//                           (Space, Enter or A pressing the focused control,
+//                           else the panel's default one), activate (Enter
+//                           with no panel's controls reachable)
+//     device pointer|keyboard|gamepad
+//                           what the player pressed with last, from this
+//                           frame on (format 3; default pointer): with a key
+//                           or pad, a panel's default control takes the focus
 //     focus lost|gained     the window lost or regained the focus
 //     window minimised|restored
 //     advert close          the stand-in advert's close button
@@ -40,6 +50,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/Input.h"
 #include "platform/Math.h"
 
 namespace zorvane {
@@ -50,6 +61,8 @@ struct ReplayEvent {
     kRelease,
     kTap,
     kBack,
+    kUiKey,
+    kDevice,
     kFocus,
     kMinimise,
     kCloseAdvert,
@@ -60,7 +73,8 @@ struct ReplayEvent {
   std::uint64_t frame = 0;
   Kind kind = Kind::kBack;
   // press, release, tap: pixels; screen: size; frame-seconds: x seconds;
-  // focus: x 1 gained, 0 lost; window: x 1 minimised, 0 restored.
+  // focus: x 1 gained, 0 lost; window: x 1 minimised, 0 restored; ui: x
+  // the UiKey; device: x the InputDevice.
   Vec2 value{};
   bool operator==(const ReplayEvent&) const = default;
 };
@@ -72,8 +86,10 @@ struct ReplayError {
 
 class ReplayFile {
  public:
-  // What the recorder writes; kOldFormat, press-only, is read too.
-  static constexpr int kFormat = 2;
+  // What the recorder writes; kOldFormat, press-only, and kNoKeysFormat,
+  // without ui and device, are read too.
+  static constexpr int kFormat = 3;
+  static constexpr int kNoKeysFormat = 2;
   static constexpr int kOldFormat = 1;
   static constexpr char kMagic[] = "zorvane-replay";
   static constexpr float kDefaultFrameSeconds = 1.0f / 60.0f;
@@ -90,6 +106,10 @@ class ReplayFile {
   std::vector<ReplayEvent> events;  // by frame, file order within a frame
 
   static std::variant<ReplayFile, ReplayError> Parse(std::string_view text);
+
+  // The words of ui and device lines.
+  static const char* Word(UiKey key);
+  static const char* Word(InputDevice device);
 
   // The last frame the replay runs: frames, else its last event's frame.
   std::uint64_t LastFrame() const;

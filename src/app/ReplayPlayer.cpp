@@ -25,6 +25,12 @@ float ReplayPlayer::BeforeFrame(std::uint64_t frame, Runtime& runtime, LocalAdSe
       case Kind::kBack:
         input.QueueBack();
         break;
+      case Kind::kUiKey:
+        input.QueueUiKey(static_cast<UiKey>(event.value.x));
+        break;
+      case Kind::kDevice:
+        device_ = static_cast<InputDevice>(event.value.x);
+        break;
       case Kind::kFocus:
         runtime.SetFocus(event.value.x != 0.0f);
         break;
@@ -42,8 +48,10 @@ float ReplayPlayer::BeforeFrame(std::uint64_t frame, Runtime& runtime, LocalAdSe
         break;
     }
   }
-  // The window sets its own size at every pump; the recorded one counts.
+  // The window sets its own size and device at every pump; the recorded
+  // ones count.
   input.SetScreenSize(screen_);
+  input.SetLastDevice(device_);
   return frameSeconds_;
 }
 

@@ -2,7 +2,7 @@
 // --replay FILE: feeds a replay file's inputs (see ReplayFile) to the game
 // on the frames they were acted on, and gives each frame its recorded real
 // seconds. Whatever the window itself pumped this frame (the player's own
-// presses, keys and focus changes) is dropped, so a windowed replay plays
+// presses, keys, devices and focus changes) is dropped, so a windowed replay plays
 // the file and nothing else; closing the window still ends it.
 //
 // The app calls BeforeFrame after PumpEvents and before LocalServices::Tick
@@ -33,6 +33,7 @@ class ReplayPlayer {
   std::size_t next_ = 0;
   float frameSeconds_ = ReplayFile::kDefaultFrameSeconds;
   Vec2 screen_ = ReplayFile::kDefaultScreen;
+  InputDevice device_ = InputDevice::kPointer;
 };
 
 }  // namespace zorvane

@@ -21,6 +21,7 @@ bool ReplayRecorder::Open(const std::string& path, const Header& header, std::os
   path_ = path;
   frameSeconds_ = ReplayFile::kDefaultFrameSeconds;
   screen_ = ReplayFile::kDefaultScreen;
+  device_ = InputDevice::kPointer;
   if (!file_.Open(path)) {
     diagnostics << "zorvane: --record: cannot write '" << path << "': " << std::strerror(errno) << '\n';
     return false;
@@ -50,6 +51,12 @@ void ReplayRecorder::BeforeFrame(std::uint64_t frame, float frameSeconds, const 
     screen_ = screen;
     std::snprintf(line, sizeof line, "%" PRIu64 " screen %.9g %.9g", frame, static_cast<double>(screen.x),
                   static_cast<double>(screen.y));
+    Line(line);
+  }
+  const InputDevice device = runtime.GetInput().LastDevice();
+  if (device != device_) {
+    device_ = device;
+    std::snprintf(line, sizeof line, "%" PRIu64 " device %s", frame, ReplayFile::Word(device));
     Line(line);
   }
   if (runtime.PendingFocus() >= 0) {
@@ -82,6 +89,10 @@ void ReplayRecorder::AfterFrame(std::uint64_t frame, const Input& input) {
   if (input.PointerWentDown()) Pointer(frame, input.UiCanTake() ? "press" : "tap", input.PointerPosition());
   if (input.PointerWentUp() && !releasedFirst) Pointer(frame, "release", input.PointerReleasePosition());
   char line[kLineSize];
+  for (const UiKey key : input.UiKeys()) {
+    std::snprintf(line, sizeof line, "%" PRIu64 " ui %s", frame, ReplayFile::Word(key));
+    Line(line);
+  }
   if (input.BackPressed()) {
     std::snprintf(line, sizeof line, "%" PRIu64 " back", frame);
     Line(line);

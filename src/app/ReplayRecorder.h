@@ -1,9 +1,10 @@
 #pragma once
 // --record FILE: writes every input the game acts on into a replay file
 // (see ReplayFile) as the run goes: the presses, releases and taps the input
-// latched, the back key, focus and window changes, the stand-in advert's
-// close button, the play area's size and each frame's real seconds, written
-// only where they change. The header (seed, start scene, version, the command
+// latched, the keys the UI acted on, the back key, focus and window changes,
+// the stand-in advert's close button, and, written only where they change,
+// the device pressed with last, the play area's size and each frame's real
+// seconds. The header (seed, start scene, version, the command
 // line) comes first, "frames N" last.
 //
 // The app calls BeforeFrame after the frame's events are pumped (and a
@@ -15,11 +16,11 @@
 #include <string>
 
 #include "app/OutputFile.h"
+#include "platform/Input.h"
 #include "platform/Math.h"
 
 namespace zorvane {
 
-class Input;
 class LocalAdService;
 class Runtime;
 
@@ -50,6 +51,7 @@ class ReplayRecorder {
   std::string path_;
   float frameSeconds_;
   Vec2 screen_;
+  InputDevice device_ = InputDevice::kPointer;
   std::uint64_t skips_ = 0;
 };
 

@@ -14,6 +14,10 @@ void Input::QueuePointerDown(Vec2 screenPixels, bool uiCanTake) { Queue({screenP
 
 void Input::QueuePointerUp(Vec2 screenPixels) { Queue({screenPixels, false, false}); }
 
+void Input::QueueUiKey(UiKey key) {
+  if (uiKeysQueued_ < kUiKeyCapacity) uiKeyQueue_[uiKeysQueued_++] = key;
+}
+
 void Input::QueueClick(Vec2 screenPixels) {
   QueuePointerDown(screenPixels, true);
   QueuePointerUp(screenPixels);
@@ -51,6 +55,9 @@ void Input::BeginFrame() {
   uiCanTake_ = false;
   back_ = backQueued_;
   backQueued_ = false;
+  for (std::size_t i = 0; i < uiKeysQueued_; ++i) uiKeys_[i] = uiKeyQueue_[i];
+  uiKeyCount_ = uiKeysQueued_;
+  uiKeysQueued_ = 0;
   // Up to one release and one press, in the order they came.
   if (Latch(false)) {
     releasedFirst_ = true;

@@ -1,6 +1,7 @@
 #pragma once
 // Input as gameplay sees it in one frame: the primary pointer's press and
-// release and its position, and the back key. Backends and tests queue raw
+// release and its position, the back key, and the keys and pad buttons the
+// UI acts on (focus moves and presses of the focused control). Backends and tests queue raw
 // events; the runtime latches at frame start one press and one release (a
 // release that ends the press held before it, or one that ends this frame's
 // own press: a click within one frame). Later ones wait for the next frames,
@@ -8,6 +9,7 @@
 // control before gameplay sees it; releases are the UI's alone.
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "platform/Math.h"
 
@@ -16,9 +18,15 @@ namespace zorvane {
 // What the player last pressed with, so screens can name its controls.
 enum class InputDevice : std::uint8_t { kPointer, kKeyboard, kGamepad };
 
+// A key or pad button the UI acts on (see UiSystem::RouteKeys): an arrow,
+// the D-pad or the stick moving the focus; Tab; Space, Enter or A while a
+// panel's controls are reachable (kConfirm); Enter otherwise (kActivate).
+enum class UiKey : std::uint8_t { kUp, kDown, kLeft, kRight, kNext, kConfirm, kActivate };
+
 class Input {
  public:
   static constexpr std::size_t kQueueCapacity = 32;
+  static constexpr std::size_t kUiKeyCapacity = 8;
 
   // A press of the primary pointer this frame that no UI control took.
   bool PointerPressed() const { return pressed_ && !claimed_; }
@@ -39,6 +47,8 @@ class Input {
   // 0 at the left edge, 1 at the right; 0 at the bottom, 1 at the top.
   Vec2 PointerViewport() const;
   bool BackPressed() const { return back_; }
+  // This frame's UI keys, in the order they came.
+  std::span<const UiKey> UiKeys() const { return {uiKeys_, uiKeyCount_}; }
 
   InputDevice LastDevice() const { return device_; }
   // Backends, as each press or key comes in.
@@ -58,11 +68,14 @@ class Input {
   // A press at a viewport position, as the keyboard, tests and autoplay make.
   void QueueTapViewport(Vec2 viewport, bool uiCanTake = false);
   void QueueBack() { backQueued_ = true; }
-  // Forgets the presses, releases and the back key queued for coming frames
-  // (a replay drops the window's own).
+  // All keys queued by the next frame act in it; a full queue drops more.
+  void QueueUiKey(UiKey key);
+  // Forgets the presses, releases and keys queued for coming frames (a
+  // replay drops the window's own).
   void DropQueued() {
     queued_ = 0;
     backQueued_ = false;
+    uiKeysQueued_ = 0;
   }
 
   // Runtime only.
@@ -86,6 +99,10 @@ class Input {
   Event queue_[kQueueCapacity];
   std::size_t queued_ = 0;
   bool backQueued_ = false;
+  UiKey uiKeyQueue_[kUiKeyCapacity]{};
+  std::size_t uiKeysQueued_ = 0;
+  UiKey uiKeys_[kUiKeyCapacity]{};
+  std::size_t uiKeyCount_ = 0;
 
   InputDevice device_ = InputDevice::kPointer;
   Vec2 screen_{1280.0f, 720.0f};

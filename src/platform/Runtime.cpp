@@ -207,6 +207,7 @@ void Runtime::Frame(float realSeconds) {
   const int steps = time_.BeginFrame(realSeconds);
   DeliverAppEvents();
   input_.BeginFrame();
+  ui_->RouteKeys(input_);
   ui_->RoutePointer(input_);
   ui_->KeepFocus(input_);
   RunPendingStarts();

@@ -91,6 +91,36 @@ TEST(ReplayFile, AFormatOnePressIsAClickAndAFormatTwoPressIsHeldUntilItsRelease)
       << "as written: a recording that ended with the pointer down replays it down";
 }
 
+TEST(ReplayFile, FormatThreeReadsTheKeysTheUiActedOnAndTheDevice) {
+  struct Case {
+    std::string_view line;
+    ReplayEvent event;
+  };
+  const std::vector<Case> cases = {
+      {"5 ui up", {5, Kind::kUiKey, {static_cast<float>(UiKey::kUp), 0}}},
+      {"5 ui down", {5, Kind::kUiKey, {static_cast<float>(UiKey::kDown), 0}}},
+      {"5 ui left", {5, Kind::kUiKey, {static_cast<float>(UiKey::kLeft), 0}}},
+      {"5 ui right", {5, Kind::kUiKey, {static_cast<float>(UiKey::kRight), 0}}},
+      {"5\tui   next  # Tab", {5, Kind::kUiKey, {static_cast<float>(UiKey::kNext), 0}}},
+      {"5 ui confirm", {5, Kind::kUiKey, {static_cast<float>(UiKey::kConfirm), 0}}},
+      {"5 ui activate", {5, Kind::kUiKey, {static_cast<float>(UiKey::kActivate), 0}}},
+      {"5 device pointer", {5, Kind::kDevice, {static_cast<float>(InputDevice::kPointer), 0}}},
+      {"5 device keyboard", {5, Kind::kDevice, {static_cast<float>(InputDevice::kKeyboard), 0}}},
+      {"5 device gamepad", {5, Kind::kDevice, {static_cast<float>(InputDevice::kGamepad), 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const auto parsed = ReplayFile::Parse("zorvane-replay 3\n" + std::string(c.line) + "\n");
+    ASSERT_TRUE(std::holds_alternative<ReplayFile>(parsed)) << std::get<ReplayError>(parsed).message;
+    EXPECT_EQ(std::get<ReplayFile>(parsed).events, std::vector<ReplayEvent>{c.event});
+    // What the recorder writes for the event reads back as it.
+    const std::string_view word = c.event.kind == Kind::kUiKey
+                                      ? ReplayFile::Word(static_cast<UiKey>(c.event.value.x))
+                                      : ReplayFile::Word(static_cast<InputDevice>(c.event.value.x));
+    EXPECT_NE(c.line.find(word), std::string_view::npos);
+  }
+}
+
 TEST(ReplayFile, AMalformedItemIsAnErrorNamingItsLine) {
   struct Case {
     std::string text;
@@ -98,11 +128,11 @@ TEST(ReplayFile, AMalformedItemIsAnErrorNamingItsLine) {
     std::string_view mentions;
   };
   const std::vector<Case> cases = {
-      {"", 1, "zorvane-replay 2"},
-      {"# only a comment\n", 2, "zorvane-replay 2"},
-      {"seed 3\n", 1, "zorvane-replay 2"},
-      {"zorvane-replay 3\n", 1, "format 3"},
-      {"zorvane-replay 0\n", 1, "formats 1 and 2"},
+      {"", 1, "zorvane-replay 3"},
+      {"# only a comment\n", 2, "zorvane-replay 3"},
+      {"seed 3\n", 1, "zorvane-replay 3"},
+      {"zorvane-replay 4\n", 1, "format 4"},
+      {"zorvane-replay 0\n", 1, "formats 1 to 3"},
       {"zorvane-replay two\n", 1, "format two"},
       {"zorvane-replay 1\nseed -3\n", 2, "seed"},
       {"zorvane-replay 1\nseed 3 4\n", 2, "seed"},
@@ -119,6 +149,12 @@ TEST(ReplayFile, AMalformedItemIsAnErrorNamingItsLine) {
       {"zorvane-replay 2\n10 release 1\n", 2, "release"},
       {"zorvane-replay 2\n10 release 1 inf\n", 2, "release"},
       {"zorvane-replay 2\n10 release 1 2 3\n", 2, "release"},
+      {"zorvane-replay 2\n10 ui confirm\n", 2, "not in format 2"},
+      {"zorvane-replay 1\n10 device keyboard\n", 2, "not in format 1"},
+      {"zorvane-replay 3\n10 ui\n", 2, "'ui' takes one of"},
+      {"zorvane-replay 3\n10 ui enter\n", 2, "'ui' takes one of"},
+      {"zorvane-replay 3\n10 ui up down\n", 2, "'ui' takes one of"},
+      {"zorvane-replay 3\n10 device mouse\n", 2, "'device' takes one of"},
       {"zorvane-replay 1\n10 jump\n", 2, "jump"},
       {"zorvane-replay 1\n10 back now\n", 2, "back"},
       {"zorvane-replay 1\n10 focus away\n", 2, "focus"},

@@ -192,7 +192,7 @@ TEST_F(ReplayTest, ARecordingFromTheMenuWritesItsReleasesAndReplaysTheSameRun) {
 
   std::ifstream file(recording);
   const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(text.rfind("zorvane-replay 2\n", 0), 0u) << text;
+  EXPECT_EQ(text.rfind("zorvane-replay 3\n", 0), 0u) << text;
   EXPECT_NE(text.find(" release "), std::string::npos) << text;
 
   AppOptions replay = Options("replayed");

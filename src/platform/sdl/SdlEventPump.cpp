@@ -147,13 +147,16 @@ void SdlEventPump::ReleaseAt(Vec2 play, Runtime& runtime) {
 
 bool SdlEventPump::Navigate(Vec2 direction, bool confirm, Runtime& runtime) {
   if (AdvertShowing() || (direction.x == 0.0f && direction.y == 0.0f && !confirm)) return false;
-  UiSystem& ui = runtime.Ui();
-  if (!ui.Navigating()) return false;
-  if (confirm) {
-    ui.Confirm();
-  } else {
-    ui.MoveFocus(direction);
+  if (!runtime.Ui().Navigating()) return false;
+  // Queued, not acted on here, so the frame acts on it and a recording sees it.
+  UiKey key = UiKey::kConfirm;
+  if (!confirm) {
+    key = direction.y > 0.0f   ? UiKey::kUp
+          : direction.y < 0.0f ? UiKey::kDown
+          : direction.x < 0.0f ? UiKey::kLeft
+                               : UiKey::kRight;
   }
+  runtime.GetInput().QueueUiKey(key);
   return true;
 }
 
@@ -192,10 +195,10 @@ void SdlEventPump::Apply(InputAction action, Runtime& runtime) {
       input.QueueBack();
       return;
     case InputAction::kActivate:
-      runtime.Ui().ActivateFocused();
+      input.QueueUiKey(UiKey::kActivate);
       return;
     case InputAction::kFocusNext:
-      runtime.Ui().FocusNext();
+      input.QueueUiKey(UiKey::kNext);
       return;
     case InputAction::kFocusPrevious:
       runtime.Ui().FocusPrevious();

@@ -156,6 +156,22 @@ void UiSystem::ForEachButton(Visit&& visit) const {
   }
 }
 
+void UiSystem::RouteKeys(const Input& input) {
+  // By UiKey's first four, the ways.
+  static constexpr Vec2 kWays[] = {{0.0f, 1.0f}, {0.0f, -1.0f}, {-1.0f, 0.0f}, {1.0f, 0.0f}};
+  for (const UiKey key : input.UiKeys()) {
+    if (key == UiKey::kNext) {
+      FocusNext();
+    } else if (key == UiKey::kConfirm) {
+      Confirm();
+    } else if (key == UiKey::kActivate) {
+      ActivateFocused();
+    } else {
+      MoveFocus(kWays[static_cast<std::size_t>(key)]);
+    }
+  }
+}
+
 bool UiSystem::ActivateFocused() {
   Button* button = Focused();
   return button != nullptr && !Covered(*button) && button->Click();

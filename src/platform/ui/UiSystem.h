@@ -2,7 +2,9 @@
 // Routes the frame's pointer press and release to the UI and keeps the
 // keyboard focus.
 //
-// At the start of each frame the runtime calls RoutePointer. A press the UI
+// At the start of each frame the runtime calls RouteKeys, which acts on the
+// frame's UI keys (see Input::UiKeys) in the order they came, then
+// RoutePointer. A press the UI
 // may take lands on the topmost element under it that takes presses: a
 // Button that is active and enabled, or a drawn Image with blocksInput.
 // Topmost means on the canvas with the highest sorting order (ties: the
@@ -49,6 +51,7 @@ class UiSystem {
   UiSystem(const UiSystem&) = delete;
   UiSystem& operator=(const UiSystem&) = delete;
 
+  void RouteKeys(const Input& input);
   void RoutePointer(Input& input);
   Hit HitTest(Vec2 screenPixels) const;
   // The button holding the pointer's press, or nullptr.
