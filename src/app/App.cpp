@@ -226,7 +226,11 @@ int App::Run() {
     return 1;
   }
   ScreenshotSchedule screenshots(options_.screenshots);
-  RunFrames(runtime, local, screenshots, autoplay ? &*autoplay : nullptr, gameFields, restarts);
+  const bool left =
+      RunFrames(runtime, local, screenshots, autoplay ? &*autoplay : nullptr, gameFields, restarts);
+  // Before the components go, so that what they set on leaving (the
+  // reminders) outlives the process.
+  if (left) runtime.LoseFocusOnQuit();
   EndRunOnQuit(runtime);
   store->FinishWrites();
   if (BackendFailed()) return 1;
@@ -269,12 +273,23 @@ bool App::Finished(const Runtime& runtime, const LocalServices& local, const Scr
   return runtime.QuitRequested() || local.app.QuitRequested() || StopSignalled() != 0;
 }
 
-void App::RunFrames(Runtime& runtime, LocalServices& local, ScreenshotSchedule& screenshots,
+bool App::PlayerLeft(const Runtime& runtime, const LocalServices& local, bool windowClosed) const {
+  // A backend that cannot go on ends the loop too, and no one left.
+  if (windowClosed) return backend_->Failure().empty();
+  return runtime.QuitRequested() || local.app.QuitRequested() || StopSignalled() != 0;
+}
+
+bool App::RunFrames(Runtime& runtime, LocalServices& local, ScreenshotSchedule& screenshots,
                     AutoplayDriver* autoplay, GameReportFields& gameFields, RestartAllocations& restarts) {
   RenderBackend& renderer = backend_->Renderer();
   FrameLoopMeter meter(processStart_, kWarmupSeconds);
   double simulatedSeconds = 0.0;
-  while (!Finished(runtime, local, screenshots, simulatedSeconds) && backend_->PumpEvents(runtime)) {
+  bool windowClosed = false;
+  while (!Finished(runtime, local, screenshots, simulatedSeconds)) {
+    if (!backend_->PumpEvents(runtime)) {
+      windowClosed = true;
+      break;
+    }
     float frameSeconds = backend_->FrameSeconds();
     const std::uint64_t frame = runtime.GetTime().FrameCount() + 1;
     if (replay_) frameSeconds = replay_->BeforeFrame(frame, runtime, local.ads);
@@ -301,6 +316,7 @@ void App::RunFrames(Runtime& runtime, LocalServices& local, ScreenshotSchedule& 
   meter.Fill(summary_);
   summary_.gameSeconds = runtime.GetTime().GameTime();
   summary_.scene = runtime.Scenes().ActiveScene();
+  return PlayerLeft(runtime, local, windowClosed);
 }
 
 bool App::WriteReport(const Runtime& runtime, std::ostream& reportOut) {

@@ -10,6 +10,9 @@
 // way, and writes the run report. Each of these ends is an orderly quit: a
 // run in play is saved as leaving it to the menu would save it, and every
 // component is disabled (saving what it saves then) when the runtime goes.
+// When the player left (the window, the game's quit, a stop signal), the
+// components first hear of the focus loss that leaving an app is on a
+// phone, so the daily-reward reminders are set as on a minimise.
 //
 // Measuring does not allocate: frame times go into a histogram made before
 // the first frame, so heap_allocations_after_warmup counts the game alone.
@@ -94,11 +97,15 @@ class App {
   // True, with a line on err_, when the backend cannot go on.
   bool BackendFailed();
   std::uint64_t ChooseSeed() const;
-  // autoplay, when given, queues its presses before every frame.
-  void RunFrames(Runtime& runtime, LocalServices& local, ScreenshotSchedule& screenshots,
+  // autoplay, when given, queues its presses before every frame. True when
+  // the player left: closed the window, quit from the game, or stopped it
+  // with a signal; not when --seconds, a replay or the screenshots ended
+  // it, which keeps such runs free of reminders.
+  bool RunFrames(Runtime& runtime, LocalServices& local, ScreenshotSchedule& screenshots,
                  AutoplayDriver* autoplay, GameReportFields& gameFields, RestartAllocations& restarts);
   bool Finished(const Runtime& runtime, const LocalServices& local, const ScreenshotSchedule& screenshots,
                 double simulatedSeconds) const;
+  bool PlayerLeft(const Runtime& runtime, const LocalServices& local, bool windowClosed) const;
   static void EndRunOnQuit(Runtime& runtime);
   bool WriteReport(const Runtime& runtime, std::ostream& reportOut);
 

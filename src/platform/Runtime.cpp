@@ -193,13 +193,24 @@ void Runtime::DeliverAppEvents() {
   if (focusChange_ >= 0) {
     const bool focused = focusChange_ == 1;
     focusChange_ = -1;
-    ForEachLive(kAnyHook, [&](Component& c) { c.OnFocusChanged(focused); });
+    // A loss told twice would set the reminders twice.
+    if (focused != focused_) {
+      focused_ = focused;
+      ForEachLive(kAnyHook, [&](Component& c) { c.OnFocusChanged(focused); });
+    }
   }
   if (pauseChange_ >= 0) {
     const bool paused = pauseChange_ == 1;
     pauseChange_ = -1;
     ForEachLive(kAnyHook, [&](Component& c) { c.OnPauseChanged(paused); });
   }
+}
+
+void Runtime::LoseFocusOnQuit() {
+  focusChange_ = -1;
+  if (!focused_) return;
+  focused_ = false;
+  ForEachLive(kAnyHook, [](Component& c) { c.OnFocusChanged(false); });
 }
 
 void Runtime::Frame(float realSeconds) {

@@ -67,7 +67,8 @@ class Runtime {
 
   // Advances one frame that took realSeconds of wall time.
   void Frame(float realSeconds);
-  // Queued; delivered at the start of the next frame.
+  // Queued; delivered at the start of the next frame. The focus is
+  // delivered only when it changes (the app starts focused).
   void SetFocus(bool focused);
   void SetPaused(bool paused);
   // The change queued for the next frame: -1 none, 0 lost / resumed, 1
@@ -75,6 +76,11 @@ class Runtime {
   int PendingFocus() const { return focusChange_; }
   int PendingPause() const { return pauseChange_; }
   void DropPendingAppEvents() { focusChange_ = pauseChange_ = -1; }
+  // For an app about to close: leaving it is a focus loss (as on a phone),
+  // delivered at once, outside a frame. Nothing when the components last
+  // heard of a loss: what they do on one (the reminders) is done already.
+  // A queued change is dropped either way.
+  void LoseFocusOnQuit();
 
   // The first active and enabled component of type T, in creation order.
   template <class T>
@@ -202,6 +208,7 @@ class Runtime {
   bool destroyPending_ = false;
 
   int focusChange_ = -1;  // -1 none, else the new value
+  bool focused_ = true;   // as last delivered; an app starts in front
   int pauseChange_ = -1;
   bool quitRequested_ = false;
 };
