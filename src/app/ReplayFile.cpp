@@ -22,8 +22,8 @@ std::vector<std::string_view> Words(std::string_view line) {
 }
 
 // In the order of UiKey and InputDevice.
-constexpr std::array<const char*, 7> kUiKeyWords = {"up",   "down",    "left",    "right",
-                                                    "next", "confirm", "activate"};
+constexpr std::array<const char*, 8> kUiKeyWords = {"up",   "down",     "left",    "right",
+                                                    "next", "previous", "confirm", "activate"};
 constexpr std::array<const char*, 3> kDeviceWords = {"pointer", "keyboard", "gamepad"};
 static_assert(static_cast<std::size_t>(UiKey::kActivate) + 1 == kUiKeyWords.size());
 static_assert(static_cast<std::size_t>(InputDevice::kGamepad) + 1 == kDeviceWords.size());
@@ -138,7 +138,7 @@ class LineParser {
                          : ui      ? WordIndex(kUiKeyWords, words[2])
                                    : WordIndex(kDeviceWords, words[2]);
       if (!index)
-        return ui ? "'ui' takes one of up, down, left, right, next, confirm, activate"
+        return ui ? "'ui' takes one of up, down, left, right, next, previous, confirm, activate"
                   : "'device' takes one of pointer, keyboard, gamepad";
       event.kind = ui ? Kind::kUiKey : Kind::kDevice;
       event.value.x = *index;

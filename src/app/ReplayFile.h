@@ -19,13 +19,14 @@
 //                           format 1 file, written before releases were, a
 //                           press is a click: it is released where it was
 //                           pressed, in the same frame
-//     release X Y           the pointer let go at (X, Y) (format 2 only)
+//     release X Y           the pointer let go at (X, Y) (not in format 1)
 //     tap X Y               a press made up from a key or by the pilot: it
 //                           means a screen half and no control takes it
 //     back                  the back key
 //     ui KEY                a key or pad button the UI acted on (format 3):
 //                           up, down, left, right (an arrow, the D-pad or
-//                           the stick moving the focus), next (Tab), confirm
+//                           the stick moving the focus), next (Tab),
+//                           previous (Shift+Tab), confirm
 //                           (Space, Enter or A pressing the focused control,
 //                           else the panel's default one), activate (Enter
 //                           with no panel's controls reachable)

@@ -19,9 +19,9 @@ namespace zorvane {
 enum class InputDevice : std::uint8_t { kPointer, kKeyboard, kGamepad };
 
 // A key or pad button the UI acts on (see UiSystem::RouteKeys): an arrow,
-// the D-pad or the stick moving the focus; Tab; Space, Enter or A while a
+// the D-pad or the stick moving the focus; Tab; Shift+Tab (kPrevious); Space, Enter or A while a
 // panel's controls are reachable (kConfirm); Enter otherwise (kActivate).
-enum class UiKey : std::uint8_t { kUp, kDown, kLeft, kRight, kNext, kConfirm, kActivate };
+enum class UiKey : std::uint8_t { kUp, kDown, kLeft, kRight, kNext, kPrevious, kConfirm, kActivate };
 
 class Input {
  public:

@@ -102,6 +102,7 @@ TEST(ReplayFile, FormatThreeReadsTheKeysTheUiActedOnAndTheDevice) {
       {"5 ui left", {5, Kind::kUiKey, {static_cast<float>(UiKey::kLeft), 0}}},
       {"5 ui right", {5, Kind::kUiKey, {static_cast<float>(UiKey::kRight), 0}}},
       {"5\tui   next  # Tab", {5, Kind::kUiKey, {static_cast<float>(UiKey::kNext), 0}}},
+      {"5 ui previous", {5, Kind::kUiKey, {static_cast<float>(UiKey::kPrevious), 0}}},
       {"5 ui confirm", {5, Kind::kUiKey, {static_cast<float>(UiKey::kConfirm), 0}}},
       {"5 ui activate", {5, Kind::kUiKey, {static_cast<float>(UiKey::kActivate), 0}}},
       {"5 device pointer", {5, Kind::kDevice, {static_cast<float>(InputDevice::kPointer), 0}}},

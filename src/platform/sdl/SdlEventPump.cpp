@@ -201,7 +201,7 @@ void SdlEventPump::Apply(InputAction action, Runtime& runtime) {
       input.QueueUiKey(UiKey::kNext);
       return;
     case InputAction::kFocusPrevious:
-      runtime.Ui().FocusPrevious();
+      input.QueueUiKey(UiKey::kPrevious);
       return;
     case InputAction::kToggleFullscreen:
     case InputAction::kNone:

@@ -162,6 +162,8 @@ void UiSystem::RouteKeys(const Input& input) {
   for (const UiKey key : input.UiKeys()) {
     if (key == UiKey::kNext) {
       FocusNext();
+    } else if (key == UiKey::kPrevious) {
+      FocusPrevious();
     } else if (key == UiKey::kConfirm) {
       Confirm();
     } else if (key == UiKey::kActivate) {
