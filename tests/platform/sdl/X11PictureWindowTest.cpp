@@ -13,6 +13,7 @@
 #include <X11/Xutil.h>
 
 #include "platform/sdl/X11PictureWindow.h"
+#include "support/DisplayLock.h"
 
 namespace zorvane {
 namespace {
@@ -79,6 +80,8 @@ class X11PictureWindowTest : public ::testing::Test {
     return pixel & 0xFFFFFFu;
   }
 
+  // First, so that it is held from before SetUp to after TearDown.
+  zorvane::testing::DisplayLock display;
   std::unique_ptr<X11PictureWindow> window;
   Display* viewer = nullptr;
   std::vector<std::uint32_t> pixels;

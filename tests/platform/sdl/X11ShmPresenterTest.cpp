@@ -13,6 +13,7 @@
 
 #include "platform/sdl/SdlLibrary.h"
 #include "platform/sdl/X11ShmPresenter.h"
+#include "support/DisplayLock.h"
 
 namespace zorvane {
 namespace {
@@ -40,6 +41,17 @@ class X11ShmPresenterTest : public ::testing::Test {
     id = info.info.x11.window;
     viewer = XOpenDisplay(nullptr);
     ASSERT_NE(viewer, nullptr);
+    // Mapped, and its first exposure painted, before any picture is sent:
+    // else the server may clear the window after a picture went out (SDL
+    // maps it on a connection of its own).
+    XWindowAttributes shown{};
+    for (int i = 0; i < 400 && shown.map_state != IsViewable; ++i) {
+      SDL_PumpEvents();
+      XGetWindowAttributes(viewer, id, &shown);
+      if (shown.map_state != IsViewable) SDL_Delay(5);
+    }
+    ASSERT_EQ(shown.map_state, IsViewable);
+    SDL_PumpEvents();
     presenter = X11ShmPresenter::Attach(window);
     if (!presenter) GTEST_SKIP() << "the display shares no memory with this process";
   }
@@ -83,6 +95,8 @@ class X11ShmPresenterTest : public ::testing::Test {
     }
   }
 
+  // First, so that it is held from before SetUp to after TearDown.
+  zorvane::testing::DisplayLock display;
   std::unique_ptr<SdlLibrary> library;
   SDL_Window* window = nullptr;
   unsigned long id = 0;
