@@ -21,13 +21,16 @@
 #include "app/RunReport.h"
 #include "core/EventBroker.h"
 #include "core/GameManager.h"
+#include "core/RunStatsRecorder.h"
 #include "game/SaveKeys.h"
+#include "platform/Input.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
 #include "platform/headless/HeadlessServices.h"
 #include "platform/services/TempFolder.h"
 #include "platform/services/local/LocalAdService.h"
 #include "platform/store/OpenPreferenceStore.h"
+#include "platform/ui/UiSystem.h"
 #include "scenes/TrackScene.h"
 #include "scenes/menu/ShopPanel.h"
 #include "support/GameGlobals.h"
@@ -66,6 +69,31 @@ bool MachineField(std::string_view key) {
   return !game && std::find(reserved.begin(), reserved.end(), key) != reserved.end();
 }
 
+// Headless, with a player who presses Enter once on the panel their first
+// death brings up, as the window's keyboard does.
+class EnterOnFirstDeathBackend final : public Backend {
+ public:
+  void ProvideServices(PlatformServices& services, LocalServices& local) override {
+    headless_.ProvideServices(services, local);
+  }
+  bool PumpEvents(Runtime& runtime) override {
+    const bool open = headless_.PumpEvents(runtime);
+    if (!pressed_ && runtime.GetMetrics().Get(RunStatsRecorder::kDeaths).Value() == 1 &&
+        runtime.Ui().Navigating()) {
+      pressed_ = true;
+      runtime.GetInput().SetLastDevice(InputDevice::kKeyboard);
+      runtime.GetInput().QueueUiKey(UiKey::kConfirm);
+    }
+    return open;
+  }
+  float FrameSeconds() override { return headless_.FrameSeconds(); }
+  RenderBackend& Renderer() override { return headless_.Renderer(); }
+
+ private:
+  HeadlessBackend headless_;
+  bool pressed_ = false;
+};
+
 class ReplayTest : public ::testing::Test {
  protected:
   AppOptions Options(const char* data) {
@@ -96,6 +124,19 @@ class ReplayTest : public ::testing::Test {
     return path;
   }
 
+  // The same fields in the same order, every one of the game's equal.
+  static void ExpectSameGameFields(const JsonValue& recorded, const JsonValue& replayed) {
+    ASSERT_EQ(replayed.members.size(), recorded.members.size());
+    for (std::size_t i = 0; i < recorded.members.size(); ++i) {
+      const auto& [key, value] = recorded.members[i];
+      SCOPED_TRACE(key);
+      EXPECT_EQ(replayed.members[i].first, key);
+      if (!MachineField(key)) {
+        EXPECT_EQ(replayed.members[i].second.number, value.number);
+      }
+    }
+  }
+
   testing::TempFolder folder;
   std::ostringstream out;
   std::ostringstream err;
@@ -116,15 +157,7 @@ TEST_F(ReplayTest, AReplayedRunReportsWhatTheRecordedRunReportedInEveryGameField
   const JsonValue replayed = RunApp(replay);
 
   ASSERT_GT(recorded.members.size(), 10u);
-  ASSERT_EQ(replayed.members.size(), recorded.members.size());
-  for (std::size_t i = 0; i < recorded.members.size(); ++i) {
-    const auto& [key, value] = recorded.members[i];
-    SCOPED_TRACE(key);
-    EXPECT_EQ(replayed.members[i].first, key);
-    if (!MachineField(key)) {
-      EXPECT_EQ(replayed.members[i].second.number, value.number);
-    }
-  }
+  ExpectSameGameFields(recorded, replayed);
   const JsonValue* taps = recorded.Find("gates_passed");
   ASSERT_NE(taps, nullptr);
   EXPECT_GT(taps->number, 0) << "the recorded run played";
@@ -272,6 +305,28 @@ TEST_F(ReplayTest, ACharacterAndAMagnetLevelBoughtInTheShopAreWhatTheNextRunUses
   // The two prices went; the run's coins came, saved when the run ended.
   const int spent = ShopPrices::kCharacters[3] + ShopPrices::kUpgrades[0];
   EXPECT_EQ(store->GetInt(SaveKeys::kCoins), 2000 - spent + report.Find("coins_collected")->number);
+}
+
+TEST_F(ReplayTest, EnterOnTheDeathPanelsReviveIsRecordedAndTheReplayRevivesToo) {
+  const std::string recording = (folder.Path() / "enter.txt").string();
+  AppOptions record = Options("recorded");
+  record.scene = kTrack;
+  record.seed = 11;
+  record.seconds = 60.0;
+  record.recordPath = recording;
+  const JsonValue recorded = RunApp(record, std::make_unique<EnterOnFirstDeathBackend>());
+  ASSERT_EQ(recorded.Find(RunStatsRecorder::kRevives)->number, 1) << "Enter pressed the focused Revive";
+  ASSERT_EQ(recorded.Find(RunStatsRecorder::kDeaths)->number, 2);
+
+  std::ifstream file(recording);
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find(" device keyboard\n"), std::string::npos) << text;
+  EXPECT_NE(text.find(" ui confirm\n"), std::string::npos) << text;
+
+  AppOptions replay = Options("replayed");
+  replay.replayPath = recording;
+  const JsonValue replayed = RunApp(replay);
+  ExpectSameGameFields(recorded, replayed);
 }
 
 }  // namespace
